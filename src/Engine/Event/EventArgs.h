@@ -1,0 +1,58 @@
+#pragma once
+// Base of every event object the event service carries, and the per-class pool that
+// recycles them: an object lives from Acquire (the game's `Creat`) to the end of its delivery.
+#include <memory>
+#include <vector>
+
+namespace Engine::Event {
+
+class EventArgs {
+public:
+    virtual ~EventArgs() = default;
+    virtual int Id() const = 0;
+    // Resets the payload for reuse; construction gives the same values.
+    virtual void Clear() = 0;
+    // Hands the object back to its class's pool (which clears it). Called by the service.
+    virtual void Release() = 0;
+};
+
+// Distinct for every event class, fixed for the run.
+int AllocateEventId();
+
+template <class T>
+class EventPool {
+public:
+    static T* Acquire() {
+        auto& free = Free();
+        if (free.empty()) return new T();
+        T* obj = free.back().release();
+        free.pop_back();
+        return obj;
+    }
+    static void Return(T* obj) {
+        obj->Clear();
+        Free().emplace_back(obj);
+    }
+    static std::size_t FreeCount() { return Free().size(); }
+
+private:
+    static std::vector<std::unique_ptr<T>>& Free() {
+        static std::vector<std::unique_ptr<T>> free;
+        return free;
+    }
+};
+
+// class FooEventArgs final : public Pooled<FooEventArgs, GameEventArgs> { ... };
+// gives FooEventArgs::EventId, Id(), Release() and Acquire().
+template <class Derived, class Base = EventArgs>
+class Pooled : public Base {
+public:
+    static inline const int EventId = AllocateEventId();
+    int Id() const override { return EventId; }
+    void Release() override { EventPool<Derived>::Return(static_cast<Derived*>(this)); }
+
+protected:
+    static Derived* Acquire() { return EventPool<Derived>::Acquire(); }
+};
+
+} // namespace Engine::Event

@@ -1,0 +1,101 @@
+#pragma once
+// The event service: handlers per event id in subscription order, a queue that firing only
+// appends to, and one delivery pass per frame that also delivers what handlers fire meanwhile.
+//
+// A handler is a receiver plus one of its member functions, so the same pair can be found again
+// to unsubscribe. Handlers are stored as plain data (no std::function) and copied before the
+// call, so subscribing or unsubscribing from inside a handler is safe.
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "Engine/Event/EventArgs.h"
+
+namespace Engine::Event {
+
+using Sender = const void*;
+
+class EventHandler {
+public:
+    template <class R, class E>
+    static EventHandler Of(R* receiver, void (R::*method)(Sender, E&)) {
+        static_assert(std::is_base_of_v<EventArgs, E>);
+        using Method = void (R::*)(Sender, E&);
+        static_assert(sizeof(Method) <= sizeof(m_method), "member pointer too large");
+        EventHandler h;
+        h.m_receiver = receiver;
+        std::memcpy(h.m_method, &method, sizeof(Method));
+        h.m_invoke = [](const EventHandler& self, Sender sender, EventArgs& e) {
+            Method m;
+            std::memcpy(&m, self.m_method, sizeof(Method));
+            R* r = static_cast<R*>(const_cast<void*>(self.m_receiver));
+            (r->*m)(sender, static_cast<E&>(e));
+        };
+        return h;
+    }
+
+    bool SameAs(const EventHandler& other) const {
+        return m_receiver == other.m_receiver && std::memcmp(m_method, other.m_method, sizeof(m_method)) == 0;
+    }
+    void Invoke(Sender sender, EventArgs& e) const { m_invoke(*this, sender, e); }
+    const void* Receiver() const { return m_receiver; }
+
+private:
+    friend class EventService;
+    const void* m_receiver = nullptr;
+    unsigned char m_method[16] = {};
+    void (*m_invoke)(const EventHandler&, Sender, EventArgs&) = nullptr;
+    bool m_removed = false;
+};
+
+class EventService {
+public:
+    EventService() = default;
+    ~EventService();
+    EventService(const EventService&) = delete;
+    EventService& operator=(const EventService&) = delete;
+
+    // Errors (logged, return false): a handler already subscribed to the id.
+    bool Subscribe(int id, const EventHandler& handler);
+    // Errors (logged, return false): a handler that is not subscribed to the id.
+    bool Unsubscribe(int id, const EventHandler& handler);
+    bool Check(int id, const EventHandler& handler) const;
+    std::size_t HandlerCount(int id) const;
+
+    template <class R, class E>
+    bool Subscribe(R* receiver, void (R::*method)(Sender, E&)) {
+        return Subscribe(E::EventId, EventHandler::Of(receiver, method));
+    }
+    template <class R, class E>
+    bool Unsubscribe(R* receiver, void (R::*method)(Sender, E&)) {
+        return Unsubscribe(E::EventId, EventHandler::Of(receiver, method));
+    }
+
+    // Queues the event; no handler runs here. A null event is an error (logged, false).
+    bool Fire(Sender sender, EventArgs* e);
+
+    // Delivers every queued event, including those fired during this pass, then returns each
+    // event object to its pool.
+    void Update();
+
+    std::size_t QueuedCount() const { return m_queue.size(); }
+    // Drops every queued event (returned to the pools) without delivering it.
+    void ClearQueue();
+
+private:
+    struct Queued {
+        Sender sender;
+        EventArgs* args;
+    };
+    void Compact();
+
+    std::unordered_map<int, std::vector<EventHandler>> m_handlers;
+    std::deque<Queued> m_queue;
+    int m_delivering = 0;
+    bool m_dirty = false;
+};
+
+} // namespace Engine::Event
