@@ -7,9 +7,9 @@
 
 namespace {
 
-using Common::Utils::Runtime::PositionTransform;
-using Common::Utils::Runtime::Vector2;
-using Common::Utils::Runtime::Vector3;
+using Common::Utils::PositionTransform;
+using Common::Utils::Vector2;
+using Common::Utils::Vector3;
 using Game::House::Floor;
 using Game::House::Furniture;
 

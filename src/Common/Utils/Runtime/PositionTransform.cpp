@@ -1,6 +1,6 @@
 #include "Common/Utils/Runtime/PositionTransform.h"
 
-namespace Common::Utils::Runtime {
+namespace Common::Utils {
 
 const PositionTransform::Matrix4x4& PositionTransform::NormalToIsometricMatrix() {
     static const Matrix4x4 m{{
@@ -51,4 +51,4 @@ Vector2 PositionTransform::IsometricToNormal(float x, float y) {
     return {r.x, r.y};
 }
 
-} // namespace Common::Utils::Runtime
+} // namespace Common::Utils

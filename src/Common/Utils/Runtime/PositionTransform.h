@@ -6,7 +6,7 @@
 
 #include "Common/Utils/Runtime/Vectors.h"
 
-namespace Common::Utils::Runtime {
+namespace Common::Utils {
 
 class PositionTransform {
   public:
@@ -25,4 +25,4 @@ class PositionTransform {
     static Vector3 MultiplyPoint(const Matrix4x4& m, const Vector3& point);
 };
 
-} // namespace Common::Utils::Runtime
+} // namespace Common::Utils

@@ -3,7 +3,7 @@
 // grid units, integer pairs for tiles and cells. No engine type, so the model stays SDL-free.
 #include <cstdint>
 
-namespace Common::Utils::Runtime {
+namespace Common::Utils {
 
 struct Vector2 {
     float x = 0.0f;
@@ -24,4 +24,4 @@ struct Vector2Int {
     friend bool operator==(const Vector2Int&, const Vector2Int&) = default;
 };
 
-} // namespace Common::Utils::Runtime
+} // namespace Common::Utils

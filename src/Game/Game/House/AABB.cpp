@@ -2,7 +2,7 @@
 
 namespace Game::House {
 
-bool AABB::CheckContainPoint(const Common::Utils::Runtime::Vector2& pos) const {
+bool AABB::CheckContainPoint(const Common::Utils::Vector2& pos) const {
     const auto min = PosMin();
     const auto max = PosMax();
     return min.x <= pos.x && pos.x <= max.x && min.y <= pos.y && pos.y <= max.y;

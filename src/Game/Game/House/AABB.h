@@ -9,16 +9,14 @@ class AABB {
   public:
     virtual ~AABB() = default;
 
-    Common::Utils::Runtime::Vector2 RootPosition{};
+    Common::Utils::Vector2 RootPosition{};
     float Weight = 0.0f; // extent along y
     float Length = 0.0f; // extent along x
 
-    Common::Utils::Runtime::Vector2 PosMin() const { return RootPosition; }
-    Common::Utils::Runtime::Vector2 PosMax() const {
-        return {RootPosition.x + Length, RootPosition.y + Weight};
-    }
+    Common::Utils::Vector2 PosMin() const { return RootPosition; }
+    Common::Utils::Vector2 PosMax() const { return {RootPosition.x + Length, RootPosition.y + Weight}; }
 
-    bool CheckContainPoint(const Common::Utils::Runtime::Vector2& pos) const;
+    bool CheckContainPoint(const Common::Utils::Vector2& pos) const;
     bool CheckContainBox(const AABB& box) const;
     // Exactly one corner of box lies in this rectangle.
     bool CheckCrossBox(const AABB& box) const;

@@ -12,9 +12,9 @@ namespace Game::House {
 
 class Floor : public AABB {
   public:
-    explicit Floor(Common::Utils::Runtime::Vector2Int size) : Size(size) {}
+    explicit Floor(Common::Utils::Vector2Int size) : Size(size) {}
 
-    Common::Utils::Runtime::Vector2Int Size{}; // tiles along x and y
+    Common::Utils::Vector2Int Size{}; // tiles along x and y
 
     void AddFurniture(const Furniture& furniture);
     // Removes the first piece with this id; an unknown id does nothing.
