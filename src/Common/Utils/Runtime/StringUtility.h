@@ -1,0 +1,20 @@
+#pragma once
+// Text forms of the player's numbers: the shortened amount of coins (1.5K) and the calendar
+// date (00年01月07日) that the head bar and the market rows show.
+#include <cstdint>
+#include <string>
+
+namespace Common::Utils {
+
+class StringUtility {
+  public:
+    // The date of day `value`: 360-day years of twelve 30-day months, all counted from 0,
+    // each number at least two digits.
+    static std::string IntToData(std::int32_t value);
+
+    // The amount with a K/M/G/T/KT suffix and at most three decimals (rounded half away from
+    // zero); below 1000 the plain number.
+    static std::string DigitalSimplify(std::int32_t value);
+};
+
+} // namespace Common::Utils

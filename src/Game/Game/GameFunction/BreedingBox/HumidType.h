@@ -1,0 +1,7 @@
+#pragma once
+// Humidity of a breeding box; carried in the catalogue, read by no rule.
+namespace Game::GameFunction::BreedingBox {
+
+enum class HumidType : int { Low = 0, Middle = 1, High = 2 };
+
+} // namespace Game::GameFunction::BreedingBox
