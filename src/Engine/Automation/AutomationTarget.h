@@ -1,0 +1,30 @@
+#pragma once
+// What the script runner needs from a running game: a snapshot of what is shown, input for the
+// frame about to run, and screenshots. The engine's adapter implements it over the scene, the UI
+// toolkit and the renderer; tests implement it with a plain fake.
+#include <string>
+
+#include "Engine/Automation/ViewNode.h"
+
+namespace Engine::Automation {
+
+class AutomationTarget {
+  public:
+    virtual ~AutomationTarget() = default;
+
+    virtual ViewForest Snapshot() = 0;
+
+    // Touch 0 in logical canvas coordinates, for the frame about to run.
+    virtual void PressTouch(float x, float y) = 0;
+    virtual void MoveTouch(float x, float y) = 0;
+    virtual void ReleaseTouch(float x, float y) = 0;
+    // The back key counts as released in the frame about to run.
+    virtual void ReleaseBackKey() = 0;
+
+    // Asks for the frame about to run to be written to path once it is drawn; the outcome is
+    // read back on the next frame (true, or false with a reason).
+    virtual void RequestScreenshot(const std::string& path) = 0;
+    virtual bool ScreenshotResult(std::string& error) = 0;
+};
+
+} // namespace Engine::Automation

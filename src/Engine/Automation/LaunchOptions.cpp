@@ -1,0 +1,89 @@
+#include "Engine/Automation/LaunchOptions.h"
+
+#include <charconv>
+
+namespace Engine::Automation {
+
+namespace {
+
+bool ParseSeed(std::string_view text, std::uint64_t& out) {
+    if (text.empty()) return false;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out, 10);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+// Stores the value of one option that takes a value; false with an error otherwise.
+bool Apply(LaunchOptions& o, std::string_view name, std::string_view value, std::string& error) {
+    if (value.empty()) {
+        error = "option " + std::string(name) + " needs a non-empty value";
+        return false;
+    }
+    if (name == "--data-dir")
+        o.DataDir = std::string(value);
+    else if (name == "--script")
+        o.Script = std::string(value);
+    else if (name == "--screenshots")
+        o.Screenshots = std::string(value);
+    else if (name == "--seed") {
+        std::uint64_t seed = 0;
+        if (!ParseSeed(value, seed)) {
+            error = "--seed expects a non-negative integer, got '" + std::string(value) + "'";
+            return false;
+        }
+        o.Seed = seed;
+    }
+    return true;
+}
+
+bool TakesValue(std::string_view name) {
+    return name == "--data-dir" || name == "--seed" || name == "--script" || name == "--screenshots";
+}
+
+} // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
+    ParseResult r;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        if (arg == "--headless") {
+            r.Options.Headless = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            r.Options.Help = true;
+            continue;
+        }
+        std::string_view name = arg;
+        std::optional<std::string_view> value;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string_view::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+        }
+        if (!TakesValue(name)) {
+            r.Error = "unknown argument '" + std::string(arg) + "'";
+            return r;
+        }
+        if (!value) {
+            if (i + 1 >= args.size()) {
+                r.Error = "option " + std::string(name) + " needs a value";
+                return r;
+            }
+            value = args[++i];
+        }
+        if (!Apply(r.Options, name, *value, r.Error)) return r;
+    }
+    return r;
+}
+
+ParseResult ParseCommandLine(int argc, const char* const* argv) {
+    std::vector<std::string_view> args;
+    for (int i = 1; i < argc; ++i)
+        if (argv[i]) args.emplace_back(argv[i]);
+    return ParseCommandLine(args);
+}
+
+std::string_view Usage() {
+    return "usage: quillara [--data-dir DIR] [--seed N] [--headless] [--script FILE] [--screenshots DIR]\n";
+}
+
+} // namespace Engine::Automation

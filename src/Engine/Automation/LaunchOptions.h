@@ -1,0 +1,33 @@
+#pragma once
+// What the game's command line asks for:
+//   quillara [--data-dir DIR] [--seed N] [--headless] [--script FILE] [--screenshots DIR]
+// Each option also takes the --name=value form. ParseCommandLine never exits the process; the
+// caller prints Error() and Usage() and returns 2 when parsing fails.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine::Automation {
+
+struct LaunchOptions {
+    std::optional<std::string> DataDir;
+    std::optional<std::uint64_t> Seed;
+    bool Headless = false;
+    std::optional<std::string> Script;
+    std::optional<std::string> Screenshots;
+    bool Help = false;
+};
+
+struct ParseResult {
+    LaunchOptions Options;
+    std::string Error; // empty when the line was understood
+    bool Ok() const { return Error.empty(); }
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string_view>& args);
+ParseResult ParseCommandLine(int argc, const char* const* argv);
+std::string_view Usage();
+
+} // namespace Engine::Automation

@@ -1,0 +1,34 @@
+#pragma once
+// One line of an automation script, parsed. Which members are used depends on the kind.
+#include <string>
+
+namespace Engine::Automation {
+
+enum class CommandKind {
+    Frames,             // frames N
+    Wait,               // wait S
+    Tap,                // tap SEL
+    TapAt,              // tap-at X Y
+    Drag,               // drag X1 Y1 X2 Y2 S
+    KeyBack,            // key back
+    ExpectText,         // expect-text SEL TEXT
+    ExpectTextContains, // expect-text-contains SEL TEXT
+    ExpectVisible,      // expect-visible SEL
+    ExpectAbsent,       // expect-absent SEL
+    Screenshot,         // screenshot NAME
+    Dump,               // dump
+};
+
+struct ScriptCommand {
+    CommandKind Kind = CommandKind::Frames;
+    int Line = 0;         // 1-based line in the script file
+    long long Count = 0;  // frames
+    float Seconds = 0.0f; // wait, drag
+    float X1 = 0, Y1 = 0; // tap-at, drag start
+    float X2 = 0, Y2 = 0; // drag end
+    std::string Selector; // tap, expect-*
+    std::string Text;     // expect-text(-contains), with \n already a line break
+    std::string Name;     // screenshot
+};
+
+} // namespace Engine::Automation

@@ -1,0 +1,25 @@
+#pragma once
+// A snapshot of one shown object as the automation driver sees it: the driver takes a fresh
+// snapshot of the shown trees whenever it looks for something, so nothing here outlives a frame.
+#include <string>
+#include <vector>
+
+namespace Engine::Automation {
+
+struct ViewNode {
+    std::string Name;
+    std::vector<ViewNode> Children; // shown children only, in sibling order
+    std::vector<std::string> Components;
+    bool TakesPointer = false; // a UI element that receives presses, or an object with a collider
+    bool HasLabel = false;
+    std::string Text;     // the label's text without markup
+    float CenterX = 0.0f; // logical canvas coordinates of the object's centre
+    float CenterY = 0.0f;
+    long long DrawRank = 0; // larger is drawn later, so on top
+};
+
+// The shown trees below each root: the UI group roots ("Top", "Default", "Dialog") and the
+// scene's top-level objects.
+using ViewForest = std::vector<ViewNode>;
+
+} // namespace Engine::Automation
