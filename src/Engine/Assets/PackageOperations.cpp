@@ -1,0 +1,20 @@
+#include "Engine/Assets/PackageOperations.h"
+
+namespace Engine::Assets {
+
+void PackageWorkOperation::InternalUpdate() {
+    if (!IsReady(m_work)) return;
+    try {
+        m_result = m_work.get();
+    } catch (const std::exception&) {
+        m_result.Error = "operation cancelled";
+    }
+    if (!m_result.Error.empty()) {
+        Finish(false, m_result.Error);
+        return;
+    }
+    if (m_apply) m_apply(m_result);
+    Finish(true);
+}
+
+} // namespace Engine::Assets

@@ -1,0 +1,329 @@
+#include "Engine/Assets/PackageStorage.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <unistd.h>
+
+#include "Engine/Assets/Crc32.h"
+#include "Engine/Assets/SafeName.h"
+
+namespace Engine::Assets {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::size_t MaxManifestBytes = 64u << 20;
+constexpr std::size_t MaxVersionBytes = 256;
+
+std::optional<std::string> ReadFile(const std::string& path, std::size_t maxBytes) {
+    std::error_code ec;
+    auto size = fs::file_size(path, ec);
+    if (ec || size > maxBytes) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Trim(std::string s) {
+    auto notSpace = [](unsigned char c) { return !std::isspace(c); };
+    s.erase(s.begin(), std::find_if(s.begin(), s.end(), notSpace));
+    s.erase(std::find_if(s.rbegin(), s.rend(), notSpace).base(), s.end());
+    return s;
+}
+
+// Written under a temporary name, flushed and renamed, so a crash leaves the old file or the new one.
+bool WriteFileAtomic(const std::string& path, const std::string& text) {
+    std::string temp = path + ".part";
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0 &&
+              ::fsync(fileno(f)) == 0;
+    ok = std::fclose(f) == 0 && ok;
+    std::error_code ec;
+    if (ok) fs::rename(temp, path, ec);
+    if (!ok || ec) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+std::string Join(const std::string& folder, const std::string& name) { return (fs::path(folder) / name).string(); }
+
+std::shared_ptr<const PackageManifest> ParseFor(const std::string& text, const std::string& packageName,
+                                                const std::string& version, std::string& error) {
+    auto manifest = PackageManifest::Parse(text, error);
+    if (!manifest) return nullptr;
+    if (manifest->PackageName != packageName || (!version.empty() && manifest->PackageVersion != version)) {
+        error = "manifest belongs to " + manifest->PackageName + " " + manifest->PackageVersion;
+        return nullptr;
+    }
+    return std::make_shared<const PackageManifest>(std::move(*manifest));
+}
+
+} // namespace
+
+PackageWorkResult PackageStorage::Initialize() {
+    PackageWorkResult r;
+    const std::string& pkg = m_ctx.PackageName;
+    switch (m_ctx.Mode) {
+    case EPlayMode::EditorSimulateMode: {
+        auto text = ReadFile(m_ctx.SimulateManifestFilePath, MaxManifestBytes);
+        if (!text) {
+            r.Error = "cannot read simulated manifest " + m_ctx.SimulateManifestFilePath;
+            return r;
+        }
+        r.Manifest = ParseFor(*text, pkg, {}, r.Error);
+        if (r.Manifest && !r.Manifest->Simulate) r = {nullptr, {}, "not a simulated manifest"};
+        break;
+    }
+    case EPlayMode::OfflinePlayMode: {
+        auto version = ReadFile(Join(m_ctx.BuildinFolder, PackageManifest::VersionFileName(pkg)), MaxVersionBytes);
+        if (!version || !IsSafeVersion(Trim(*version))) {
+            r.Error = "built-in package " + pkg + " has no valid version file in " + m_ctx.BuildinFolder;
+            return r;
+        }
+        r.Version = Trim(*version);
+        auto text = ReadFile(Join(m_ctx.BuildinFolder, PackageManifest::ManifestFileName(pkg, r.Version)),
+                             MaxManifestBytes);
+        if (!text) {
+            r.Error = "built-in package " + pkg + " has no manifest for version " + r.Version;
+            return r;
+        }
+        r.Manifest = ParseFor(*text, pkg, r.Version, r.Error);
+        break;
+    }
+    case EPlayMode::HostPlayMode:
+    case EPlayMode::WebPlayMode: {
+        if (!m_ctx.Remote) {
+            r.Error = "no remote services given";
+            return r;
+        }
+        std::error_code ec;
+        fs::create_directories(m_ctx.CacheFolder, ec);
+        if (ec) {
+            r.Error = "cannot create cache folder " + m_ctx.CacheFolder + ": " + ec.message();
+            return r;
+        }
+        RemoveStaleDownloads();
+        PackageWorkResult v = RequestVersion(true, 60);
+        if (!v.Error.empty()) return v;
+        return FetchManifest(v.Version, false, 60);
+    }
+    }
+    if (r.Manifest) r.Version = r.Manifest->PackageVersion;
+    return r;
+}
+
+std::string PackageStorage::RemoteText(const std::string& fileName, bool appendTimeTicks, int timeoutSeconds,
+                                       std::size_t maxBytes, std::string& error) {
+    std::string query;
+    if (appendTimeTicks) {
+        auto now = std::chrono::system_clock::now().time_since_epoch();
+        query = "?t=" + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    }
+    std::string mainUrl = m_ctx.Remote->GetRemoteMainURL(fileName);
+    HttpResult result = HttpClient::GetText(mainUrl + query, timeoutSeconds, maxBytes, m_ctx.Cancel);
+    std::string fallbackUrl = m_ctx.Remote->GetRemoteFallbackURL(fileName);
+    if (!result.Ok && fallbackUrl != mainUrl)
+        result = HttpClient::GetText(fallbackUrl + query, timeoutSeconds, maxBytes, m_ctx.Cancel);
+    if (!result.Ok) error = result.Error;
+    return result.Body;
+}
+
+PackageWorkResult PackageStorage::RequestVersion(bool appendTimeTicks, int timeoutSeconds) {
+    PackageWorkResult r;
+    if (m_ctx.Mode == EPlayMode::EditorSimulateMode || m_ctx.Mode == EPlayMode::OfflinePlayMode) {
+        r = Initialize();
+        r.Manifest.reset();
+        return r;
+    }
+    if (!m_ctx.Remote) {
+        r.Error = "no remote services given";
+        return r;
+    }
+    std::string error;
+    std::string text = RemoteText(PackageManifest::VersionFileName(m_ctx.PackageName), appendTimeTicks,
+                                  timeoutSeconds, MaxVersionBytes, error);
+    if (!error.empty()) {
+        r.Error = "package version request failed: " + error;
+        return r;
+    }
+    r.Version = Trim(text);
+    if (!IsSafeVersion(r.Version)) r = {nullptr, {}, "server answered an unusable package version"};
+    return r;
+}
+
+PackageWorkResult PackageStorage::FetchManifest(const std::string& version, bool saveVersion, int timeoutSeconds) {
+    PackageWorkResult r;
+    if (!IsSafeVersion(version)) {
+        r.Error = "unusable package version '" + version + "'";
+        return r;
+    }
+    r.Version = version;
+    const std::string& pkg = m_ctx.PackageName;
+    if (m_ctx.Mode == EPlayMode::EditorSimulateMode || m_ctx.Mode == EPlayMode::OfflinePlayMode) {
+        r = Initialize();
+        if (r.Error.empty() && r.Version != version) r = {nullptr, {}, "built-in package has no version " + version};
+        return r;
+    }
+    const std::string manifestName = PackageManifest::ManifestFileName(pkg, version);
+    const std::string cachedPath = Join(m_ctx.CacheFolder, manifestName);
+    if (auto cached = ReadFile(cachedPath, MaxManifestBytes)) {
+        std::string ignored;
+        r.Manifest = ParseFor(*cached, pkg, version, ignored);
+    }
+    if (!r.Manifest) {
+        std::string error;
+        std::string text = RemoteText(manifestName, false, timeoutSeconds, MaxManifestBytes, error);
+        if (!error.empty()) {
+            r.Error = "package manifest request failed: " + error;
+            return r;
+        }
+        r.Manifest = ParseFor(text, pkg, version, r.Error);
+        if (!r.Manifest) return r;
+        if (!WriteFileAtomic(cachedPath, text)) {
+            r = {nullptr, {}, "cannot store manifest in " + m_ctx.CacheFolder};
+            return r;
+        }
+    }
+    if (saveVersion && !WriteFileAtomic(Join(m_ctx.CacheFolder, PackageManifest::VersionFileName(pkg)), version))
+        r = {nullptr, {}, "cannot store package version in " + m_ctx.CacheFolder};
+    return r;
+}
+
+void PackageStorage::RemoveStaleDownloads() {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(m_ctx.CacheFolder, ec)) {
+        if (entry.is_regular_file(ec) && entry.path().extension() == ".part") fs::remove(entry.path(), ec);
+    }
+}
+
+std::shared_ptr<PackageStorage::BundleSlot> PackageStorage::Slot(const std::string& fileName) {
+    std::lock_guard lock(m_mutex);
+    auto& slot = m_slots[fileName];
+    if (!slot) slot = std::make_shared<BundleSlot>();
+    return slot;
+}
+
+bool PackageStorage::IsBuildin(const BundleInfo& bundle) const {
+    if (m_ctx.Mode == EPlayMode::OfflinePlayMode) return true;
+    return m_ctx.Query && m_ctx.Query->Query(m_ctx.PackageName, bundle.FileName, Crc32::Text(bundle.FileCRC));
+}
+
+bool PackageStorage::NeedsDownload(const BundleInfo& bundle) const {
+    if (IsBuildin(bundle)) return false;
+    std::error_code ec;
+    auto size = fs::file_size(Join(m_ctx.CacheFolder, bundle.FileName), ec);
+    return ec || size != bundle.FileSize;
+}
+
+HttpResult PackageStorage::Download(const BundleInfo& bundle, const DownloadProgress& progress) {
+    auto slot = Slot(bundle.FileName);
+    std::lock_guard lock(slot->Mutex);
+    if (!NeedsDownload(bundle)) return {true, 0, {}, {}};
+    return DownloadLocked(bundle, progress);
+}
+
+HttpResult PackageStorage::DownloadLocked(const BundleInfo& bundle, const DownloadProgress& progress) {
+    if (!m_ctx.Remote) return {false, 0, "no remote services given", {}};
+    if (!IsSafeFileName(bundle.FileName)) return {false, 0, "refused file name '" + bundle.FileName + "'", {}};
+    const std::string path = Join(m_ctx.CacheFolder, bundle.FileName);
+    const FileCheck expect{bundle.FileSize, bundle.FileCRC};
+    std::string mainUrl = m_ctx.Remote->GetRemoteMainURL(bundle.FileName);
+    HttpResult result = HttpClient::GetFile(mainUrl, path, expect, 60, progress, m_ctx.Cancel);
+    std::string fallbackUrl = m_ctx.Remote->GetRemoteFallbackURL(bundle.FileName);
+    if (!result.Ok && fallbackUrl != mainUrl)
+        result = HttpClient::GetFile(fallbackUrl, path, expect, 60, progress, m_ctx.Cancel);
+    return result;
+}
+
+BundleLoadResult PackageStorage::OpenBundle(const BundleInfo& bundle, const std::string& path) {
+    if (!m_ctx.Decryption) return BundleLoader::LoadFromFile(path, bundle.LoadCRC, 0);
+    DecryptResult decrypted = m_ctx.Decryption->LoadAssetBundle({bundle.BundleName, path, bundle.LoadCRC});
+    if (decrypted.ManagedStream) decrypted.ManagedStream->Close();
+    return std::move(decrypted.Result);
+}
+
+BundleLoadResult PackageStorage::AcquireBundle(const BundleInfo& bundle) {
+    auto slot = Slot(bundle.FileName);
+    std::lock_guard lock(slot->Mutex);
+    if (auto loaded = slot->Bundle.lock()) return {loaded, {}};
+    if (!IsSafeFileName(bundle.FileName)) return {nullptr, "refused file name '" + bundle.FileName + "'"};
+    const bool buildin = IsBuildin(bundle);
+    const std::string path = Join(buildin ? m_ctx.BuildinFolder : m_ctx.CacheFolder, bundle.FileName);
+    if (!buildin && NeedsDownload(bundle)) {
+        HttpResult downloaded = DownloadLocked(bundle, {});
+        if (!downloaded.Ok) return {nullptr, downloaded.Error};
+    }
+    BundleLoadResult result = OpenBundle(bundle, path);
+    if (!result.Bundle && !buildin) {
+        // A damaged cached copy would fail forever; without it the next load downloads afresh.
+        std::error_code ec;
+        fs::remove(path, ec);
+    }
+    if (result.Bundle) slot->Bundle = result.Bundle;
+    return result;
+}
+
+std::shared_ptr<const AssetObject> PackageStorage::CachedObject(const std::string& key) {
+    std::lock_guard lock(m_mutex);
+    auto it = m_objects.find(key);
+    return it == m_objects.end() ? nullptr : it->second.lock();
+}
+
+AssetLoadResult PackageStorage::LoadAsset(const std::shared_ptr<const PackageManifest>& manifest,
+                                          const std::string& assetPath) {
+    AssetLoadResult r;
+    if (!manifest) {
+        r.Error = "package " + m_ctx.PackageName + " is not initialised";
+        return r;
+    }
+    const AssetInfo* info = manifest->FindAsset(assetPath);
+    if (!info) {
+        r.Error = "asset not found in package " + m_ctx.PackageName + ": " + assetPath;
+        return r;
+    }
+    const BundleInfo* bundle = manifest->Simulate ? nullptr : manifest->FindBundle(info->BundleName);
+    const std::string key = assetPath + (bundle ? "@" + bundle->FileName : std::string());
+    if (manifest->Simulate) {
+        r.Object = CachedObject(key);
+        if (r.Object) return r;
+        auto text = ReadFile(Join(manifest->SimulateRoot, assetPath), std::size_t(1) << 31);
+        if (!text) {
+            r.Error = "cannot read " + assetPath + " in " + manifest->SimulateRoot;
+            return r;
+        }
+        auto bytes = std::make_shared<const std::vector<std::uint8_t>>(text->begin(), text->end());
+        r.Object = std::make_shared<const AssetObject>(AssetObject{assetPath, info->AssetType, bytes});
+    } else {
+        BundleLoadResult loaded = AcquireBundle(*bundle);
+        if (!loaded.Bundle) {
+            r.Error = loaded.Error;
+            return r;
+        }
+        r.Bundle = loaded.Bundle;
+        r.Object = CachedObject(key);
+        if (r.Object) return r;
+        auto bytes = loaded.Bundle->Extract(assetPath);
+        if (!bytes) {
+            r = {nullptr, nullptr, "bundle " + bundle->BundleName + " does not hold " + assetPath};
+            return r;
+        }
+        r.Object = std::make_shared<const AssetObject>(AssetObject{assetPath, info->AssetType, bytes});
+    }
+    std::lock_guard lock(m_mutex);
+    auto& slot = m_objects[key];
+    if (auto existing = slot.lock()) r.Object = existing;
+    else slot = r.Object;
+    return r;
+}
+
+} // namespace Engine::Assets

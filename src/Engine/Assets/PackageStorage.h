@@ -1,0 +1,69 @@
+#pragma once
+// The blocking side of a package, run on worker threads: reading the built-in folder, asking the
+// asset server for versions and manifests, downloading bundles into the cache folder, opening
+// bundles through the decryption service. Every file it writes lies in the cache folder under a
+// name that passed IsSafeFileName; downloads land under a temporary name and are renamed only once
+// their size and CRC-32 match the manifest.
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "Engine/Assets/AssetHandle.h"
+#include "Engine/Assets/HttpClient.h"
+#include "Engine/Assets/InitializeParameters.h"
+#include "Engine/Assets/PackageOperations.h"
+
+namespace Engine::Assets {
+
+struct PackageContext {
+    std::string PackageName;
+    EPlayMode Mode = EPlayMode::OfflinePlayMode;
+    std::string BuildinFolder; // the package's folder among the built-in files
+    std::string CacheFolder;   // the package's folder in the local cache
+    std::string SimulateManifestFilePath;
+    std::shared_ptr<IBuildinQueryServices> Query;
+    std::shared_ptr<IDecryptionServices> Decryption;
+    std::shared_ptr<IRemoteServices> Remote;
+    const std::atomic<bool>* Cancel = nullptr;
+};
+
+class PackageStorage {
+public:
+    explicit PackageStorage(PackageContext context) : m_ctx(std::move(context)) {}
+
+    const PackageContext& Context() const { return m_ctx; }
+
+    PackageWorkResult Initialize();
+    PackageWorkResult RequestVersion(bool appendTimeTicks, int timeoutSeconds);
+    PackageWorkResult FetchManifest(const std::string& version, bool saveVersion, int timeoutSeconds);
+    AssetLoadResult LoadAsset(const std::shared_ptr<const PackageManifest>& manifest, const std::string& assetPath);
+
+    // Whether the bundle has to come from the server (neither built in nor in the cache).
+    bool NeedsDownload(const BundleInfo& bundle) const;
+    HttpResult Download(const BundleInfo& bundle, const DownloadProgress& progress);
+
+private:
+    struct BundleSlot {
+        std::mutex Mutex;
+        std::weak_ptr<const BundleFile> Bundle;
+    };
+
+    std::shared_ptr<BundleSlot> Slot(const std::string& fileName);
+    BundleLoadResult AcquireBundle(const BundleInfo& bundle);
+    BundleLoadResult OpenBundle(const BundleInfo& bundle, const std::string& path);
+    bool IsBuildin(const BundleInfo& bundle) const;
+    HttpResult DownloadLocked(const BundleInfo& bundle, const DownloadProgress& progress);
+    std::string RemoteText(const std::string& fileName, bool appendTimeTicks, int timeoutSeconds,
+                           std::size_t maxBytes, std::string& error);
+    std::shared_ptr<const AssetObject> CachedObject(const std::string& key);
+    void RemoveStaleDownloads();
+
+    PackageContext m_ctx;
+    std::mutex m_mutex; // guards the two maps
+    std::map<std::string, std::shared_ptr<BundleSlot>> m_slots;
+    std::map<std::string, std::weak_ptr<const AssetObject>> m_objects;
+};
+
+} // namespace Engine::Assets
