@@ -40,17 +40,23 @@ bool Parse(int argc, char** argv, Args& a) {
         std::string k = argv[i];
         if (i + 1 >= argc) return false;
         std::string v = argv[++i];
-        if (k == "--project") a.project = v;
-        else if (k == "--out") a.out = v;
-        else if (k == "--targets") a.targets = v;
-        else if (k == "--version") a.version = v;
-        else if (k == "--package") a.package = v;
+        if (k == "--project")
+            a.project = v;
+        else if (k == "--out")
+            a.out = v;
+        else if (k == "--targets")
+            a.targets = v;
+        else if (k == "--version")
+            a.version = v;
+        else if (k == "--package")
+            a.package = v;
         else if (k == "--xor-key") {
             char* end = nullptr;
             long key = std::strtol(v.c_str(), &end, 0);
             if (*end || key < 0 || key > 255) return false;
             a.xorKey = static_cast<int>(key);
-        } else return false;
+        } else
+            return false;
     }
     return !a.out.empty();
 }

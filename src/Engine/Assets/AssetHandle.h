@@ -26,7 +26,7 @@ struct AssetLoadResult {
 };
 
 class AssetHandle : public AsyncOperationBase {
-public:
+  public:
     AssetHandle(std::string assetPath, std::future<AssetLoadResult> work);
 
     const std::string& AssetPath() const { return m_assetPath; }
@@ -36,10 +36,10 @@ public:
     bool IsValid() const { return !m_released; }
     void Release();
 
-protected:
+  protected:
     void InternalUpdate() override;
 
-private:
+  private:
     std::string m_assetPath;
     std::future<AssetLoadResult> m_work;
     std::shared_ptr<const AssetObject> m_object;

@@ -6,7 +6,9 @@ namespace Engine::Assets {
 
 AssetSystem::AssetSystem() = default;
 
-AssetSystem::~AssetSystem() { Destroy(); }
+AssetSystem::~AssetSystem() {
+    Destroy();
+}
 
 void AssetSystem::Initialize(AssetSystemSettings settings) {
     if (m_pool) return;

@@ -20,7 +20,7 @@ struct AssetSystemSettings {
 };
 
 class AssetSystem {
-public:
+  public:
     // The folder name of the packages among the application's built-in files.
     static constexpr const char* DefaultBuildinFolderName = "Packages";
 
@@ -48,7 +48,7 @@ public:
     WorkerPool& Pool() { return *m_pool; }
     std::size_t RunningOperations() const { return m_operations.size() + m_added.size(); }
 
-private:
+  private:
     AssetSystemSettings m_settings;
     std::unique_ptr<WorkerPool> m_pool;
     std::map<std::string, std::unique_ptr<ResourcePackage>> m_packages;

@@ -24,7 +24,8 @@ void AsyncOperationBase::Finish(bool succeeded, std::string error) {
     m_error = std::move(error);
     auto callbacks = std::move(m_callbacks);
     m_callbacks.clear();
-    for (auto& cb : callbacks) cb(*this);
+    for (auto& cb : callbacks)
+        cb(*this);
 }
 
 } // namespace Engine::Assets

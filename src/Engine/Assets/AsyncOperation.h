@@ -12,12 +12,14 @@ namespace Engine::Assets {
 enum class EOperationStatus { None, Processing, Succeed, Failed };
 
 class AsyncOperationBase {
-public:
+  public:
     using Completed = std::function<void(AsyncOperationBase&)>;
     virtual ~AsyncOperationBase() = default;
 
     EOperationStatus Status() const { return m_status; }
-    bool IsDone() const { return m_status == EOperationStatus::Succeed || m_status == EOperationStatus::Failed; }
+    bool IsDone() const {
+        return m_status == EOperationStatus::Succeed || m_status == EOperationStatus::Failed;
+    }
     const std::string& Error() const { return m_error; }
     virtual float Progress() const { return IsDone() ? 1.0f : 0.0f; }
 
@@ -27,13 +29,13 @@ public:
     // The pump's step; returns whether the operation has ended.
     bool Step();
 
-protected:
+  protected:
     AsyncOperationBase() : m_status(EOperationStatus::Processing) {}
     // Polls the work; calls Finish once it is over.
     virtual void InternalUpdate() = 0;
     void Finish(bool succeeded, std::string error = {});
 
-private:
+  private:
     EOperationStatus m_status;
     std::string m_error;
     std::vector<Completed> m_callbacks;

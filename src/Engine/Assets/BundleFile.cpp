@@ -9,7 +9,7 @@ constexpr std::uint8_t Magic[4] = {'Q', 'B', 'N', 'D'};
 constexpr std::uint32_t FormatVersion = 1;
 
 class Reader {
-public:
+  public:
     explicit Reader(const std::vector<std::uint8_t>& b) : m_b(b) {}
     bool Take(std::size_t n, const std::uint8_t*& out) {
         if (m_b.size() - m_pos < n) return false;
@@ -21,7 +21,8 @@ public:
         const std::uint8_t* p = nullptr;
         if (!Take(sizeof(T), p)) return false;
         out = 0;
-        for (std::size_t i = 0; i < sizeof(T); ++i) out |= T(p[i]) << (8 * i);
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            out |= T(p[i]) << (8 * i);
         return true;
     }
     bool Text(std::string& out) {
@@ -33,13 +34,14 @@ public:
     }
     std::size_t Pos() const { return m_pos; }
 
-private:
+  private:
     const std::vector<std::uint8_t>& m_b;
     std::size_t m_pos = 0;
 };
 
 template <typename T> void PutInt(std::vector<std::uint8_t>& out, T v) {
-    for (std::size_t i = 0; i < sizeof(T); ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 
 void PutText(std::vector<std::uint8_t>& out, const std::string& s) {
@@ -86,7 +88,8 @@ std::shared_ptr<const std::vector<std::uint8_t>> BundleFile::Extract(const std::
     auto it = m_entries.find(assetPath);
     if (it == m_entries.end()) return nullptr;
     auto begin = m_bytes.begin() + static_cast<std::ptrdiff_t>(m_dataStart + it->second.Offset);
-    return std::make_shared<const std::vector<std::uint8_t>>(begin, begin + static_cast<std::ptrdiff_t>(it->second.Size));
+    return std::make_shared<const std::vector<std::uint8_t>>(
+        begin, begin + static_cast<std::ptrdiff_t>(it->second.Size));
 }
 
 void BundleWriter::Add(std::string assetPath, std::string type, std::vector<std::uint8_t> bytes) {
@@ -105,7 +108,8 @@ std::vector<std::uint8_t> BundleWriter::Finish() const {
         PutInt<std::uint64_t>(out, item.Bytes.size());
         offset += item.Bytes.size();
     }
-    for (const Item& item : m_items) out.insert(out.end(), item.Bytes.begin(), item.Bytes.end());
+    for (const Item& item : m_items)
+        out.insert(out.end(), item.Bytes.begin(), item.Bytes.end());
     return out;
 }
 

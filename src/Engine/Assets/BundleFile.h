@@ -17,7 +17,7 @@
 namespace Engine::Assets {
 
 class BundleFile {
-public:
+  public:
     struct Entry {
         std::string Type;
         std::uint64_t Offset = 0;
@@ -32,7 +32,7 @@ public:
     // A copy of one asset's bytes, or nothing when the bundle does not hold it.
     std::shared_ptr<const std::vector<std::uint8_t>> Extract(const std::string& assetPath) const;
 
-private:
+  private:
     std::vector<std::uint8_t> m_bytes;
     std::size_t m_dataStart = 0;
     std::map<std::string, Entry> m_entries;
@@ -40,11 +40,11 @@ private:
 
 // Builds the bytes of one bundle, assets in the order added.
 class BundleWriter {
-public:
+  public:
     void Add(std::string assetPath, std::string type, std::vector<std::uint8_t> bytes);
     std::vector<std::uint8_t> Finish() const;
 
-private:
+  private:
     struct Item {
         std::string Path;
         std::string Type;

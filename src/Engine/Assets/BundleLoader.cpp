@@ -22,7 +22,8 @@ BundleLoadResult Finish(std::vector<std::uint8_t> bytes, std::uint32_t crc, cons
 
 } // namespace
 
-BundleLoadResult BundleLoader::LoadFromFile(const std::string& path, std::uint32_t crc, std::uint64_t offset) {
+BundleLoadResult BundleLoader::LoadFromFile(const std::string& path, std::uint32_t crc,
+                                            std::uint64_t offset) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return {nullptr, "cannot open bundle file " + path};
     std::vector<std::uint8_t> bytes;
@@ -54,12 +55,14 @@ BundleLoadResult BundleLoader::LoadFromStream(Stream& stream, std::uint32_t crc,
 
 std::future<BundleLoadResult> BundleLoader::LoadFromFileAsync(std::string path, std::uint32_t crc,
                                                               std::uint64_t offset) {
-    return std::async(std::launch::async, [path = std::move(path), crc, offset] { return LoadFromFile(path, crc, offset); });
+    return std::async(std::launch::async,
+                      [path = std::move(path), crc, offset] { return LoadFromFile(path, crc, offset); });
 }
 
 std::future<BundleLoadResult> BundleLoader::LoadFromStreamAsync(Stream& stream, std::uint32_t crc,
                                                                 std::size_t readBufferSize) {
-    return std::async(std::launch::async, [&stream, crc, readBufferSize] { return LoadFromStream(stream, crc, readBufferSize); });
+    return std::async(std::launch::async,
+                      [&stream, crc, readBufferSize] { return LoadFromStream(stream, crc, readBufferSize); });
 }
 
 } // namespace Engine::Assets

@@ -18,10 +18,11 @@ struct BundleLoadResult {
 };
 
 class BundleLoader {
-public:
+  public:
     static BundleLoadResult LoadFromFile(const std::string& path, std::uint32_t crc, std::uint64_t offset);
     static BundleLoadResult LoadFromStream(Stream& stream, std::uint32_t crc, std::size_t readBufferSize);
-    static std::future<BundleLoadResult> LoadFromFileAsync(std::string path, std::uint32_t crc, std::uint64_t offset);
+    static std::future<BundleLoadResult> LoadFromFileAsync(std::string path, std::uint32_t crc,
+                                                           std::uint64_t offset);
     // The stream must outlive the returned future.
     static std::future<BundleLoadResult> LoadFromStreamAsync(Stream& stream, std::uint32_t crc,
                                                              std::size_t readBufferSize);

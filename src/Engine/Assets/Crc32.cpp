@@ -12,11 +12,13 @@ Tables MakeTables() {
     Tables t{};
     for (std::uint32_t i = 0; i < 256; ++i) {
         std::uint32_t c = i;
-        for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
         t[0][i] = c;
     }
     for (std::uint32_t i = 0; i < 256; ++i)
-        for (std::size_t s = 1; s < 8; ++s) t[s][i] = (t[s - 1][i] >> 8) ^ t[0][t[s - 1][i] & 0xFFu];
+        for (std::size_t s = 1; s < 8; ++s)
+            t[s][i] = (t[s - 1][i] >> 8) ^ t[0][t[s - 1][i] & 0xFFu];
     return t;
 }
 
@@ -33,14 +35,15 @@ void Crc32::Add(const std::uint8_t* data, std::size_t size) {
     while (size >= 8) {
         std::uint32_t lo = c ^ (std::uint32_t(data[0]) | std::uint32_t(data[1]) << 8 |
                                 std::uint32_t(data[2]) << 16 | std::uint32_t(data[3]) << 24);
-        std::uint32_t hi = std::uint32_t(data[4]) | std::uint32_t(data[5]) << 8 | std::uint32_t(data[6]) << 16 |
-                           std::uint32_t(data[7]) << 24;
+        std::uint32_t hi = std::uint32_t(data[4]) | std::uint32_t(data[5]) << 8 |
+                           std::uint32_t(data[6]) << 16 | std::uint32_t(data[7]) << 24;
         c = t[7][lo & 0xFF] ^ t[6][(lo >> 8) & 0xFF] ^ t[5][(lo >> 16) & 0xFF] ^ t[4][lo >> 24] ^
             t[3][hi & 0xFF] ^ t[2][(hi >> 8) & 0xFF] ^ t[1][(hi >> 16) & 0xFF] ^ t[0][hi >> 24];
         data += 8;
         size -= 8;
     }
-    while (size--) c = t[0][(c ^ *data++) & 0xFFu] ^ (c >> 8);
+    while (size--)
+        c = t[0][(c ^ *data++) & 0xFFu] ^ (c >> 8);
     m_state = c;
 }
 

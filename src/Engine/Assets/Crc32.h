@@ -9,7 +9,7 @@
 namespace Engine::Assets {
 
 class Crc32 {
-public:
+  public:
     void Add(const std::uint8_t* data, std::size_t size);
     void Add(std::span<const std::uint8_t> data) { Add(data.data(), data.size()); }
     std::uint32_t Value() const { return ~m_state; }
@@ -18,7 +18,7 @@ public:
     // The decimal text the manifests store ("FileCRC").
     static std::string Text(std::uint32_t crc) { return std::to_string(crc); }
 
-private:
+  private:
     std::uint32_t m_state = 0xFFFFFFFFu;
 };
 

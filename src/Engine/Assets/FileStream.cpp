@@ -6,7 +6,9 @@ namespace Engine::Assets {
 
 FileStream::FileStream(const std::string& path) : m_file(std::fopen(path.c_str(), "rb")) {}
 
-FileStream::~FileStream() { Close(); }
+FileStream::~FileStream() {
+    Close();
+}
 
 void FileStream::Close() {
     if (m_file) std::fclose(m_file);

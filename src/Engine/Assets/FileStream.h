@@ -8,7 +8,7 @@
 namespace Engine::Assets {
 
 class FileStream : public Stream {
-public:
+  public:
     explicit FileStream(const std::string& path);
     ~FileStream() override;
     FileStream(const FileStream&) = delete;
@@ -18,7 +18,7 @@ public:
     std::int64_t Read(std::span<std::uint8_t> array, std::size_t offset, std::size_t count) override;
     void Close() override;
 
-private:
+  private:
     std::FILE* m_file = nullptr;
 };
 

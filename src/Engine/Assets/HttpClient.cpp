@@ -110,10 +110,14 @@ HttpResult Perform(const std::string& url, Transfer& t, long totalTimeout, long 
         result.Ok = true;
         return result;
     }
-    if (t.tooLarge) result.Error = "answer larger than expected: " + url;
-    else if (t.writeFailed) result.Error = "cannot write the download of " + url;
-    else if (t.cancel && t.cancel->load()) result.Error = "download cancelled: " + url;
-    else result.Error = std::string(errorText[0] ? errorText : curl_easy_strerror(code)) + ": " + url;
+    if (t.tooLarge)
+        result.Error = "answer larger than expected: " + url;
+    else if (t.writeFailed)
+        result.Error = "cannot write the download of " + url;
+    else if (t.cancel && t.cancel->load())
+        result.Error = "download cancelled: " + url;
+    else
+        result.Error = std::string(errorText[0] ? errorText : curl_easy_strerror(code)) + ": " + url;
     return result;
 }
 
@@ -158,7 +162,8 @@ HttpResult HttpClient::GetFile(const std::string& url, const std::string& path, 
     std::error_code ec;
     if (result.Ok && !flushed) result = {false, result.StatusCode, "cannot write " + temp, {}};
     if (result.Ok && (t.received != expect.Size || t.crc.Value() != expect.Crc))
-        result = {false, result.StatusCode,
+        result = {false,
+                  result.StatusCode,
                   "downloaded file does not match its manifest (size " + std::to_string(t.received) + " of " +
                       std::to_string(expect.Size) + "): " + url,
                   {}};

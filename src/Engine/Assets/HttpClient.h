@@ -25,7 +25,7 @@ struct FileCheck {
 };
 
 class HttpClient {
-public:
+  public:
     // A small text answer (a version, a manifest) of at most maxBytes.
     static HttpResult GetText(const std::string& url, int timeoutSeconds, std::size_t maxBytes,
                               const std::atomic<bool>* cancel = nullptr);

@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
@@ -59,7 +60,8 @@ std::string PackageBuilder::AssetTypeOf(const std::string& assetPath) {
     std::string ext = Lower(fs::path(assetPath).extension().string());
     if (ext == ".png" || ext == ".jpg" || ext == ".jpeg" || ext == ".bmp" || ext == ".tga") return "Texture";
     if (ext == ".scene") return "Scene";
-    if (ext == ".json" || ext == ".txt" || ext == ".bytes" || ext == ".csv" || ext == ".xml") return "TextAsset";
+    if (ext == ".json" || ext == ".txt" || ext == ".bytes" || ext == ".csv" || ext == ".xml")
+        return "TextAsset";
     if (ext == ".prefab" || ext == ".template") return "Template";
     if (ext == ".ttf" || ext == ".otf" || ext == ".ttc") return "Font";
     return "Object";
@@ -77,8 +79,8 @@ std::vector<SourceAsset> PackageBuilder::ScanAssets(const std::string& projectFo
     const fs::path root = fs::path(projectFolder) / "Assets";
     std::error_code ec;
     if (!fs::is_directory(root, ec)) return assets; // an empty project builds an empty package
-    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(root, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (!name.empty() && name[0] == '.') {
             if (it->is_directory()) it.disable_recursion_pending();
@@ -116,7 +118,8 @@ std::optional<BuiltPackage> PackageBuilder::Build(const PackageBuildOptions& opt
         std::vector<std::uint8_t> stored = Leading(options.LeadingBytes);
         stored.insert(stored.end(), content.begin(), content.end());
         if (options.XorKey)
-            for (auto& b : stored) b ^= *options.XorKey;
+            for (auto& b : stored)
+                b ^= *options.XorKey;
         info.FileSize = stored.size();
         info.FileCRC = Crc32::Of(stored);
         info.FileName = bundleName + "_" + Hex8(info.FileCRC) + ".bundle";
@@ -125,7 +128,8 @@ std::optional<BuiltPackage> PackageBuilder::Build(const PackageBuildOptions& opt
         out.Manifest.Bundles.push_back(std::move(info));
     }
     out.Manifest.PackageName = options.PackageName;
-    out.Manifest.PackageVersion = options.PackageVersion.empty() ? "c" + Hex8(all.Value()) : options.PackageVersion;
+    out.Manifest.PackageVersion =
+        options.PackageVersion.empty() ? "c" + Hex8(all.Value()) : options.PackageVersion;
     out.Manifest.Index();
     return out;
 }
@@ -145,8 +149,9 @@ bool PackageBuilder::WriteTo(const BuiltPackage& package, const std::string& fol
         }
     }
     const std::string manifest = m.ToJson();
-    if (!WriteBytes((fs::path(folder) / PackageManifest::ManifestFileName(m.PackageName, m.PackageVersion)).string(),
-                    manifest.data(), manifest.size()) ||
+    if (!WriteBytes(
+            (fs::path(folder) / PackageManifest::ManifestFileName(m.PackageName, m.PackageVersion)).string(),
+            manifest.data(), manifest.size()) ||
         !WriteBytes((fs::path(folder) / PackageManifest::VersionFileName(m.PackageName)).string(),
                     m.PackageVersion.data(), m.PackageVersion.size())) {
         error = "cannot write the manifest into " + folder;
@@ -156,18 +161,20 @@ bool PackageBuilder::WriteTo(const BuiltPackage& package, const std::string& fol
 }
 
 std::optional<std::string> PackageBuilder::SimulateBuild(const std::string& projectFolder,
-                                                         const std::string& packageName, const std::string& outFolder,
-                                                         std::string& error) {
+                                                         const std::string& packageName,
+                                                         const std::string& outFolder, std::string& error) {
     PackageManifest m;
     m.PackageName = packageName;
     m.PackageVersion = "Simulate";
     m.Simulate = true;
     m.SimulateRoot = fs::absolute(projectFolder).lexically_normal().string();
-    for (const SourceAsset& a : ScanAssets(projectFolder, error)) m.Assets.push_back({a.AssetPath, a.AssetType, {}});
+    for (const SourceAsset& a : ScanAssets(projectFolder, error))
+        m.Assets.push_back({a.AssetPath, a.AssetType, {}});
     if (!error.empty()) return std::nullopt;
     std::error_code ec;
     fs::create_directories(outFolder, ec);
-    const std::string path = (fs::path(outFolder) / PackageManifest::ManifestFileName(packageName, "Simulate")).string();
+    const std::string path =
+        (fs::path(outFolder) / PackageManifest::ManifestFileName(packageName, "Simulate")).string();
     const std::string text = m.ToJson();
     if (ec || !WriteBytes(path, text.data(), text.size())) {
         error = "cannot write simulated manifest " + path;

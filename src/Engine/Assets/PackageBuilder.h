@@ -21,10 +21,10 @@ struct SourceAsset {
 
 struct PackageBuildOptions {
     std::string PackageName = "DefaultPackage";
-    std::string PackageVersion; // empty: derived from the content
-    std::string ProjectFolder;  // the folder that holds Assets/
-    std::uint32_t LeadingBytes = 0;      // 32 for bundles opened with a file offset
-    std::optional<std::uint8_t> XorKey;  // scramble every stored byte with this key
+    std::string PackageVersion;         // empty: derived from the content
+    std::string ProjectFolder;          // the folder that holds Assets/
+    std::uint32_t LeadingBytes = 0;     // 32 for bundles opened with a file offset
+    std::optional<std::uint8_t> XorKey; // scramble every stored byte with this key
 };
 
 struct BuiltPackage {
@@ -33,7 +33,7 @@ struct BuiltPackage {
 };
 
 class PackageBuilder {
-public:
+  public:
     // Every file under ProjectFolder/Assets (hidden files and .meta skipped), in path order.
     static std::vector<SourceAsset> ScanAssets(const std::string& projectFolder, std::string& error);
     static std::optional<BuiltPackage> Build(const PackageBuildOptions& options, std::string& error);
@@ -41,7 +41,8 @@ public:
     static bool WriteTo(const BuiltPackage& package, const std::string& folder, std::string& error);
 
     // A manifest for loading straight from the project's files, written to outFolder; returns its path.
-    static std::optional<std::string> SimulateBuild(const std::string& projectFolder, const std::string& packageName,
+    static std::optional<std::string> SimulateBuild(const std::string& projectFolder,
+                                                    const std::string& packageName,
                                                     const std::string& outFolder, std::string& error);
 
     static std::string AssetTypeOf(const std::string& assetPath);

@@ -49,8 +49,10 @@ const BundleInfo* PackageManifest::FindBundle(const std::string& bundleName) con
 void PackageManifest::Index() {
     m_assetIndex.clear();
     m_bundleIndex.clear();
-    for (std::size_t i = 0; i < Assets.size(); ++i) m_assetIndex.emplace(Assets[i].AssetPath, i);
-    for (std::size_t i = 0; i < Bundles.size(); ++i) m_bundleIndex.emplace(Bundles[i].BundleName, i);
+    for (std::size_t i = 0; i < Assets.size(); ++i)
+        m_assetIndex.emplace(Assets[i].AssetPath, i);
+    for (std::size_t i = 0; i < Bundles.size(); ++i)
+        m_bundleIndex.emplace(Bundles[i].BundleName, i);
 }
 
 std::string PackageManifest::ToJson() const {
@@ -70,7 +72,8 @@ std::string PackageManifest::ToJson() const {
                                 {"LoadCRC", Crc32::Text(b.LoadCRC)}});
     j["Assets"] = nlohmann::ordered_json::array();
     for (const AssetInfo& a : Assets)
-        j["Assets"].push_back({{"AssetPath", a.AssetPath}, {"AssetType", a.AssetType}, {"BundleName", a.BundleName}});
+        j["Assets"].push_back(
+            {{"AssetPath", a.AssetPath}, {"AssetType", a.AssetType}, {"BundleName", a.BundleName}});
     return j.dump(1);
 }
 

@@ -13,15 +13,15 @@ namespace Engine::Assets {
 
 struct BundleInfo {
     std::string BundleName;
-    std::string FileName;      // a plain file name in the package folder
+    std::string FileName;       // a plain file name in the package folder
     std::uint64_t FileSize = 0; // of the file as stored
     std::uint32_t FileCRC = 0;  // of the file as stored (download check)
     std::uint32_t LoadCRC = 0;  // of the bundle bytes once opened (load check)
 };
 
 struct AssetInfo {
-    std::string AssetPath; // "Assets/Game/..."
-    std::string AssetType; // "Texture", "Template", "TextAsset", "Scene", "Object"
+    std::string AssetPath;  // "Assets/Game/..."
+    std::string AssetType;  // "Texture", "Template", "TextAsset", "Scene", "Object"
     std::string BundleName; // empty in a simulated manifest
 };
 
@@ -47,7 +47,7 @@ struct PackageManifest {
         return packageName + "_" + version + ".manifest";
     }
 
-private:
+  private:
     std::map<std::string, std::size_t> m_assetIndex;
     std::map<std::string, std::size_t> m_bundleIndex;
 };

@@ -18,34 +18,34 @@ struct PackageWorkResult {
 };
 
 class PackageWorkOperation : public AsyncOperationBase {
-public:
+  public:
     // apply runs on the main thread with a successful result, before the completion callbacks.
     using Apply = std::function<void(const PackageWorkResult&)>;
     PackageWorkOperation(std::future<PackageWorkResult> work, Apply apply)
         : m_work(std::move(work)), m_apply(std::move(apply)) {}
 
-protected:
+  protected:
     void InternalUpdate() override;
     PackageWorkResult m_result;
 
-private:
+  private:
     std::future<PackageWorkResult> m_work;
     Apply m_apply;
 };
 
 class InitializationOperation : public PackageWorkOperation {
-public:
+  public:
     using PackageWorkOperation::PackageWorkOperation;
 };
 
 class UpdatePackageVersionOperation : public PackageWorkOperation {
-public:
+  public:
     using PackageWorkOperation::PackageWorkOperation;
     const std::string& PackageVersion() const { return m_result.Version; }
 };
 
 class UpdatePackageManifestOperation : public PackageWorkOperation {
-public:
+  public:
     using PackageWorkOperation::PackageWorkOperation;
 };
 

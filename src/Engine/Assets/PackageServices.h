@@ -12,14 +12,15 @@
 namespace Engine::Assets {
 
 class IBuildinQueryServices {
-public:
+  public:
     virtual ~IBuildinQueryServices() = default;
     // Whether the file of this package ships inside the application.
-    virtual bool Query(const std::string& packageName, const std::string& fileName, const std::string& fileCRC) = 0;
+    virtual bool Query(const std::string& packageName, const std::string& fileName,
+                       const std::string& fileCRC) = 0;
 };
 
 class IRemoteServices {
-public:
+  public:
     virtual ~IRemoteServices() = default;
     virtual std::string GetRemoteMainURL(const std::string& fileName) = 0;
     virtual std::string GetRemoteFallbackURL(const std::string& fileName) = 0;
@@ -37,7 +38,7 @@ struct DecryptResult {
 };
 
 class IDecryptionServices {
-public:
+  public:
     virtual ~IDecryptionServices() = default;
     virtual DecryptResult LoadAssetBundle(const DecryptFileInfo& fileInfo) = 0;
     virtual std::future<DecryptResult> LoadAssetBundleAsync(const DecryptFileInfo& fileInfo) = 0;

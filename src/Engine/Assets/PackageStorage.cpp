@@ -55,7 +55,9 @@ bool WriteFileAtomic(const std::string& path, const std::string& text) {
     return true;
 }
 
-std::string Join(const std::string& folder, const std::string& name) { return (fs::path(folder) / name).string(); }
+std::string Join(const std::string& folder, const std::string& name) {
+    return (fs::path(folder) / name).string();
+}
 
 std::shared_ptr<const PackageManifest> ParseFor(const std::string& text, const std::string& packageName,
                                                 const std::string& version, std::string& error) {
@@ -85,7 +87,8 @@ PackageWorkResult PackageStorage::Initialize() {
         break;
     }
     case EPlayMode::OfflinePlayMode: {
-        auto version = ReadFile(Join(m_ctx.BuildinFolder, PackageManifest::VersionFileName(pkg)), MaxVersionBytes);
+        auto version =
+            ReadFile(Join(m_ctx.BuildinFolder, PackageManifest::VersionFileName(pkg)), MaxVersionBytes);
         if (!version || !IsSafeVersion(Trim(*version))) {
             r.Error = "built-in package " + pkg + " has no valid version file in " + m_ctx.BuildinFolder;
             return r;
@@ -161,7 +164,8 @@ PackageWorkResult PackageStorage::RequestVersion(bool appendTimeTicks, int timeo
     return r;
 }
 
-PackageWorkResult PackageStorage::FetchManifest(const std::string& version, bool saveVersion, int timeoutSeconds) {
+PackageWorkResult PackageStorage::FetchManifest(const std::string& version, bool saveVersion,
+                                                int timeoutSeconds) {
     PackageWorkResult r;
     if (!IsSafeVersion(version)) {
         r.Error = "unusable package version '" + version + "'";
@@ -171,7 +175,8 @@ PackageWorkResult PackageStorage::FetchManifest(const std::string& version, bool
     const std::string& pkg = m_ctx.PackageName;
     if (m_ctx.Mode == EPlayMode::EditorSimulateMode || m_ctx.Mode == EPlayMode::OfflinePlayMode) {
         r = Initialize();
-        if (r.Error.empty() && r.Version != version) r = {nullptr, {}, "built-in package has no version " + version};
+        if (r.Error.empty() && r.Version != version)
+            r = {nullptr, {}, "built-in package has no version " + version};
         return r;
     }
     const std::string manifestName = PackageManifest::ManifestFileName(pkg, version);
@@ -194,7 +199,8 @@ PackageWorkResult PackageStorage::FetchManifest(const std::string& version, bool
             return r;
         }
     }
-    if (saveVersion && !WriteFileAtomic(Join(m_ctx.CacheFolder, PackageManifest::VersionFileName(pkg)), version))
+    if (saveVersion &&
+        !WriteFileAtomic(Join(m_ctx.CacheFolder, PackageManifest::VersionFileName(pkg)), version))
         r = {nullptr, {}, "cannot store package version in " + m_ctx.CacheFolder};
     return r;
 }
@@ -234,7 +240,8 @@ HttpResult PackageStorage::Download(const BundleInfo& bundle, const DownloadProg
 
 HttpResult PackageStorage::DownloadLocked(const BundleInfo& bundle, const DownloadProgress& progress) {
     if (!m_ctx.Remote) return {false, 0, "no remote services given", {}};
-    if (!IsSafeFileName(bundle.FileName)) return {false, 0, "refused file name '" + bundle.FileName + "'", {}};
+    if (!IsSafeFileName(bundle.FileName))
+        return {false, 0, "refused file name '" + bundle.FileName + "'", {}};
     const std::string path = Join(m_ctx.CacheFolder, bundle.FileName);
     const FileCheck expect{bundle.FileSize, bundle.FileCRC};
     std::string mainUrl = m_ctx.Remote->GetRemoteMainURL(bundle.FileName);
@@ -321,8 +328,10 @@ AssetLoadResult PackageStorage::LoadAsset(const std::shared_ptr<const PackageMan
     }
     std::lock_guard lock(m_mutex);
     auto& slot = m_objects[key];
-    if (auto existing = slot.lock()) r.Object = existing;
-    else slot = r.Object;
+    if (auto existing = slot.lock())
+        r.Object = existing;
+    else
+        slot = r.Object;
     return r;
 }
 

@@ -30,7 +30,7 @@ struct PackageContext {
 };
 
 class PackageStorage {
-public:
+  public:
     explicit PackageStorage(PackageContext context) : m_ctx(std::move(context)) {}
 
     const PackageContext& Context() const { return m_ctx; }
@@ -38,13 +38,14 @@ public:
     PackageWorkResult Initialize();
     PackageWorkResult RequestVersion(bool appendTimeTicks, int timeoutSeconds);
     PackageWorkResult FetchManifest(const std::string& version, bool saveVersion, int timeoutSeconds);
-    AssetLoadResult LoadAsset(const std::shared_ptr<const PackageManifest>& manifest, const std::string& assetPath);
+    AssetLoadResult LoadAsset(const std::shared_ptr<const PackageManifest>& manifest,
+                              const std::string& assetPath);
 
     // Whether the bundle has to come from the server (neither built in nor in the cache).
     bool NeedsDownload(const BundleInfo& bundle) const;
     HttpResult Download(const BundleInfo& bundle, const DownloadProgress& progress);
 
-private:
+  private:
     struct BundleSlot {
         std::mutex Mutex;
         std::weak_ptr<const BundleFile> Bundle;

@@ -5,11 +5,12 @@
 
 namespace Engine::Assets {
 
-ResourceDownloaderOperation::ResourceDownloaderOperation(std::shared_ptr<PackageStorage> storage, WorkerPool& pool,
-                                                         std::vector<BundleInfo> bundles)
+ResourceDownloaderOperation::ResourceDownloaderOperation(std::shared_ptr<PackageStorage> storage,
+                                                         WorkerPool& pool, std::vector<BundleInfo> bundles)
     : m_storage(std::move(storage)), m_pool(pool), m_bundles(std::move(bundles)),
       m_shared(std::make_shared<Shared>(m_bundles.size())) {
-    for (const BundleInfo& b : m_bundles) m_totalBytes += b.FileSize;
+    for (const BundleInfo& b : m_bundles)
+        m_totalBytes += b.FileSize;
 }
 
 float ResourceDownloaderOperation::Progress() const {
@@ -22,7 +23,8 @@ void ResourceDownloaderOperation::BeginDownload() {
     m_started = true;
     for (std::size_t i = 0; i < m_bundles.size(); ++i) {
         m_jobs.push_back(m_pool.Submit(0, [storage = m_storage, shared = m_shared, bundle = m_bundles[i], i] {
-            return storage->Download(bundle, [&](std::uint64_t done, std::uint64_t) { shared->Bytes[i] = done; });
+            return storage->Download(bundle,
+                                     [&](std::uint64_t done, std::uint64_t) { shared->Bytes[i] = done; });
         }));
     }
 }
@@ -48,7 +50,8 @@ void ResourceDownloaderOperation::InternalUpdate() {
     for (auto& job : m_jobs)
         if (!job.valid()) ++done;
     std::uint64_t bytes = 0;
-    for (auto& b : m_shared->Bytes) bytes += b.load();
+    for (auto& b : m_shared->Bytes)
+        bytes += b.load();
     if (bytes != m_doneBytes || done != m_doneCount) {
         m_doneBytes = bytes;
         m_doneCount = done;

@@ -19,9 +19,10 @@ class PackageStorage;
 class WorkerPool;
 
 class ResourceDownloaderOperation : public AsyncOperationBase {
-public:
-    using ProgressCallback = std::function<void(int totalDownloadCount, int currentDownloadCount,
-                                                std::uint64_t totalDownloadBytes, std::uint64_t currentDownloadBytes)>;
+  public:
+    using ProgressCallback =
+        std::function<void(int totalDownloadCount, int currentDownloadCount, std::uint64_t totalDownloadBytes,
+                           std::uint64_t currentDownloadBytes)>;
 
     ResourceDownloaderOperation(std::shared_ptr<PackageStorage> storage, WorkerPool& pool,
                                 std::vector<BundleInfo> bundles);
@@ -35,10 +36,10 @@ public:
     ProgressCallback OnDownloadProgressCallback;
     void BeginDownload();
 
-protected:
+  protected:
     void InternalUpdate() override;
 
-private:
+  private:
     struct Shared {
         explicit Shared(std::size_t n) : Bytes(n) {}
         std::vector<std::atomic<std::uint64_t>> Bytes;

@@ -50,14 +50,16 @@ ResourcePackage::ResourcePackage(AssetSystem& system, std::string packageName)
 ResourcePackage::~ResourcePackage() = default;
 
 template <typename Op>
-std::shared_ptr<Op> ResourcePackage::Start(std::future<PackageWorkResult> work, PackageWorkOperation::Apply apply) {
+std::shared_ptr<Op> ResourcePackage::Start(std::future<PackageWorkResult> work,
+                                           PackageWorkOperation::Apply apply) {
     auto op = std::make_shared<Op>(std::move(work), std::move(apply));
     m_system.Register(op);
     return op;
 }
 
 std::shared_ptr<InitializationOperation> ResourcePackage::InitializeAsync(InitializeParameters parameters) {
-    if (!m_system.Initialized()) return Start<InitializationOperation>(Failed("asset system is not initialised"), {});
+    if (!m_system.Initialized())
+        return Start<InitializationOperation>(Failed("asset system is not initialised"), {});
     if (m_initStatus == EOperationStatus::Processing)
         return Start<InitializationOperation>(Failed("package " + m_name + " is initialising already"), {});
     PackageContext ctx;
@@ -72,14 +74,16 @@ std::shared_ptr<InitializationOperation> ResourcePackage::InitializeAsync(Initia
     m_storage = std::make_shared<PackageStorage>(std::move(ctx));
     m_initStatus = EOperationStatus::Processing;
     auto work = m_system.Pool().Submit(100, [storage = m_storage] { return storage->Initialize(); });
-    auto op = Start<InitializationOperation>(std::move(work), [this](const PackageWorkResult& r) { m_manifest = r.Manifest; });
+    auto op = Start<InitializationOperation>(std::move(work),
+                                             [this](const PackageWorkResult& r) { m_manifest = r.Manifest; });
     op->OnCompleted([this](AsyncOperationBase& done) { m_initStatus = done.Status(); });
     return op;
 }
 
-std::shared_ptr<UpdatePackageVersionOperation> ResourcePackage::UpdatePackageVersionAsync(bool appendTimeTicks,
-                                                                                          int timeoutSeconds) {
-    if (!m_storage) return Start<UpdatePackageVersionOperation>(Failed("package " + m_name + " is not initialised"), {});
+std::shared_ptr<UpdatePackageVersionOperation>
+ResourcePackage::UpdatePackageVersionAsync(bool appendTimeTicks, int timeoutSeconds) {
+    if (!m_storage)
+        return Start<UpdatePackageVersionOperation>(Failed("package " + m_name + " is not initialised"), {});
     auto work = m_system.Pool().Submit(100, [storage = m_storage, appendTimeTicks, timeoutSeconds] {
         return storage->RequestVersion(appendTimeTicks, timeoutSeconds);
     });
@@ -89,19 +93,22 @@ std::shared_ptr<UpdatePackageVersionOperation> ResourcePackage::UpdatePackageVer
 std::shared_ptr<UpdatePackageManifestOperation>
 ResourcePackage::UpdatePackageManifestAsync(const std::string& packageVersion, bool autoSaveVersion,
                                             int timeoutSeconds) {
-    if (!m_storage) return Start<UpdatePackageManifestOperation>(Failed("package " + m_name + " is not initialised"), {});
-    auto work = m_system.Pool().Submit(100, [storage = m_storage, packageVersion, autoSaveVersion, timeoutSeconds] {
-        return storage->FetchManifest(packageVersion, autoSaveVersion, timeoutSeconds);
-    });
-    return Start<UpdatePackageManifestOperation>(std::move(work),
-                                                 [this](const PackageWorkResult& r) { m_manifest = r.Manifest; });
+    if (!m_storage)
+        return Start<UpdatePackageManifestOperation>(Failed("package " + m_name + " is not initialised"), {});
+    auto work =
+        m_system.Pool().Submit(100, [storage = m_storage, packageVersion, autoSaveVersion, timeoutSeconds] {
+            return storage->FetchManifest(packageVersion, autoSaveVersion, timeoutSeconds);
+        });
+    return Start<UpdatePackageManifestOperation>(
+        std::move(work), [this](const PackageWorkResult& r) { m_manifest = r.Manifest; });
 }
 
 std::shared_ptr<AssetHandle> ResourcePackage::LoadAssetAsync(const std::string& assetPath, const std::string&,
                                                              int priority) {
     std::shared_ptr<AssetHandle> handle;
     if (!m_storage) {
-        handle = std::make_shared<AssetHandle>(assetPath, FailedLoad("package " + m_name + " is not initialised"));
+        handle =
+            std::make_shared<AssetHandle>(assetPath, FailedLoad("package " + m_name + " is not initialised"));
     } else {
         auto work = m_system.Pool().Submit(priority, [storage = m_storage, manifest = m_manifest, assetPath] {
             return storage->LoadAsset(manifest, assetPath);
@@ -115,13 +122,15 @@ std::shared_ptr<AssetHandle> ResourcePackage::LoadAssetAsync(const std::string& 
 std::shared_ptr<SceneHandle> ResourcePackage::LoadSceneAsync(const std::string& scenePath, bool additive,
                                                              bool suspendLoad, int priority) {
     std::future<AssetLoadResult> work;
-    if (!m_storage) work = FailedLoad("package " + m_name + " is not initialised");
+    if (!m_storage)
+        work = FailedLoad("package " + m_name + " is not initialised");
     else
         work = m_system.Pool().Submit(priority, [storage = m_storage, manifest = m_manifest, scenePath] {
             return storage->LoadAsset(manifest, scenePath);
         });
     auto handle = std::make_shared<SceneHandle>(scenePath, additive, suspendLoad, std::move(work));
-    handle->SetRegistrar([this](std::shared_ptr<AsyncOperationBase> op) { m_system.Register(std::move(op)); });
+    handle->SetRegistrar(
+        [this](std::shared_ptr<AsyncOperationBase> op) { m_system.Register(std::move(op)); });
     m_system.Register(handle);
     return handle;
 }
@@ -136,7 +145,9 @@ std::shared_ptr<ResourceDownloaderOperation> ResourcePackage::CreateResourceDown
     return op;
 }
 
-std::string ResourcePackage::GetPackageVersion() const { return m_manifest ? m_manifest->PackageVersion : std::string(); }
+std::string ResourcePackage::GetPackageVersion() const {
+    return m_manifest ? m_manifest->PackageVersion : std::string();
+}
 
 bool ResourcePackage::CheckLocationValid(const std::string& assetPath) const {
     return m_manifest && m_manifest->FindAsset(assetPath) != nullptr;

@@ -17,7 +17,7 @@ class AssetSystem;
 class PackageStorage;
 
 class ResourcePackage {
-public:
+  public:
     ResourcePackage(AssetSystem& system, std::string packageName);
     ~ResourcePackage();
     ResourcePackage(const ResourcePackage&) = delete;
@@ -31,12 +31,12 @@ public:
     std::shared_ptr<UpdatePackageVersionOperation> UpdatePackageVersionAsync(bool appendTimeTicks = true,
                                                                              int timeoutSeconds = 60);
     // Makes the manifest of that version the active one; autoSaveVersion keeps the version in the cache.
-    std::shared_ptr<UpdatePackageManifestOperation> UpdatePackageManifestAsync(const std::string& packageVersion,
-                                                                               bool autoSaveVersion = true,
-                                                                               int timeoutSeconds = 60);
+    std::shared_ptr<UpdatePackageManifestOperation>
+    UpdatePackageManifestAsync(const std::string& packageVersion, bool autoSaveVersion = true,
+                               int timeoutSeconds = 60);
 
-    std::shared_ptr<AssetHandle> LoadAssetAsync(const std::string& assetPath, const std::string& assetType = {},
-                                                int priority = 0);
+    std::shared_ptr<AssetHandle> LoadAssetAsync(const std::string& assetPath,
+                                                const std::string& assetType = {}, int priority = 0);
     std::shared_ptr<SceneHandle> LoadSceneAsync(const std::string& scenePath, bool additive = true,
                                                 bool suspendLoad = false, int priority = 0);
     std::shared_ptr<ResourceDownloaderOperation> CreateResourceDownloader();
@@ -46,8 +46,9 @@ public:
     bool CheckLocationValid(const std::string& assetPath) const;
     std::shared_ptr<const PackageManifest> Manifest() const { return m_manifest; }
 
-private:
-    template <typename Op> std::shared_ptr<Op> Start(std::future<PackageWorkResult> work, PackageWorkOperation::Apply apply);
+  private:
+    template <typename Op>
+    std::shared_ptr<Op> Start(std::future<PackageWorkResult> work, PackageWorkOperation::Apply apply);
 
     AssetSystem& m_system;
     std::string m_name;

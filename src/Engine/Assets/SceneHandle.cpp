@@ -2,8 +2,10 @@
 
 namespace Engine::Assets {
 
-SceneHandle::SceneHandle(std::string sceneName, bool additive, bool suspendLoad, std::future<AssetLoadResult> work)
-    : m_sceneName(std::move(sceneName)), m_additive(additive), m_activated(!suspendLoad), m_work(std::move(work)) {}
+SceneHandle::SceneHandle(std::string sceneName, bool additive, bool suspendLoad,
+                         std::future<AssetLoadResult> work)
+    : m_sceneName(std::move(sceneName)), m_additive(additive), m_activated(!suspendLoad),
+      m_work(std::move(work)) {}
 
 bool SceneHandle::ActivateScene() {
     if (!m_object) return false;
@@ -17,8 +19,10 @@ std::shared_ptr<UnloadSceneOperation> SceneHandle::UnloadAsync() {
     m_bundle.reset();
     m_activated = false;
     auto op = std::make_shared<UnloadSceneOperation>(valid);
-    if (m_registrar) m_registrar(op);
-    else op->Step();
+    if (m_registrar)
+        m_registrar(op);
+    else
+        op->Step();
     return op;
 }
 

@@ -12,18 +12,18 @@
 namespace Engine::Assets {
 
 class UnloadSceneOperation : public AsyncOperationBase {
-public:
+  public:
     explicit UnloadSceneOperation(bool valid) : m_valid(valid) {}
 
-protected:
+  protected:
     void InternalUpdate() override { Finish(m_valid, m_valid ? "" : "scene is not loaded"); }
 
-private:
+  private:
     bool m_valid;
 };
 
 class SceneHandle : public AsyncOperationBase {
-public:
+  public:
     SceneHandle(std::string sceneName, bool additive, bool suspendLoad, std::future<AssetLoadResult> work);
 
     const std::string& SceneName() const { return m_sceneName; }
@@ -38,10 +38,10 @@ public:
     using Registrar = std::function<void(std::shared_ptr<AsyncOperationBase>)>;
     void SetRegistrar(Registrar registrar) { m_registrar = std::move(registrar); }
 
-protected:
+  protected:
     void InternalUpdate() override;
 
-private:
+  private:
     std::string m_sceneName;
     bool m_additive;
     bool m_activated;

@@ -7,7 +7,7 @@
 namespace Engine::Assets {
 
 class Stream {
-public:
+  public:
     virtual ~Stream() = default;
     // Reads up to count bytes into array[offset, offset + count) (clamped to the array); returns the
     // number of bytes read, 0 at the end, -1 on a read error.

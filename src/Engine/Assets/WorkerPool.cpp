@@ -4,10 +4,13 @@ namespace Engine::Assets {
 
 WorkerPool::WorkerPool(unsigned threads) {
     if (threads == 0) threads = 1;
-    for (unsigned i = 0; i < threads; ++i) m_threads.emplace_back([this] { Run(); });
+    for (unsigned i = 0; i < threads; ++i)
+        m_threads.emplace_back([this] { Run(); });
 }
 
-WorkerPool::~WorkerPool() { Stop(); }
+WorkerPool::~WorkerPool() {
+    Stop();
+}
 
 void WorkerPool::Push(int priority, std::function<void()> job) {
     {
@@ -22,7 +25,8 @@ void WorkerPool::Stop() {
     {
         std::lock_guard lock(m_mutex);
         m_stopping = true;
-        while (!m_queue.empty()) m_queue.pop();
+        while (!m_queue.empty())
+            m_queue.pop();
     }
     m_wake.notify_all();
     for (auto& t : m_threads)

@@ -16,7 +16,7 @@
 namespace Engine::Assets {
 
 class WorkerPool {
-public:
+  public:
     explicit WorkerPool(unsigned threads);
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
@@ -33,12 +33,14 @@ public:
     void Stop();
     const std::atomic<bool>& Cancelled() const { return m_stopping; }
 
-private:
+  private:
     struct Item {
         int priority;
         std::uint64_t seq;
         std::function<void()> job;
-        bool operator<(const Item& o) const { return priority != o.priority ? priority < o.priority : seq > o.seq; }
+        bool operator<(const Item& o) const {
+            return priority != o.priority ? priority < o.priority : seq > o.seq;
+        }
     };
     void Push(int priority, std::function<void()> job);
     void Run();

@@ -1,0 +1,37 @@
+#include "Common/Utils/Runtime/Extension/Resource/StreamingAssetsHelper.h"
+
+#include "Common/Utils/Runtime/Extension/Resource/GameQueryServices.h"
+
+namespace Common::Resource {
+
+std::unordered_map<std::string, PackageQuery>& StreamingAssetsHelper::_packages() {
+    static std::unordered_map<std::string, PackageQuery> packages(10);
+    return packages;
+}
+
+void StreamingAssetsHelper::SetBuildinRoot(const std::string& buildinRoot) {
+    _buildinRoot = buildinRoot;
+    _isInit = false;
+    _packages().clear();
+}
+
+void StreamingAssetsHelper::Init() {
+    if (_isInit) return;
+    _isInit = true;
+    auto manifest = BuildinFileManifest::Load(_buildinRoot);
+    if (!manifest) return;
+    for (const auto& element : manifest->BuildinFiles)
+        _packages()[element.PackageName].Elements.emplace(element.FileName, element);
+}
+
+bool StreamingAssetsHelper::FileExists(const std::string& packageName, const std::string& fileName,
+                                       const std::string& fileCRC32) {
+    if (!_isInit) Init();
+    auto package = _packages().find(packageName);
+    if (package == _packages().end()) return false;
+    auto element = package->second.Elements.find(fileName);
+    if (element == package->second.Elements.end()) return false;
+    return !GameQueryServices::CompareFileCRC || element->second.FileCRC32 == fileCRC32;
+}
+
+} // namespace Common::Resource
