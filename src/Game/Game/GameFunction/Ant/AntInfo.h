@@ -16,6 +16,20 @@ struct AntInfo {
     std::int32_t Time = 0;     // age in days
 
     friend bool operator==(const AntInfo&, const AntInfo&) = default;
+
+    // A colony with nothing in it is left out where it is a member (never as a list element).
+    static constexpr bool JsonValueRecord = true;
+    template <class A>
+    void Describe(A& archive) {
+        archive.Member("TypeId", TypeId);
+        archive.Member("QueenNumber", QueenNumber);
+        archive.Member("WorkerNumber", WorkerNumber);
+        archive.Member("EggNumber", EggNumber);
+        archive.Member("LarvaNumber", LarvaNumber);
+        archive.Member("CocoonNumber", CocoonNumber);
+        archive.Member("SerialId", SerialId);
+        archive.Member("Time", Time);
+    }
 };
 
 } // namespace Game::GameFunction::Ant

@@ -7,6 +7,11 @@ namespace Game::GameFunction::Ant {
 
 class TimePassedObject {
   public:
+    TimePassedObject() = default;
+    TimePassedObject(const TimePassedObject&) = default;
+    TimePassedObject(TimePassedObject&&) noexcept = default;
+    TimePassedObject& operator=(const TimePassedObject&) = default;
+    TimePassedObject& operator=(TimePassedObject&&) noexcept = default;
     virtual ~TimePassedObject() = default;
     virtual void TimePassed(int days) = 0;
 
