@@ -1,0 +1,58 @@
+#pragma once
+// Places the characters of a parsed rich text into lines inside a box: one box per character,
+// in the box's own coordinates (origin top-left, y down, units of the font's pixels). The label
+// rasterises from it and answers "which link is under this point" with the same boxes, so a tap
+// hits exactly what is drawn.
+#include <functional>
+#include <vector>
+
+#include "Engine/UI/Text/LineBreaker.h"
+#include "Engine/UI/Text/RichText.h"
+
+namespace Engine::UI::Text {
+
+enum class HorizontalAlign { Left, Center, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+
+struct LayoutSettings {
+    float boxWidth = 0.0f;
+    float boxHeight = 0.0f;
+    float lineHeight = 0.0f;
+    bool wrap = true;
+    HorizontalAlign horizontal = HorizontalAlign::Left;
+    VerticalAlign vertical = VerticalAlign::Top;
+};
+
+struct GlyphBox {
+    float x = 0, y = 0, w = 0, h = 0;
+    bool Contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+};
+
+struct LaidOutLine {
+    LineSpan span;
+    float x = 0.0f; // left edge after alignment
+    float y = 0.0f; // top edge
+};
+
+class TextLayout {
+  public:
+    using Measure = std::function<float(char32_t)>;
+
+    static TextLayout Build(const RichText& text, const Measure& advance, const LayoutSettings& settings);
+
+    const std::vector<LaidOutLine>& Lines() const { return m_lines; }
+    // One box per character of the text; characters not drawn (line breaks, wrapped spaces) are empty.
+    const std::vector<GlyphBox>& Boxes() const { return m_boxes; }
+    // The bounds of everything drawn (empty for an empty text).
+    const GlyphBox& Bounds() const { return m_bounds; }
+
+    // Index of the link whose character box holds the point, or -1.
+    int LinkAt(const RichText& text, float x, float y) const;
+
+  private:
+    std::vector<LaidOutLine> m_lines;
+    std::vector<GlyphBox> m_boxes;
+    GlyphBox m_bounds;
+};
+
+} // namespace Engine::UI::Text

@@ -1,0 +1,78 @@
+#include "Engine/UI/Text/TextRasterizer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <cmath>
+#include <string>
+
+#include "Engine/UI/Text/FontLibrary.h"
+#include "Engine/UI/Text/Utf8.h"
+
+namespace Engine::UI::Text {
+
+namespace {
+
+std::uint64_t g_rasterizeCount = 0;
+
+SDL_Color ToSdl(const Color& c) {
+    return {c.R8(), c.G8(), c.B8(), c.A8()};
+}
+
+// Copies one run onto the label surface. The runs of a line do not overlap, so a plain copy
+// (no blending) keeps the glyphs' own alpha instead of darkening their edges.
+void BlitRun(TTF_Font* font, const std::string& utf8, const Color& color, SDL_Surface* target, int x, int y) {
+    if (utf8.empty()) return;
+    SDL_Surface* run = TTF_RenderUTF8_Blended(font, utf8.c_str(), ToSdl(color));
+    if (!run) return;
+    SDL_SetSurfaceBlendMode(run, SDL_BLENDMODE_NONE);
+    SDL_Rect dst{x, y, run->w, run->h};
+    SDL_BlitSurface(run, nullptr, target, &dst);
+    SDL_FreeSurface(run);
+}
+
+} // namespace
+
+SDL_Surface* TextRasterizer::Rasterize(FontLibrary& fonts, int pixelSize, const RichText& text,
+                                       const TextLayout& layout) {
+    const GlyphBox& bounds = layout.Bounds();
+    TTF_Font* font = fonts.Get(pixelSize);
+    if (!font || bounds.w <= 0.0f || bounds.h <= 0.0f) return nullptr;
+    const int w = static_cast<int>(std::ceil(bounds.w));
+    const int h = static_cast<int>(std::ceil(bounds.h));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    SDL_FillRect(surface, nullptr, 0);
+    ++g_rasterizeCount;
+
+    const auto& chars = text.Chars();
+    const auto& boxes = layout.Boxes();
+    for (const LaidOutLine& line : layout.Lines()) {
+        int runStart = line.span.begin;
+        std::string utf8;
+        for (int i = line.span.begin; i <= line.span.end; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            const bool endOfRun =
+                i == line.span.end || !(chars[k].color == chars[static_cast<std::size_t>(runStart)].color);
+            if (endOfRun && i > runStart) {
+                const GlyphBox& first = boxes[static_cast<std::size_t>(runStart)];
+                BlitRun(font, utf8, chars[static_cast<std::size_t>(runStart)].color, surface,
+                        static_cast<int>(std::lround(first.x - bounds.x)),
+                        static_cast<int>(std::lround(line.y - bounds.y)));
+                utf8.clear();
+                runStart = i;
+            }
+            if (i < line.span.end) {
+                // Tabs and the ideographic space draw as plain spaces of the measured width.
+                const char32_t cp = chars[k].cp == '\t' ? U' ' : chars[k].cp;
+                AppendUtf8(utf8, cp);
+            }
+        }
+    }
+    return surface;
+}
+
+std::uint64_t TextRasterizer::RasterizeCount() {
+    return g_rasterizeCount;
+}
+
+} // namespace Engine::UI::Text

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "Engine/UI/Text/FontLibrary.h"
+#include "Engine/UI/Text/TextLayout.h"
+#include "Engine/UI/Text/TextRasterizer.h"
+
+using namespace Engine::UI::Text;
+using Engine::UI::Color;
+
+namespace {
+
+float TenWide(char32_t) {
+    return 10.0f;
+}
+
+LayoutSettings Box(float w, float h, HorizontalAlign ha = HorizontalAlign::Left,
+                   VerticalAlign va = VerticalAlign::Top) {
+    return {.boxWidth = w, .boxHeight = h, .lineHeight = 20, .wrap = true, .horizontal = ha, .vertical = va};
+}
+
+TEST(TextLayout, LinkUnderPointFollowsWrappedGlyphBoxes) {
+    // "一二" then link "三四五" wrapping onto line 2 after 四, then "六".
+    const RichText text = RichText::Parse("一二<link=\"7\">三四五</link>六", Color::Black());
+    const TextLayout layout = TextLayout::Build(text, TenWide, Box(40, 100));
+    ASSERT_EQ(layout.Lines().size(), 2u);
+    struct Hit {
+        float x, y;
+        int link;
+    };
+    const Hit hits[] = {
+        {5, 5, -1},        // 一
+        {25, 5, 0},        // 三
+        {39.9f, 19.9f, 0}, // 四, edge of its box
+        {5, 25, 0},        // 五 on line 2
+        {15, 25, -1},      // 六
+        {30, 25, -1},      // past the end of line 2
+        {25, 45, -1},      // below the text
+        {-1, 5, -1},
+    };
+    for (const Hit& h : hits)
+        EXPECT_EQ(layout.LinkAt(text, h.x, h.y), h.link) << h.x << "," << h.y;
+}
+
+TEST(TextLayout, AlignsLinesInTheBox) {
+    const RichText text = RichText::Parse("一二三\n四", Color::Black());
+    const TextLayout centred =
+        TextLayout::Build(text, TenWide, Box(100, 100, HorizontalAlign::Center, VerticalAlign::Middle));
+    ASSERT_EQ(centred.Lines().size(), 2u);
+    EXPECT_FLOAT_EQ(centred.Lines()[0].x, 35.0f);
+    EXPECT_FLOAT_EQ(centred.Lines()[1].x, 45.0f);
+    EXPECT_FLOAT_EQ(centred.Lines()[0].y, 30.0f);
+    const TextLayout right =
+        TextLayout::Build(text, TenWide, Box(100, 100, HorizontalAlign::Right, VerticalAlign::Bottom));
+    EXPECT_FLOAT_EQ(right.Lines()[1].x, 90.0f);
+    EXPECT_FLOAT_EQ(right.Lines()[1].y, 80.0f);
+    EXPECT_FLOAT_EQ(right.Bounds().x, 70.0f);
+    EXPECT_FLOAT_EQ(right.Bounds().w, 30.0f);
+    EXPECT_FLOAT_EQ(right.Bounds().h, 40.0f);
+}
+
+TEST(TextLayout, EmptyTextHasNoBounds) {
+    const RichText text = RichText::Parse("", Color::Black());
+    const TextLayout layout = TextLayout::Build(text, TenWide, Box(100, 100));
+    EXPECT_EQ(layout.Bounds().w, 0.0f);
+    EXPECT_EQ(layout.LinkAt(text, 0, 0), -1);
+}
+
+// The real font: fontconfig must find a face that has Chinese glyphs, and drawing puts ink down.
+TEST(FontLibrary, FindsChineseFaceAndRasterises) {
+    FontLibrary& fonts = FontLibrary::Shared();
+    ASSERT_FALSE(fonts.FontFile().empty());
+    TTF_Font* font = fonts.Get(24);
+    ASSERT_NE(font, nullptr);
+    EXPECT_TRUE(TTF_GlyphIsProvided32(font, U'蚁'));
+    EXPECT_GT(fonts.Advance(24, U'蚁'), 12.0f);
+
+    const RichText text = RichText::Parse("蚂蚁<color=red>红</color>", Color::White());
+    const TextLayout layout = TextLayout::Build(
+        text, [&](char32_t c) { return fonts.Advance(24, c); },
+        {.boxWidth = 500, .boxHeight = 50, .lineHeight = static_cast<float>(fonts.LineHeight(24))});
+    const auto before = TextRasterizer::RasterizeCount();
+    SDL_Surface* s = TextRasterizer::Rasterize(fonts, 24, text, layout);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(TextRasterizer::RasterizeCount(), before + 1);
+    int white = 0, red = 0;
+    const auto* px = static_cast<const Uint32*>(s->pixels);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            const Uint32 p = px[y * (s->pitch / 4) + x];
+            if ((p >> 24) < 200) continue;
+            const Uint32 r = (p >> 16) & 0xff, g = (p >> 8) & 0xff;
+            if (r > 200 && g > 200) ++white;
+            if (r > 200 && g < 60) ++red;
+        }
+    EXPECT_GT(white, 20);
+    EXPECT_GT(red, 10);
+    SDL_FreeSurface(s);
+}
+
+} // namespace
