@@ -29,13 +29,13 @@ struct WaitSeconds {
 struct EndOfFrame {};
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
     struct promise_type {
-        RoutineTask* task = nullptr;             // the running top-level routine
-        std::coroutine_handle<> continuation;    // the routine that awaits this one, if nested
+        RoutineTask* task = nullptr;          // the running top-level routine
+        std::coroutine_handle<> continuation; // the routine that awaits this one, if nested
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -86,7 +86,7 @@ public:
 
     bool Valid() const { return static_cast<bool>(m_handle); }
 
-private:
+  private:
     friend class RoutineScheduler;
     explicit Routine(Handle h) : m_handle(h) {}
     void Reset() {

@@ -23,7 +23,9 @@ std::coroutine_handle<> Routine::promise_type::NestedAwaiter::await_suspend(Hand
     return nested;
 }
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopEverything();
+}
 
 RoutineId RoutineScheduler::Start(const void* owner, Routine routine) {
     if (!routine.Valid()) return 0;
@@ -50,7 +52,8 @@ void RoutineScheduler::Run(RoutineTask& task) {
     --m_resuming;
 }
 
-void RoutineScheduler::OnWait(RoutineTask& task, WaitKind kind, float seconds, std::coroutine_handle<> where) {
+void RoutineScheduler::OnWait(RoutineTask& task, WaitKind kind, float seconds,
+                              std::coroutine_handle<> where) {
     task.wait = kind;
     task.resumePoint = where;
     task.readyFrame = m_frame + 1;
@@ -70,7 +73,8 @@ void RoutineScheduler::StopAll(const void* owner) {
 }
 
 void RoutineScheduler::StopEverything() {
-    for (auto& t : m_tasks) t->stopped = true;
+    for (auto& t : m_tasks)
+        t->stopped = true;
     Sweep();
 }
 
@@ -125,7 +129,8 @@ void RoutineScheduler::Sweep() {
     std::vector<std::unique_ptr<RoutineTask>> dead;
     auto keep = std::stable_partition(m_tasks.begin(), m_tasks.end(),
                                       [](const auto& t) { return !t->stopped && !t->done; });
-    for (auto it = keep; it != m_tasks.end(); ++it) dead.push_back(std::move(*it));
+    for (auto it = keep; it != m_tasks.end(); ++it)
+        dead.push_back(std::move(*it));
     m_tasks.erase(keep, m_tasks.end());
     dead.clear(); // destroying a frame may run destructors that stop other routines: safe now
 }

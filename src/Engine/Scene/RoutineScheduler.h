@@ -14,7 +14,7 @@ namespace Engine::Scene {
 using RoutineId = std::uint64_t;
 
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -39,7 +39,7 @@ public:
     // Called by the coroutine machinery.
     void OnWait(RoutineTask& task, WaitKind kind, float seconds, std::coroutine_handle<> where);
 
-private:
+  private:
     void Run(RoutineTask& task);
     void Sweep();
 

@@ -61,9 +61,11 @@ TEST(RoutineScheduler, NestedRoutineRunsToItsEndAndGameTimeWaits) {
     std::vector<std::string> log;
     int owner = 0;
     s.Start(&owner, Outer(log));
-    for (int i = 0; i < 3; ++i) Frame(s, 0.03f);
+    for (int i = 0; i < 3; ++i)
+        Frame(s, 0.03f);
     EXPECT_EQ(log.back(), "outer-after");
-    for (int i = 0; i < 4; ++i) Frame(s, 0.03f);
+    for (int i = 0; i < 4; ++i)
+        Frame(s, 0.03f);
     EXPECT_EQ(log.back(), "outer-end");
 }
 

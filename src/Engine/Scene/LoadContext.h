@@ -1,0 +1,45 @@
+#pragma once
+// What a component sees while it reads its template properties: the template's root (paths to
+// other objects are relative to it), its own object, and a way to report bad data.
+#include <string>
+#include <string_view>
+
+#include "Engine/Scene/GameObject.h"
+
+namespace Engine::Scene {
+
+class LoadContext {
+  public:
+    LoadContext(GameObject& root, std::string_view source) : m_root(root), m_source(source) {}
+
+    GameObject& Root() const { return m_root; }
+    GameObject& Object() const { return *m_object; }
+    std::string_view Source() const { return m_source; }
+
+    // "" is the root; "Panel/Title" a descendant. nullptr (and a failure) when missing.
+    GameObject* RequireObject(std::string_view path);
+    // nullptr, without failing, when missing.
+    GameObject* FindObject(std::string_view path) const { return m_root.Find(path); }
+    template <class T> T* RequireComponent(std::string_view path) {
+        GameObject* o = RequireObject(path);
+        if (!o) return nullptr;
+        T* c = o->GetComponent<T>();
+        if (!c) Fail("no such component on '" + std::string(path) + "'");
+        return c;
+    }
+
+    // The first failure wins; the load then reports it with the object's path.
+    void Fail(std::string message);
+    bool Failed() const { return !m_error.empty(); }
+    const std::string& Error() const { return m_error; }
+
+    void SetObject(GameObject& object) { m_object = &object; }
+
+  private:
+    GameObject& m_root;
+    GameObject* m_object = &m_root;
+    std::string_view m_source;
+    std::string m_error;
+};
+
+} // namespace Engine::Scene
