@@ -1,0 +1,148 @@
+#include "Engine/Storage/KeyValueFile.h"
+
+#include <sqlite3.h>
+
+namespace Engine::Storage {
+
+namespace {
+
+// Finalizes on every path out of a function.
+class Statement {
+  public:
+    Statement(sqlite3* db, const std::string& sql) {
+        if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &m_stmt, nullptr) != SQLITE_OK)
+            m_stmt = nullptr;
+    }
+    ~Statement() { sqlite3_finalize(m_stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    sqlite3_stmt* get() const { return m_stmt; }
+    explicit operator bool() const { return m_stmt != nullptr; }
+
+  private:
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+bool BindText(sqlite3_stmt* s, int index, const std::string& text) {
+    return sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) ==
+           SQLITE_OK;
+}
+
+} // namespace
+
+KeyValueFile::KeyValueFile(std::filesystem::path file, std::string table, std::string valueDeclaration)
+    : m_file(std::move(file)), m_table(std::move(table)), m_valueDeclaration(std::move(valueDeclaration)) {}
+
+KeyValueFile::~KeyValueFile() {
+    Disconnect();
+}
+
+bool KeyValueFile::Fail(const std::string& what) {
+    m_error = what;
+    if (m_db) m_error += ": " + std::string(sqlite3_errmsg(m_db));
+    m_error += " (" + m_file.string() + ")";
+    return false;
+}
+
+bool KeyValueFile::Exec(const char* sql) {
+    char* message = nullptr;
+    int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        m_error =
+            std::string(sql) + ": " + (message ? message : sqlite3_errstr(rc)) + " (" + m_file.string() + ")";
+        sqlite3_free(message);
+        return false;
+    }
+    return true;
+}
+
+void KeyValueFile::Disconnect() {
+    if (m_db) sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+bool KeyValueFile::Connect() {
+    if (m_db) return true;
+    int rc =
+        sqlite3_open_v2(m_file.string().c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        Fail("cannot open");
+        Disconnect();
+        return false;
+    }
+    // A locked database (another process writing) is waited for briefly, then reported.
+    sqlite3_busy_timeout(m_db, 250);
+    std::string create =
+        "CREATE TABLE IF NOT EXISTS " + m_table + "(key TEXT PRIMARY KEY, value " + m_valueDeclaration + ")";
+    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") || !Exec(create.c_str())) {
+        Disconnect();
+        return false;
+    }
+    return true;
+}
+
+bool KeyValueFile::ReadAll(std::vector<Entry>& out) {
+    out.clear();
+    if (!Connect()) return false;
+    Statement select(m_db, "SELECT key, value FROM " + m_table + " ORDER BY key");
+    if (!select) return Fail("cannot read");
+    int rc;
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        auto* k = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
+        std::string key =
+            k ? std::string(k, static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0))) : "";
+        if (sqlite3_column_type(select.get(), 1) == SQLITE_INTEGER) {
+            out.emplace_back(std::move(key),
+                             Value(static_cast<std::int64_t>(sqlite3_column_int64(select.get(), 1))));
+            continue;
+        }
+        auto* v = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
+        std::string value =
+            v ? std::string(v, static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 1))) : "";
+        out.emplace_back(std::move(key), Value(std::move(value)));
+    }
+    if (rc != SQLITE_DONE) {
+        out.clear();
+        return Fail("cannot read");
+    }
+    return true;
+}
+
+bool KeyValueFile::WriteAll(const std::vector<std::pair<const std::string*, const Value*>>& entries,
+                            const std::vector<std::string>& removed) {
+    if (!Connect()) return false;
+    if (!Exec("BEGIN IMMEDIATE")) return false;
+    bool ok = true;
+    {
+        Statement upsert(
+            m_db, "INSERT INTO " + m_table +
+                      "(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+        Statement erase(m_db, "DELETE FROM " + m_table + " WHERE key = ?1");
+        ok = upsert && erase;
+        for (std::size_t i = 0; ok && i < entries.size(); ++i) {
+            sqlite3_stmt* s = upsert.get();
+            sqlite3_reset(s);
+            ok = BindText(s, 1, *entries[i].first);
+            const Value& v = *entries[i].second;
+            if (ok && std::holds_alternative<std::int64_t>(v)) {
+                ok = sqlite3_bind_int64(s, 2, std::get<std::int64_t>(v)) == SQLITE_OK;
+            } else if (ok) {
+                ok = BindText(s, 2, std::get<std::string>(v));
+            }
+            ok = ok && sqlite3_step(s) == SQLITE_DONE;
+        }
+        for (std::size_t i = 0; ok && i < removed.size(); ++i) {
+            sqlite3_stmt* s = erase.get();
+            sqlite3_reset(s);
+            ok = BindText(s, 1, removed[i]) && sqlite3_step(s) == SQLITE_DONE;
+        }
+        if (!ok) Fail("cannot write");
+    }
+    if (ok && Exec("COMMIT")) return true;
+    std::string reason = m_error;
+    if (sqlite3_get_autocommit(m_db) == 0) Exec("ROLLBACK");
+    m_error = reason;
+    return false;
+}
+
+} // namespace Engine::Storage

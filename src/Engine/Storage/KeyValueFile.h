@@ -1,0 +1,51 @@
+#pragma once
+// The SQLite key-value core shared by the settings and preferences stores: one table of
+// (key TEXT PRIMARY KEY, value), read whole when opened and written whole in one transaction.
+// The database runs in WAL mode with synchronous FULL, so a write that returned true survives a
+// crash or power loss, and a failed write leaves the previous contents as they were.
+// Only prepared statements with bound parameters touch keys and values.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace Engine::Storage {
+
+class KeyValueFile {
+  public:
+    using Value = std::variant<std::int64_t, std::string>;
+    using Entry = std::pair<std::string, Value>;
+
+    // table and valueDeclaration are fixed by the owning store's code, never taken from input.
+    KeyValueFile(std::filesystem::path file, std::string table, std::string valueDeclaration);
+    ~KeyValueFile();
+    KeyValueFile(const KeyValueFile&) = delete;
+    KeyValueFile& operator=(const KeyValueFile&) = delete;
+
+    // Opens (creating the file and table when missing) and reads every entry in key order.
+    bool ReadAll(std::vector<Entry>& out);
+    // Replaces the given entries and deletes the removed keys, all in one transaction.
+    bool WriteAll(const std::vector<std::pair<const std::string*, const Value*>>& entries,
+                  const std::vector<std::string>& removed);
+
+    const std::filesystem::path& File() const { return m_file; }
+    const std::string& LastError() const { return m_error; }
+
+  private:
+    bool Connect();
+    void Disconnect();
+    bool Exec(const char* sql);
+    bool Fail(const std::string& what);
+
+    std::filesystem::path m_file;
+    std::string m_table;
+    std::string m_valueDeclaration;
+    sqlite3* m_db = nullptr;
+    std::string m_error;
+};
+
+} // namespace Engine::Storage

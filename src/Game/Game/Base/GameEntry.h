@@ -1,0 +1,65 @@
+#pragma once
+// The one place where game code finds the application's services and the game's own scene
+// components. Every member is a plain static pointer: the game scene's start-up fills them from
+// the framework, and tests set only the ones they need (the rest stay null).
+namespace Engine::Event {
+class EventService;
+}
+namespace Engine::Storage {
+class SettingStore;
+}
+namespace Engine::Framework {
+class BaseComponent;
+class DebuggerComponent;
+} // namespace Engine::Framework
+namespace Engine::Framework::Entity {
+class EntityComponent;
+}
+namespace Engine::Framework::Resource {
+class ResourceComponent;
+}
+namespace Engine::Framework::UI {
+class UIComponent;
+}
+namespace Engine::Framework::Procedure {
+class ProcedureManager;
+}
+namespace Game::GameFunction {
+class GameFunctionManager;
+}
+namespace Game::DataCenter {
+class DataCenterManager;
+}
+namespace Game::House {
+class HouseManager;
+}
+
+namespace Game::Base {
+
+class GameEntry {
+  public:
+    GameEntry() = delete;
+
+    // Framework services.
+    static Engine::Framework::BaseComponent* Base;
+    static Engine::Framework::DebuggerComponent* Debugger;
+    static Engine::Framework::Entity::EntityComponent* Entity;
+    static Engine::Event::EventService* Event;
+    static Engine::Framework::Procedure::ProcedureManager* Procedure;
+    static Engine::Framework::Resource::ResourceComponent* Resource;
+    static Engine::Storage::SettingStore* Setting;
+    static Engine::Framework::UI::UIComponent* UI;
+
+    // The game's own scene components.
+    static Game::House::HouseManager* House;
+    static Game::GameFunction::GameFunctionManager* Function;
+    static Game::DataCenter::DataCenterManager* DataCenter;
+
+    // Ends the application without saving (defined with the scene's start-up code).
+    static void Quit();
+
+    // Sets every pointer back to null (tests, and the scene when it is unloaded).
+    static void Reset();
+};
+
+} // namespace Game::Base

@@ -1,0 +1,31 @@
+#pragma once
+// The save store component (GameEntry::DataCenter): the in-memory copy of the save, read once
+// from the settings store at start-up and written back when the player saves.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Game/Base/GameComponent.h"
+#include "Game/DataCenter/DataManagerBase.h"
+
+namespace Game::DataCenter {
+
+class DataCenterManager : public Base::GameComponent {
+  public:
+    std::unique_ptr<DataManagerBase> DataManager;
+
+    // Creates the store and reads every saved entry into memory.
+    void Init();
+    // The text saved under the function's name, or nothing.
+    std::optional<std::string> LoadInfo(const std::string& name);
+    // Replaces the text in memory; null or empty text is ignored.
+    void SaveInfo(const std::string& name, const std::string& info);
+    // Writes everything to the device and tells the player whether it worked.
+    bool Save();
+
+    // The saved text of a function could not be read as its record: keeps it aside, writes an
+    // error line naming the key and tells the player. The function then starts fresh.
+    void ReportUnreadable(const std::string& name, const std::string& reason);
+};
+
+} // namespace Game::DataCenter

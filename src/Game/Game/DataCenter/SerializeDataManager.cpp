@@ -1,0 +1,77 @@
+#include "Game/DataCenter/SerializeDataManager.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Event/EventService.h"
+#include "Engine/Storage/SettingStore.h"
+#include "Game/Base/GameEntry.h"
+#include "Game/Event/NoticePopupEventArgs.h"
+
+namespace Game::DataCenter {
+
+using Base::GameEntry;
+
+void SerializeDataManager::LoadData() {
+    Engine::Storage::SettingStore* setting = GameEntry::Setting;
+    if (!setting) return;
+    for (const std::string& key : setting->Keys()) {
+        if (key.find(headerName) == std::string::npos) continue;
+        if (auto text = setting->Get(key)) InfoMap[key] = *text;
+    }
+}
+
+bool SerializeDataManager::SaveData() {
+    Engine::Storage::SettingStore* setting = GameEntry::Setting;
+    bool saved = false;
+    if (setting) {
+        for (const auto& [key, text] : InfoMap)
+            setting->Set(key, text);
+        saved = setting->Save();
+    }
+    // The player hears the truth: a failed transaction left the previous save on disk and the
+    // game in memory untouched, so saving again later can still succeed.
+    if (saved) {
+        Engine::Log::Info("存档已写入");
+        if (GameEntry::Event)
+            GameEntry::Event->Fire(this,
+                                   Game::Event::NoticePopupEventArgs::Creat("保存成功", "数据已成功保存"));
+        return true;
+    }
+    Engine::Log::Error("存档写入失败:" + (setting ? setting->LastError() : std::string("没有设置存储")));
+    if (GameEntry::Event)
+        GameEntry::Event->Fire(this, Game::Event::NoticePopupEventArgs::Creat(
+                                         "保存失败", "数据未能保存,上次保存的数据仍然完好,请稍后重试"));
+    return false;
+}
+
+std::optional<std::string> SerializeDataManager::LoadInfo(const std::string& name) {
+    std::string key = GetFullName(name);
+    auto it = InfoMap.find(key);
+    if (it == InfoMap.end()) return std::nullopt;
+    Engine::Log::Info("查询" + key + ",info:" + it->second);
+    return it->second;
+}
+
+void SerializeDataManager::SaveInfo(const std::string& name, const std::string& info) {
+    std::string key = GetFullName(name);
+    Engine::Log::Info("保存" + key + ",info:" + info);
+    InfoMap[key] = info;
+}
+
+std::string SerializeDataManager::KeepAside(const std::string& name) {
+    std::string key = GetFullName(name);
+    auto it = InfoMap.find(key);
+    Engine::Storage::SettingStore* setting = GameEntry::Setting;
+    if (it == InfoMap.end() || !setting) return {};
+    // The same text kept earlier stays where it is; a different one gets the next free key, so
+    // an older unreadable text is never overwritten.
+    std::string base = UnreadablePrefix + name;
+    for (int n = 1;; ++n) {
+        std::string aside = n == 1 ? base : base + "." + std::to_string(n);
+        std::optional<std::string> existing = setting->Get(aside);
+        if (existing && *existing != it->second) continue;
+        if (!existing) setting->Set(aside, it->second);
+        return aside;
+    }
+}
+
+} // namespace Game::DataCenter

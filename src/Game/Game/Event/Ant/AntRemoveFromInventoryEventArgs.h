@@ -1,0 +1,25 @@
+#pragma once
+// A colony leaves the warehouse.
+// Creat takes one argument per payload member, in order; Clear and construction empty them.
+#include <optional>
+
+#include "Game/Event/GameEventArgs.h"
+#include "Game/GameFunction/Ant/AntInfo.h"
+
+namespace Game::Event {
+
+class AntRemoveFromInventoryEventArgs final
+    : public Engine::Event::Pooled<AntRemoveFromInventoryEventArgs, GameEventArgs> {
+  public:
+    std::optional<Game::GameFunction::Ant::AntInfo> Info{};
+
+    static AntRemoveFromInventoryEventArgs* Creat(const Game::GameFunction::Ant::AntInfo& info) {
+        AntRemoveFromInventoryEventArgs* e = Acquire();
+        e->Info = info;
+        return e;
+    }
+
+    void Clear() override { Info.reset(); }
+};
+
+} // namespace Game::Event

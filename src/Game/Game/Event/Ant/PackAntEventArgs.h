@@ -1,0 +1,34 @@
+#pragma once
+// The player packs a cabinet colony for sale.
+// Creat takes one argument per payload member, in order; Clear and construction empty them.
+#include <cstdint>
+#include <optional>
+
+#include "Game/Event/GameEventArgs.h"
+#include "Game/GameFunction/Ant/AntInfo.h"
+
+namespace Game::Event {
+
+class PackAntEventArgs final : public Engine::Event::Pooled<PackAntEventArgs, GameEventArgs> {
+  public:
+    std::optional<Game::GameFunction::Ant::AntInfo> Info{};
+    std::int32_t CabinetIndex{};
+    std::int32_t BreedingBoxTypeId{};
+
+    static PackAntEventArgs* Creat(const Game::GameFunction::Ant::AntInfo& info, std::int32_t cabinetIndex,
+                                   std::int32_t breedingBoxTypeId) {
+        PackAntEventArgs* e = Acquire();
+        e->Info = info;
+        e->CabinetIndex = cabinetIndex;
+        e->BreedingBoxTypeId = breedingBoxTypeId;
+        return e;
+    }
+
+    void Clear() override {
+        Info.reset();
+        CabinetIndex = 0;
+        BreedingBoxTypeId = 0;
+    }
+};
+
+} // namespace Game::Event

@@ -1,0 +1,23 @@
+#pragma once
+// Coins to take from the purse.
+// Creat takes one argument per payload member, in order; Clear and construction empty them.
+#include <cstdint>
+
+#include "Game/Event/GameEventArgs.h"
+
+namespace Game::Event {
+
+class ReduceMoneyEventArgs final : public Engine::Event::Pooled<ReduceMoneyEventArgs, GameEventArgs> {
+  public:
+    std::int32_t Number{};
+
+    static ReduceMoneyEventArgs* Creat(std::int32_t number) {
+        ReduceMoneyEventArgs* e = Acquire();
+        e->Number = number;
+        return e;
+    }
+
+    void Clear() override { Number = 0; }
+};
+
+} // namespace Game::Event

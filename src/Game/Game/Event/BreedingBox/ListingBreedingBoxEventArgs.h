@@ -1,0 +1,29 @@
+#pragma once
+// The player lists warehouse boxes for sale.
+// Creat takes one argument per payload member, in order; Clear and construction empty them.
+#include <cstdint>
+
+#include "Game/Event/GameEventArgs.h"
+
+namespace Game::Event {
+
+class ListingBreedingBoxEventArgs final
+    : public Engine::Event::Pooled<ListingBreedingBoxEventArgs, GameEventArgs> {
+  public:
+    std::int32_t TypeId{};
+    std::int32_t Number{};
+
+    static ListingBreedingBoxEventArgs* Creat(std::int32_t typeId, std::int32_t number) {
+        ListingBreedingBoxEventArgs* e = Acquire();
+        e->TypeId = typeId;
+        e->Number = number;
+        return e;
+    }
+
+    void Clear() override {
+        TypeId = 0;
+        Number = 0;
+    }
+};
+
+} // namespace Game::Event

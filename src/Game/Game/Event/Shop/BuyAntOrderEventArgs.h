@@ -1,0 +1,29 @@
+#pragma once
+// The player buys another trader's colony order.
+// Creat takes one argument per payload member, in order; Clear and construction empty them.
+#include <memory>
+#include <utility>
+
+#include "Game/Event/GameEventArgs.h"
+
+namespace Game::GameFunction::Shop {
+class AntOrder;
+class BreedingBoxOrder;
+} // namespace Game::GameFunction::Shop
+
+namespace Game::Event {
+
+class BuyAntOrderEventArgs final : public Engine::Event::Pooled<BuyAntOrderEventArgs, GameEventArgs> {
+  public:
+    std::shared_ptr<Game::GameFunction::Shop::AntOrder> Order{};
+
+    static BuyAntOrderEventArgs* Creat(std::shared_ptr<Game::GameFunction::Shop::AntOrder> order) {
+        BuyAntOrderEventArgs* e = Acquire();
+        e->Order = std::move(order);
+        return e;
+    }
+
+    void Clear() override { Order.reset(); }
+};
+
+} // namespace Game::Event

@@ -1,0 +1,31 @@
+#pragma once
+// The player buys another trader's box order.
+// Creat takes one argument per payload member, in order; Clear and construction empty them.
+#include <memory>
+#include <utility>
+
+#include "Game/Event/GameEventArgs.h"
+
+namespace Game::GameFunction::Shop {
+class AntOrder;
+class BreedingBoxOrder;
+} // namespace Game::GameFunction::Shop
+
+namespace Game::Event {
+
+class BuyBreedingBoxOrderEventArgs final
+    : public Engine::Event::Pooled<BuyBreedingBoxOrderEventArgs, GameEventArgs> {
+  public:
+    std::shared_ptr<Game::GameFunction::Shop::BreedingBoxOrder> Order{};
+
+    static BuyBreedingBoxOrderEventArgs*
+    Creat(std::shared_ptr<Game::GameFunction::Shop::BreedingBoxOrder> order) {
+        BuyBreedingBoxOrderEventArgs* e = Acquire();
+        e->Order = std::move(order);
+        return e;
+    }
+
+    void Clear() override { Order.reset(); }
+};
+
+} // namespace Game::Event

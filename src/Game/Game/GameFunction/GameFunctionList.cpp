@@ -1,0 +1,21 @@
+// The fixed list of game functions. The order is binding: it is the order of Init, Save and
+// Clear, and so the order in which functions subscribe to (and receive) each event.
+#include "Game/GameFunction/Food/FoodManager.h"
+#include "Game/GameFunction/GameFunctionManager.h"
+
+namespace Game::GameFunction {
+
+std::vector<std::unique_ptr<IGameFunction>> CreateGameFunctions() {
+    std::vector<std::unique_ptr<IGameFunction>> list;
+    // ShopManager
+    // InventoryManager
+    list.push_back(std::make_unique<Food::FoodManager>());
+    // CollectManager
+    // CabinetManager
+    // BreedingBoxManager
+    // AvatarManager
+    // AntManager
+    return list;
+}
+
+} // namespace Game::GameFunction

@@ -1,0 +1,46 @@
+#pragma once
+// Creates the eight game functions when the player enters the game, initialises, saves and
+// clears them in their fixed order, and lets functions find each other by class. It is also the
+// host of routines that functions run over several frames (StartRoutine, from GameComponent).
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "Game/Base/GameComponent.h"
+#include "Game/GameFunction/IGameFunction.h"
+
+namespace Game::GameFunction {
+
+// The concrete game functions in registration order (GameFunctionList.cpp).
+std::vector<std::unique_ptr<IGameFunction>> CreateGameFunctions();
+
+class GameFunctionManager : public Base::GameComponent {
+  public:
+    // Drops the previous functions, creates and registers all of them, then initialises each.
+    void Init();
+    void Register(std::unique_ptr<IGameFunction> function);
+    // Saves every function's record into the save store, then writes the store to the device.
+    void SaveFunction();
+    void ClearFunction();
+    void UpdateFunction(float deltaTime);
+
+    // The registered function whose class is exactly T, or null with an error line.
+    template <class T> T* GetFunction() const {
+        for (const auto& f : m_gameFunctions) {
+            if (typeid(*f) == typeid(T)) return static_cast<T*>(f.get());
+        }
+        ReportMissing(typeid(T));
+        return nullptr;
+    }
+
+    std::size_t Count() const { return m_gameFunctions.size(); }
+
+  private:
+    void InitFunction();
+    static void ReportMissing(const std::type_info& type);
+
+    std::vector<std::unique_ptr<IGameFunction>> m_gameFunctions;
+};
+
+} // namespace Game::GameFunction
