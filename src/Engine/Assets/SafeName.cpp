@@ -32,11 +32,13 @@ std::string Lower(std::string_view s) {
     return out;
 }
 
-// The host part of "scheme://[user@]host[:port][/...]", brackets kept for IPv6.
+// The host part of "scheme://host[:port][/...]", brackets kept for IPv6. An address with user
+// information is refused (empty host): parsers disagree on which '@' ends it.
 std::string HostOf(std::string_view rest) {
     auto end = rest.find_first_of("/?#");
     std::string_view authority = rest.substr(0, end);
-    if (auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    if (authority.find('@') != std::string_view::npos || authority.find('\\') != std::string_view::npos)
+        return {};
     if (!authority.empty() && authority.front() == '[') {
         auto close = authority.find(']');
         return close == std::string_view::npos ? std::string() : std::string(authority.substr(0, close + 1));

@@ -10,12 +10,14 @@ std::unordered_map<std::string, PackageQuery>& StreamingAssetsHelper::_packages(
 }
 
 void StreamingAssetsHelper::SetBuildinRoot(const std::string& buildinRoot) {
+    std::lock_guard lock(_mutex);
     _buildinRoot = buildinRoot;
     _isInit = false;
     _packages().clear();
 }
 
 void StreamingAssetsHelper::Init() {
+    std::lock_guard lock(_mutex);
     if (_isInit) return;
     _isInit = true;
     auto manifest = BuildinFileManifest::Load(_buildinRoot);
@@ -26,6 +28,7 @@ void StreamingAssetsHelper::Init() {
 
 bool StreamingAssetsHelper::FileExists(const std::string& packageName, const std::string& fileName,
                                        const std::string& fileCRC32) {
+    std::lock_guard lock(_mutex);
     if (!_isInit) Init();
     auto package = _packages().find(packageName);
     if (package == _packages().end()) return false;

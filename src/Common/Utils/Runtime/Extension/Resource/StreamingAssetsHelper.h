@@ -1,7 +1,9 @@
 #pragma once
 // Answers which bundle files ship inside the application, from the "BuildinFileManifest" data
 // asset, read once. CRCs are not compared (GameQueryServices::CompareFileCRC): the built-in files
-// come with the application itself.
+// come with the application itself. The package asks from its worker threads, so the first
+// reading and every lookup happen under one lock.
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -26,6 +28,7 @@ class StreamingAssetsHelper {
   private:
     static inline bool _isInit = false;
     static inline std::string _buildinRoot;
+    static inline std::recursive_mutex _mutex;
     static std::unordered_map<std::string, PackageQuery>& _packages();
 };
 

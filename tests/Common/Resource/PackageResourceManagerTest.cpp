@@ -1,0 +1,349 @@
+// The package adapter against trees made by quillara-pack: offline from the built-in files, host
+// and web from a loopback asset server, with the failures a player's network and disk can cause.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "Common/Resource/ResourceTestSupport.h"
+#include "Common/Utils/Runtime/Extension/Resource/PackageResourceManager.h"
+#include "Engine/Core/Log.h"
+#include "Support/LoopbackAssetServer.h"
+
+namespace {
+
+using namespace Tests;
+using Common::Resource::PackageResourceManager;
+using Common::Resource::PlayMode;
+namespace fs = std::filesystem;
+
+class PackageResourceManagerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Engine::Log::SetEchoToStderr(false);
+        ASSERT_TRUE(fx.Pack("--xor-key 64"));
+    }
+
+    // Initialises a manager and waits for its callback; false when it never came.
+    bool Init(PackageResourceManager& m) {
+        bool called = false;
+        m.ToInitResources([&] { called = true; });
+        PumpUntil(m, [&] {
+            return called || (m.Package() &&
+                              (m.Package()->InitializeStatus() == Engine::Assets::EOperationStatus::Failed));
+        });
+        for (int i = 0; i < 3; ++i)
+            m.Update(); // a late callback would show up here
+        return called;
+    }
+
+    void LoadEveryAsset(PackageResourceManager& m) {
+        LoadRecorder rec;
+        int tag = 0;
+        for (const auto& [path, text] : fx.Files)
+            m.ToLoadAsset(path, "", 0, rec.Callbacks(), ++tag);
+        ASSERT_TRUE(PumpUntil(m, [&] { return rec.Records.size() == fx.Files.size(); }));
+        for (const auto& r : rec.Records) {
+            ASSERT_TRUE(r.Succeeded) << r.Name << ": " << r.Error;
+            EXPECT_EQ(std::string(r.Asset->Text()), fx.Files.at(r.Name)) << r.Name;
+            EXPECT_EQ(r.Asset->Name(), r.Name);
+        }
+    }
+
+    fs::path Cache() const { return fx.Root / "data" / "AssetCache" / "DefaultPackage"; }
+
+    AssetFixture fx;
+};
+
+TEST_F(PackageResourceManagerTest, OfflineLoadsEveryBuiltinAsset) {
+    PackageResourceManager m(OptionsFor(fx, PlayMode::Offline));
+    ASSERT_TRUE(Init(m));
+    LoadEveryAsset(m);
+    EXPECT_TRUE(m.HasFile("Assets/Game/UI/MainUIForm.prefab"));
+    EXPECT_FALSE(m.HasFile("Assets/Game/UI/mainuiform.prefab"));
+}
+
+TEST_F(PackageResourceManagerTest, OfflineWithBrokenPackageStillCallsBackAndLoadsFailOneByOne) {
+    // The version file is there but its manifest is gone.
+    for (const auto& e : fs::directory_iterator(fx.Buildin() / "Packages" / "DefaultPackage"))
+        if (e.path().extension() == ".manifest") fs::remove(e.path());
+    PackageResourceManager m(OptionsFor(fx, PlayMode::Offline));
+    ASSERT_TRUE(Init(m));
+    LoadRecorder rec;
+    m.ToLoadAsset("Assets/Game/UI/MainUIForm.prefab", "", 0, rec.Callbacks(), 1);
+    m.ToLoadAsset("Assets/Game/Art/floor.png", "", 0, rec.Callbacks(), 2);
+    ASSERT_TRUE(PumpUntil(m, [&] { return rec.Records.size() == 2; }));
+    for (const auto& r : rec.Records) {
+        EXPECT_FALSE(r.Succeeded);
+        EXPECT_EQ(r.Status, LoadResourceStatus::NotExist);
+        EXPECT_NE(r.Error.find("not initialised"), std::string::npos) << r.Error;
+    }
+    EXPECT_TRUE(m.AssetHandles().at("Assets/Game/UI/MainUIForm.prefab").empty());
+}
+
+TEST_F(PackageResourceManagerTest, OfflineCorruptedBuiltinBundleFailsThatLoadOnly) {
+    for (const auto& e : fs::directory_iterator(fx.Buildin() / "Packages" / "DefaultPackage")) {
+        if (e.path().filename().string().starts_with("assets_game_art_")) {
+            std::fstream f(e.path(), std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(-1, std::ios::end);
+            f.put('\x55');
+        }
+    }
+    PackageResourceManager m(OptionsFor(fx, PlayMode::Offline));
+    ASSERT_TRUE(Init(m));
+    LoadRecorder rec;
+    m.ToLoadAsset("Assets/Game/Art/floor.png", "", 0, rec.Callbacks(), 1);
+    m.ToLoadAsset("Assets/Game/UI/MainUIForm.prefab", "", 0, rec.Callbacks(), 2);
+    ASSERT_TRUE(PumpUntil(m, [&] { return rec.Records.size() == 2; }));
+    for (const auto& r : rec.Records) {
+        if (r.Tag == 1) {
+            EXPECT_NE(r.Error.find("CRC mismatch"), std::string::npos) << r.Error;
+        }
+        EXPECT_EQ(r.Succeeded, r.Tag == 2);
+    }
+}
+
+TEST_F(PackageResourceManagerTest, HostModeInitialisesDownloadsAndLoadsEverythingAndAScene) {
+    LoopbackAssetServer server(fx.Out);
+    Engine::Log::Capture log;
+    PackageResourceManager m(OptionsFor(fx, PlayMode::Host, server.BaseUrl()));
+    ASSERT_TRUE(Init(m));
+    EXPECT_TRUE(log.HasInfo("资源包初始化成功！"));
+    LoadEveryAsset(m);
+    // The version request carries a time stamp, so no cache between us and the server answers it.
+    bool stamped = false;
+    for (const auto& r : server.Requests())
+        stamped |= r.starts_with("/CDN/Android/v1.0/DefaultPackage.version?t=");
+    EXPECT_TRUE(stamped);
+    EXPECT_EQ(FilesIn(Cache(), ".bundle"), 4u);
+    EXPECT_EQ(FilesIn(Cache(), ".part"), 0u);
+
+    bool sceneLoaded = false;
+    LoadSceneCallbacks sc;
+    sc.LoadSceneSuccessCallback = [&](const std::string& name, float, const UserData&) {
+        sceneLoaded = name == "Assets/Game/Scenes/Game.scene";
+    };
+    m.ToLoadScene("Assets/Game/Scenes/Game.scene", sc, 0, {});
+    ASSERT_TRUE(PumpUntil(m, [&] { return sceneLoaded; }));
+    m.ToUnloadScene("Assets/Game/Scenes/Game.scene", {}, {});
+}
+
+TEST_F(PackageResourceManagerTest, MissingSceneIsReportedAsAFailure) {
+    PackageResourceManager m(OptionsFor(fx, PlayMode::Offline));
+    ASSERT_TRUE(Init(m));
+    bool failed = false, succeeded = false;
+    LoadSceneCallbacks sc;
+    sc.LoadSceneSuccessCallback = [&](const std::string&, float, const UserData&) { succeeded = true; };
+    sc.LoadSceneFailureCallback = [&](const std::string&, LoadResourceStatus s, const std::string&,
+                                      const UserData&) { failed = s == LoadResourceStatus::NotExist; };
+    m.ToLoadScene("Assets/Game/Scenes/Nowhere.scene", sc, 0, {});
+    ASSERT_TRUE(PumpUntil(m, [&] { return failed || succeeded; }));
+    EXPECT_TRUE(failed);
+}
+
+TEST_F(PackageResourceManagerTest, WebModeDownloadsPlainBundlesOrUsesBuiltinOnes) {
+    for (bool withBuildin : {false, true}) {
+        SCOPED_TRACE(withBuildin ? "with built-in files" : "without built-in files");
+        fs::remove_all(fx.Root / "data");
+        LoopbackAssetServer server(fx.Out);
+        PackageResourceManager m(OptionsFor(fx, PlayMode::Web, server.BaseUrl(), withBuildin));
+        ASSERT_TRUE(Init(m));
+        LoadEveryAsset(m);
+        std::size_t bundleRequests = 0;
+        for (const auto& r : server.Requests())
+            bundleRequests += r.ends_with(".bundle");
+        EXPECT_EQ(bundleRequests, withBuildin ? 0u : 4u) << ::testing::PrintToString(server.Requests());
+    }
+}
+
+TEST_F(PackageResourceManagerTest, ServerDownMeansNoCallbackAndTheErrorLine) {
+    int port;
+    {
+        LoopbackAssetServer probe(fx.Out);
+        port = probe.Port();
+    }
+    Engine::Log::Capture log;
+    PackageResourceManager m(OptionsFor(fx, PlayMode::Host, "http://127.0.0.1:" + std::to_string(port)));
+    EXPECT_FALSE(Init(m));
+    ASSERT_FALSE(log.Lines().empty());
+    bool found = false;
+    for (const auto& l : log.Lines())
+        found |= l.level == Engine::Log::Level::Error && l.text.starts_with("资源包初始化失败：") &&
+                 l.text.size() > std::string("资源包初始化失败：").size();
+    EXPECT_TRUE(found);
+}
+
+TEST_F(PackageResourceManagerTest, PlainHttpToARemoteHostIsRefused) {
+    Engine::Log::Capture log;
+    PackageResourceManager m(OptionsFor(fx, PlayMode::Host, "http://assets.example.com"));
+    EXPECT_FALSE(Init(m));
+    EXPECT_TRUE(log.HasError("HTTPS required"));
+}
+
+// The server answers one bundle wrongly; the load fails cleanly and nothing of it stays cached.
+TEST_F(PackageResourceManagerTest, CorruptedOrTruncatedDownloadFailsAndIsNotCached) {
+    enum Fault { Corrupted, Truncated, CutConnection };
+    for (Fault fault : {Corrupted, Truncated, CutConnection}) {
+        SCOPED_TRACE(fault);
+        fs::remove_all(fx.Root / "data");
+        LoopbackAssetServer server(fx.Out);
+        server.SetHook([&](const std::string& path, httplib::Response& res) {
+            if (path.find("assets_game_art_") == std::string::npos) return false;
+            std::string body = LoopbackAssetServer::ReadFile(fx.Out / path);
+            if (fault == Corrupted) body[body.size() / 2] ^= 0x01;
+            if (fault == Truncated) body.resize(body.size() / 2);
+            if (fault == CutConnection) {
+                auto size = body.size();
+                res.set_content_provider(size, "application/octet-stream",
+                                         [body](size_t offset, size_t, httplib::DataSink& sink) {
+                                             if (offset > 0) return false; // the connection drops halfway
+                                             sink.write(body.data(), body.size() / 2);
+                                             return true;
+                                         });
+                return true;
+            }
+            res.set_content(body, "application/octet-stream");
+            return true;
+        });
+        PackageResourceManager m(OptionsFor(fx, PlayMode::Host, server.BaseUrl()));
+        ASSERT_TRUE(Init(m));
+        LoadRecorder rec;
+        m.ToLoadAsset("Assets/Game/Art/floor.png", "", 0, rec.Callbacks(), 1);
+        m.ToLoadAsset("Assets/Game/UI/MainUIForm.prefab", "", 0, rec.Callbacks(), 2);
+        ASSERT_TRUE(PumpUntil(m, [&] { return rec.Records.size() == 2; }));
+        for (const auto& r : rec.Records) {
+            EXPECT_EQ(r.Succeeded, r.Tag == 2) << r.Error;
+            if (r.Tag == 1) {
+                EXPECT_EQ(r.Status, LoadResourceStatus::NotExist);
+            }
+        }
+        EXPECT_EQ(FilesIn(Cache(), ".bundle"), 1u); // only the good UI bundle
+        EXPECT_EQ(FilesIn(Cache(), ".part"), 0u);
+    }
+}
+
+TEST_F(PackageResourceManagerTest, ManifestWithUnsafeFileNameIsRefused) {
+    const std::string evil[] = {"../evil", "/tmp/evil", "sub/evil", "", "..", "sub\\evil"};
+    for (const std::string& name : evil) {
+        SCOPED_TRACE(name);
+        fs::remove_all(fx.Root / "data");
+        LoopbackAssetServer server(fx.Out);
+        server.SetHook([&](const std::string& path, httplib::Response& res) {
+            if (!path.ends_with(".manifest")) return false;
+            auto j = nlohmann::json::parse(LoopbackAssetServer::ReadFile(fx.Out / path));
+            j["Bundles"][0]["FileName"] = name;
+            res.set_content(j.dump(), "application/json");
+            return true;
+        });
+        Engine::Log::Capture log;
+        PackageResourceManager m(OptionsFor(fx, PlayMode::Host, server.BaseUrl()));
+        EXPECT_FALSE(Init(m));
+        EXPECT_TRUE(log.HasError("资源包初始化失败："));
+        EXPECT_FALSE(fs::exists(fx.Root / "data" / "AssetCache" / "evil"));
+        EXPECT_EQ(FilesIn(fx.Root / "data"), 0u);
+    }
+}
+
+TEST_F(PackageResourceManagerTest, UnsafeVersionAnswerIsRefused) {
+    LoopbackAssetServer server(fx.Out);
+    server.SetHook([](const std::string& path, httplib::Response& res) {
+        if (!path.ends_with(".version")) return false;
+        res.set_content("../../evil", "text/plain");
+        return true;
+    });
+    Engine::Log::Capture log;
+    PackageResourceManager m(OptionsFor(fx, PlayMode::Host, server.BaseUrl()));
+    EXPECT_FALSE(Init(m));
+    EXPECT_TRUE(log.HasError("unusable package version"));
+}
+
+TEST_F(PackageResourceManagerTest, TwoLoadsOneUnloadKeepTheSecondHandle) {
+    PackageResourceManager m(OptionsFor(fx, PlayMode::Offline));
+    ASSERT_TRUE(Init(m));
+    const std::string name = "Assets/Game/UI/MainUIForm.prefab";
+    LoadRecorder rec;
+    m.ToLoadAsset(name, "", 0, rec.Callbacks(), 1);
+    m.ToLoadAsset(name, "", 0, rec.Callbacks(), 2);
+    ASSERT_TRUE(PumpUntil(m, [&] { return rec.Records.size() == 2; }));
+    ASSERT_TRUE(rec.Records[0].Succeeded && rec.Records[1].Succeeded);
+    EXPECT_EQ(rec.Records[0].Asset->InstanceId(), rec.Records[1].Asset->InstanceId());
+    auto handles = m.AssetHandles().at(name);
+    ASSERT_EQ(handles.size(), 2u);
+
+    m.ToUnloadAsset(rec.Records[0].Asset);
+    EXPECT_FALSE(handles[0]->IsValid());
+    EXPECT_TRUE(handles[1]->IsValid());
+    ASSERT_EQ(m.AssetHandles().at(name).size(), 1u);
+    EXPECT_EQ(m.AssetHandles().at(name).front(), handles[1]);
+    EXPECT_TRUE(m.HasCachedAsset(name));
+
+    // An object that did not come through this manager changes nothing.
+    m.ToUnloadAsset(std::make_shared<const Asset>(name, "Template", nullptr));
+    m.ToUnloadAsset(nullptr);
+    EXPECT_EQ(m.AssetHandles().at(name).size(), 1u);
+
+    m.ToUnloadAsset(rec.Records[1].Asset);
+    EXPECT_FALSE(handles[1]->IsValid());
+    EXPECT_FALSE(m.HasCachedAsset(name));
+}
+
+TEST_F(PackageResourceManagerTest, FailedLoadLeavesNoDeadHandleInTheQueue) {
+    // A live handle of one asset, then a load that fails: the failed handle must not linger.
+    PackageResourceManager offline(OptionsFor(fx, PlayMode::Offline));
+    ASSERT_TRUE(Init(offline));
+    const std::string name = "Assets/Game/Art/floor.png";
+    LoadRecorder rec;
+    offline.ToLoadAsset(name, "", 0, rec.Callbacks(), 1);
+    ASSERT_TRUE(PumpUntil(offline, [&] { return rec.Records.size() == 1; }));
+    ASSERT_TRUE(rec.Records[0].Succeeded);
+    offline.ToLoadAsset("Assets/Game/Nowhere.png", "", 0, rec.Callbacks(), 2);
+    ASSERT_TRUE(PumpUntil(offline, [&] { return rec.Records.size() == 2; }));
+    EXPECT_FALSE(rec.Records[1].Succeeded);
+    EXPECT_TRUE(offline.AssetHandles().at("Assets/Game/Nowhere.png").empty());
+    auto live = offline.AssetHandles().at(name).front();
+    offline.ToUnloadAsset(rec.Records[0].Asset);
+    EXPECT_FALSE(live->IsValid());
+}
+
+TEST_F(PackageResourceManagerTest, UpdateCallsBackOnceAndSavesTheVersion) {
+    auto server = std::make_unique<LoopbackAssetServer>(fx.Out);
+    Engine::Log::Capture log;
+    PackageResourceManager m(OptionsFor(fx, PlayMode::Host, server->BaseUrl()));
+    ASSERT_TRUE(Init(m));
+    std::vector<bool> results;
+    m.ToUpdateResources([&](bool ok) { results.push_back(ok); });
+    ASSERT_TRUE(PumpUntil(m, [&] { return !results.empty(); }));
+    for (int i = 0; i < 5; ++i)
+        m.Update();
+    ASSERT_EQ(results, std::vector<bool>{true});
+    ASSERT_TRUE(m.PackageVersion().has_value());
+    EXPECT_TRUE(log.HasInfo("Updated package Version : " + *m.PackageVersion()));
+    EXPECT_EQ(LoopbackAssetServer::ReadFile(Cache() / "DefaultPackage.version"), *m.PackageVersion());
+
+    // The server goes away: a version is still known, yet the routine answers once, with failure.
+    server.reset();
+    results.clear();
+    m.ToUpdateResources([&](bool ok) { results.push_back(ok); });
+    ASSERT_TRUE(PumpUntil(m, [&] { return !results.empty(); }));
+    for (int i = 0; i < 5; ++i)
+        m.Update();
+    EXPECT_EQ(results, std::vector<bool>{false});
+}
+
+TEST_F(PackageResourceManagerTest, EditorSimulationLoadsStraightFromTheProject) {
+    PackageResourceManager m(OptionsFor(fx, PlayMode::EditorSimulate));
+    ASSERT_TRUE(Init(m));
+    LoadEveryAsset(m);
+}
+
+TEST_F(PackageResourceManagerTest, UnknownModeStartsNothing) {
+    auto options = OptionsFor(fx, PlayMode::Offline);
+    options.Mode = 7;
+    PackageResourceManager m(options);
+    bool called = false;
+    m.ToInitResources([&] { called = true; });
+    for (int i = 0; i < 20; ++i)
+        m.Update();
+    EXPECT_FALSE(called);
+}
+
+} // namespace

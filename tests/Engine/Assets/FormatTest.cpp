@@ -1,0 +1,145 @@
+// The package formats and the checks on outside names: CRC-32, the bundle container, manifests,
+// and which file names, versions and server addresses are let through.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Engine/Assets/BundleFile.h"
+#include "Engine/Assets/Crc32.h"
+#include "Engine/Assets/PackageManifest.h"
+#include "Engine/Assets/SafeName.h"
+
+namespace {
+
+using namespace Engine::Assets;
+
+std::span<const std::uint8_t> Bytes(const std::string& s) {
+    return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+TEST(Crc32Test, MatchesTheStandardCheckValueInOneGoAndInPieces) {
+    EXPECT_EQ(Crc32::Of(Bytes("123456789")), 0xCBF43926u);
+    EXPECT_EQ(Crc32::Of({}), 0u);
+    std::string long_(1000, 'x');
+    for (std::size_t i = 0; i < long_.size(); ++i)
+        long_[i] = static_cast<char>(i * 31);
+    Crc32 pieces;
+    for (std::size_t at = 0; at < long_.size(); at += 37)
+        pieces.Add(Bytes(long_.substr(at, 37)));
+    EXPECT_EQ(pieces.Value(), Crc32::Of(Bytes(long_)));
+}
+
+TEST(SafeNameTest, FileNamesFromOutsideAreRefusedUnlessPlain) {
+    const std::pair<std::string, bool> names[] = {
+        {"assets_game_ui_1a2b3c4d.bundle", true},
+        {"DefaultPackage_c1.manifest", true},
+        {"a", true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"../evil", false},
+        {"a..b", false},
+        {"/etc/passwd", false},
+        {"sub/file", false},
+        {"sub\\file", false},
+        {"C:evil", false},
+        {std::string("a\0b", 3), false},
+        {"tab\tname", false},
+        {std::string(256, 'a'), false},
+    };
+    for (const auto& [name, safe] : names)
+        EXPECT_EQ(IsSafeFileName(name), safe) << name;
+    const std::pair<std::string, bool> versions[] = {
+        {"c1a2b3c4d", true}, {"1.0.3", true}, {"2026-12-23_01", true}, {"", false},
+        {"../v", false},     {"v 1", false},  {"v/1", false},          {std::string(65, '1'), false},
+    };
+    for (const auto& [version, safe] : versions)
+        EXPECT_EQ(IsSafeVersion(version), safe) << version;
+}
+
+TEST(SafeNameTest, ServerAddressesMustBeHttpsExceptForLoopback) {
+    const std::pair<std::string, bool> urls[] = {
+        {"https://cdn.example.com", true},
+        {"HTTPS://cdn.example.com/CDN/Android/v1.0/x", true},
+        {"http://127.0.0.1:8080/x", true},
+        {"http://localhost/x", true},
+        {"http://[::1]:9/x", true},
+        {"http://cdn.example.com", false},
+        {"http://127.0.0.1.evil.com/x", false},
+        {"http://user@evil.com@127.0.0.1/x", false},
+        {"https://user@cdn.example.com", false},
+        {"http://127.0.0.1@evil.com/x", false},
+        {"ftp://cdn.example.com", false},
+        {"file:///etc/passwd", false},
+        {"https://", false},
+        {"https://cdn.example.com/a b", false},
+        {"", false},
+    };
+    for (const auto& [url, allowed] : urls)
+        EXPECT_EQ(IsAllowedServerUrl(url), allowed) << url;
+}
+
+TEST(BundleFileTest, WrittenBundleReadsBackAndDamagedOnesAreRefused) {
+    BundleWriter w;
+    w.Add("Assets/A.txt", "TextAsset", {'h', 'i'});
+    w.Add("Assets/Empty.txt", "TextAsset", {});
+    w.Add("Assets/B.png", "Texture", std::vector<std::uint8_t>(300, 7));
+    const std::vector<std::uint8_t> bytes = w.Finish();
+    std::string error;
+    auto bundle = BundleFile::Parse(bytes, error);
+    ASSERT_TRUE(bundle) << error;
+    EXPECT_EQ(*bundle->Extract("Assets/A.txt"), (std::vector<std::uint8_t>{'h', 'i'}));
+    EXPECT_TRUE(bundle->Extract("Assets/Empty.txt")->empty());
+    EXPECT_EQ(bundle->Extract("Assets/B.png")->size(), 300u);
+    EXPECT_EQ(bundle->Entries().at("Assets/B.png").Type, "Texture");
+    EXPECT_FALSE(bundle->Extract("Assets/None"));
+
+    // Every cut of the table of contents and of the data is refused, never read past its end.
+    for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+        std::vector<std::uint8_t> partial(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut));
+        EXPECT_FALSE(BundleFile::Parse(partial, error)) << cut;
+    }
+    std::vector<std::uint8_t> huge = bytes;
+    huge[huge.size() - 302 - 8] = 0xFF; // the last entry's size, now past the end of the data
+    EXPECT_FALSE(BundleFile::Parse(huge, error));
+    EXPECT_NE(error.find("outside the file"), std::string::npos) << error;
+}
+
+std::string ManifestText(const std::string& fileName, const std::string& crc = "12") {
+    return R"({"PackageName":"DefaultPackage","PackageVersion":"c1","Bundles":[{"BundleName":"ui","FileName":")" +
+           fileName + R"(","FileSize":10,"FileCRC":")" + crc +
+           R"(","LoadCRC":"34"}],"Assets":[{"AssetPath":"Assets/UI/A.prefab","AssetType":"Template","BundleName":"ui"}]})";
+}
+
+TEST(PackageManifestTest, ParsesSoundManifestsAndRefusesUnsafeOrMalformedOnes) {
+    std::string error;
+    auto m = PackageManifest::Parse(ManifestText("ui_1.bundle"), error);
+    ASSERT_TRUE(m) << error;
+    EXPECT_EQ(m->FindAsset("Assets/UI/A.prefab")->BundleName, "ui");
+    EXPECT_EQ(m->FindBundle("ui")->FileCRC, 12u);
+    auto again = PackageManifest::Parse(m->ToJson(), error);
+    ASSERT_TRUE(again) << error;
+    EXPECT_EQ(again->FindBundle("ui")->FileName, "ui_1.bundle");
+
+    const std::string refused[] = {
+        ManifestText("../evil"),
+        ManifestText("/abs/evil"),
+        ManifestText("sub/evil"),
+        ManifestText(""),
+        ManifestText("ui_1.bundle", "-1"),
+        ManifestText("ui_1.bundle", "99999999999"),
+        ManifestText("ui_1.bundle", "1x"),
+        "{",
+        "[]",
+        R"({"PackageName":"DefaultPackage"})",
+        R"({"PackageName":"DefaultPackage","PackageVersion":"../x","Bundles":[],"Assets":[]})",
+        R"({"PackageName":"DefaultPackage","PackageVersion":"c1","Bundles":[],"Assets":[{"AssetPath":"Assets/A","BundleName":"none"}]})",
+    };
+    for (const std::string& text : refused) {
+        error.clear();
+        EXPECT_FALSE(PackageManifest::Parse(text, error)) << text;
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+} // namespace
