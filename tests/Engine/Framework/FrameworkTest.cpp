@@ -1,0 +1,61 @@
+#include "Engine/Framework/Framework.h"
+
+#include "Engine/Event/EventService.h"
+#include "Engine/Framework/Procedure/ProcedureBase.h"
+#include "Engine/Framework/Resource/ResourceComponent.h"
+#include "Engine/Framework/UI/UIComponent.h"
+#include "Engine/Scene/World.h"
+#include "Engine/Storage/SettingStore.h"
+#include "FrameworkTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Engine::Framework;
+
+std::vector<std::string> g_log;
+
+class PingEventArgs final : public Engine::Event::Pooled<PingEventArgs> {
+  public:
+    static PingEventArgs* Creat() { return Acquire(); }
+    void Clear() override {}
+};
+
+class Listener {
+  public:
+    void OnPing(Engine::Event::Sender, PingEventArgs&) { g_log.push_back("event"); }
+};
+
+class Step : public Procedure::ProcedureBase {
+  public:
+    void OnUpdate(Procedure::ProcedureOwner&, float, float) override { g_log.push_back("procedure"); }
+};
+
+TEST(Framework, EventsAreDeliveredBeforeTheProcedureStepAndQuitEndsTheFrameLoop) {
+    FrameworkTest::TempProject project("framework");
+    Engine::Scene::World world;
+    Framework fw(world, {.DataFolder = project.Root(), .PlainFilesProjectFolder = project.Root()});
+    EXPECT_TRUE(fw.UI().HasUIGroup("Default"));
+    EXPECT_TRUE(fw.UI().HasUIGroup("Top"));
+    EXPECT_TRUE(fw.UI().HasUIGroup("Dialog"));
+    EXPECT_GT(fw.UI().GetUIGroup("Dialog")->Depth(), fw.UI().GetUIGroup("Top")->Depth());
+    EXPECT_GT(fw.UI().GetUIGroup("Top")->Depth(), fw.UI().GetUIGroup("Default")->Depth());
+    EXPECT_NE(fw.Resource().ResourceManager(), nullptr);
+    EXPECT_TRUE(fw.Setting().IsOpen());
+
+    Listener listener;
+    fw.Event().Subscribe(&listener, &Listener::OnPing);
+    fw.Procedure().Add<Step>();
+    fw.Procedure().Start<Step>();
+    fw.Event().Fire(nullptr, PingEventArgs::Creat());
+    g_log.clear();
+    fw.PreUpdate(1.0f / 30, 1.0f / 30);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"event", "procedure"}));
+    EXPECT_FALSE(fw.QuitRequested());
+    fw.Base().Shutdown(ShutdownType::Quit);
+    EXPECT_TRUE(fw.QuitRequested());
+    fw.Event().Unsubscribe(&listener, &Listener::OnPing);
+}
+
+} // namespace
