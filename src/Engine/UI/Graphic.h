@@ -1,0 +1,43 @@
+#pragma once
+// Base of everything a canvas draws (images, labels). A graphic fills its RectTransform's
+// rectangle; with `raycastTarget` it also catches the pointer there, so the controls above it
+// in the hierarchy receive the press.
+#include "Engine/Scene/GameObject.h"
+#include "Engine/UI/Color.h"
+#include "Engine/UI/Rect.h"
+
+struct SDL_Renderer;
+
+namespace Engine::UI {
+
+struct DrawContext {
+    SDL_Renderer* renderer = nullptr;
+    float scale = 1.0f; // output pixels per logical unit
+};
+
+class Graphic : public Scene::Component {
+  public:
+    Color color = Color::White();
+    bool raycastTarget = true;
+
+    // A multiplier a control sets on its target graphic (pressed, disabled); not saved in layouts.
+    void SetTint(Color tint) { m_tint = tint; }
+    Color Tint() const { return m_tint; }
+    // The colour drawn: own colour times tint, alpha times the inherited group alpha.
+    Color DrawColor(float groupAlpha) const;
+
+    virtual void Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) = 0;
+
+  protected:
+    Graphic() = default;
+    Graphic(const Graphic&) = default;
+    // Reads "color" and "raycastTarget" for the derived class's Load.
+    void LoadGraphic(class PropertyReader& reader);
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    Color m_tint = Color::White();
+};
+
+} // namespace Engine::UI

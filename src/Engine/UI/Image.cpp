@@ -1,0 +1,97 @@
+#include "Engine/UI/Image.h"
+
+#include <SDL.h>
+#include <algorithm>
+
+#include "Engine/UI/PropertyReader.h"
+
+namespace Engine::UI {
+
+void Image::SetSpriteName(std::string name) {
+    m_spriteName = std::move(name);
+    m_direct = false;
+    m_resolvedFor = nullptr;
+    m_sprite = {};
+}
+
+void Image::SetSprite(const Sprite& sprite) {
+    m_sprite = sprite;
+    m_direct = true;
+}
+
+void Image::SetBorder(int left, int top, int right, int bottom) {
+    m_border[0] = left;
+    m_border[1] = top;
+    m_border[2] = right;
+    m_border[3] = bottom;
+}
+
+void Image::Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) {
+    if (rect.w <= 0.0f || rect.h <= 0.0f) return;
+    if (!m_direct && !m_spriteName.empty() && m_resolvedFor != ctx.renderer) {
+        m_sprite = ResolveSprite(ctx.renderer, m_spriteName);
+        std::copy(std::begin(m_border), std::end(m_border), std::begin(m_sprite.border));
+        m_resolvedFor = ctx.renderer;
+    }
+    const Color c = DrawColor(groupAlpha);
+    if (c.A8() == 0) return;
+    if (!m_sprite) {
+        SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(ctx.renderer, c.R8(), c.G8(), c.B8(), c.A8());
+        const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+        SDL_RenderFillRectF(ctx.renderer, &r);
+        return;
+    }
+    SDL_SetTextureColorMod(m_sprite.texture, c.R8(), c.G8(), c.B8());
+    SDL_SetTextureAlphaMod(m_sprite.texture, c.A8());
+    SDL_SetTextureBlendMode(m_sprite.texture, SDL_BLENDMODE_BLEND);
+    if (type == Type::Sliced) {
+        DrawSliced(ctx, rect);
+        return;
+    }
+    const SDL_Rect src{m_sprite.x, m_sprite.y, m_sprite.w, m_sprite.h};
+    const SDL_FRect dst{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderCopyF(ctx.renderer, m_sprite.texture, &src, &dst);
+}
+
+// Nine pieces: the borders keep their size (shrunk evenly when the rectangle is smaller than
+// both borders together), the middle row and column stretch.
+void Image::DrawSliced(DrawContext& ctx, const Rect& rect) {
+    const Sprite& s = m_sprite;
+    const int l = std::clamp(s.border[0], 0, s.w), t = std::clamp(s.border[1], 0, s.h);
+    const int r = std::clamp(s.border[2], 0, s.w - l), b = std::clamp(s.border[3], 0, s.h - t);
+    const float fx = (l + r) > rect.w && (l + r) > 0 ? rect.w / static_cast<float>(l + r) : 1.0f;
+    const float fy = (t + b) > rect.h && (t + b) > 0 ? rect.h / static_cast<float>(t + b) : 1.0f;
+    const int sx[4] = {s.x, s.x + l, s.x + s.w - r, s.x + s.w};
+    const int sy[4] = {s.y, s.y + t, s.y + s.h - b, s.y + s.h};
+    const float dx[4] = {rect.x, rect.x + l * fx, rect.XMax() - r * fx, rect.XMax()};
+    const float dy[4] = {rect.y, rect.y + t * fy, rect.YMax() - b * fy, rect.YMax()};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            const SDL_FRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
+            SDL_RenderCopyF(ctx.renderer, s.texture, &src, &dst);
+        }
+}
+
+void Image::Load(const nlohmann::json& properties, Scene::LoadContext& ctx) {
+    PropertyReader r(properties, ctx, "Image");
+    if (!r.OnlyKeys({"color", "raycastTarget", "sprite", "type", "border"})) return;
+    LoadGraphic(r);
+    std::string name;
+    r.Read("sprite", name);
+    if (!name.empty()) SetSpriteName(name);
+    std::string t = "Simple";
+    r.Read("type", t);
+    if (t == "Sliced")
+        type = Type::Sliced;
+    else if (t != "Simple")
+        r.Fail("type must be Simple or Sliced");
+    float border[4] = {0, 0, 0, 0}; // left, right, top, bottom as padding reads it
+    r.ReadPadding("border", border);
+    SetBorder(static_cast<int>(border[0]), static_cast<int>(border[2]), static_cast<int>(border[1]),
+              static_cast<int>(border[3]));
+}
+
+} // namespace Engine::UI

@@ -1,0 +1,39 @@
+#pragma once
+// A coloured rectangle, or a sprite tinted by the colour, drawn simply stretched or as a
+// nine-slice (corners kept at their size, edges and middle stretched).
+#include <string>
+
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/Sprite.h"
+
+namespace Engine::UI {
+
+class Image final : public Scene::ComponentT<Image, Graphic> {
+  public:
+    enum class Type { Simple, Sliced };
+
+    Type type = Type::Simple;
+
+    // A sprite by name, resolved when first drawn (see SetSpriteResolver).
+    void SetSpriteName(std::string name);
+    const std::string& SpriteName() const { return m_spriteName; }
+    // A sprite given directly (the name is then ignored).
+    void SetSprite(const Sprite& sprite);
+    const Sprite& CurrentSprite() const { return m_sprite; }
+    // Nine-slice borders for a named sprite, in texture pixels (left, top, right, bottom).
+    void SetBorder(int left, int top, int right, int bottom);
+
+    void Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) override;
+    void Load(const nlohmann::json& properties, Scene::LoadContext& ctx) override;
+
+  private:
+    void DrawSliced(DrawContext& ctx, const Rect& rect);
+
+    std::string m_spriteName;
+    Sprite m_sprite;
+    SDL_Renderer* m_resolvedFor = nullptr;
+    bool m_direct = false;
+    int m_border[4] = {0, 0, 0, 0};
+};
+
+} // namespace Engine::UI

@@ -1,0 +1,112 @@
+#pragma once
+// A rich-text label: colour and link markup, Chinese-aware wrapping, nine alignments. The text is
+// rasterised into one texture the first time it is drawn and again only when its text, colour,
+// size, line breaks or the output scale change; a still screen draws the cached texture.
+// PlainText() is the text without markup (what the player reads; the automation driver compares
+// it), FindLinkAt() the link under a canvas point.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/Text/RichText.h"
+#include "Engine/UI/Text/TextLayout.h"
+
+struct SDL_Texture;
+
+namespace Engine::UI {
+
+class Label final : public Scene::ComponentT<Label, Graphic> {
+  public:
+    enum class Alignment {
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight
+    };
+
+    Label();
+    Label(const Label& other);
+    ~Label() override;
+
+    void SetText(std::string_view markup);
+    const std::string& Text() const { return m_text; }
+    std::string PlainText() const;
+
+    void SetFontSize(int size);
+    int FontSize() const { return m_fontSize; }
+    void SetAlignment(Alignment a) { m_alignment = a; }
+    Alignment GetAlignment() const { return m_alignment; }
+    void SetWrap(bool wrap) { m_wrap = wrap; }
+    bool Wrap() const { return m_wrap; }
+    // Off: markup is shown as typed.
+    void SetRichText(bool on);
+    bool RichText() const { return m_richText; }
+
+    const std::vector<Text::LinkInfo>& Links();
+    // The index of the link under a canvas point, or -1 (the label's rectangle as last drawn,
+    // or as its RectTransform places it now if it was never drawn).
+    int FindLinkAt(Vector2 canvasPoint);
+    const Text::LinkInfo* LinkAt(Vector2 canvasPoint);
+
+    // The height the text needs at a given width (logical units); what size fitters use.
+    float PreferredHeight(float width);
+    float PreferredWidth();
+
+    void Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) override;
+    void Load(const nlohmann::json& properties, Scene::LoadContext& ctx) override;
+
+    // How often this label has been rasterised (tests and benchmarks).
+    std::uint64_t RasterizeCount() const { return m_rasterizeCount; }
+
+  private:
+    struct LayoutKey {
+        std::uint64_t textVersion = 0;
+        Color color;
+        int pixelSize = 0;
+        float width = -1;
+        Alignment alignment = Alignment::UpperLeft;
+        bool wrap = true;
+        friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
+    };
+
+    const Text::RichText& Parsed();
+    int PixelSize(float scale) const;
+    // Laid out top-aligned; the vertical alignment is an offset applied when drawing and hit-testing,
+    // so a size fitter's measuring and the drawing share one layout.
+    const Text::TextLayout& LayoutFor(float width, float scale);
+    float VerticalOffset(float rectHeight, float scale) const;
+    void EnsureTexture(SDL_Renderer* renderer);
+    void ReleaseTexture();
+    Rect CurrentRect() const;
+
+    std::string m_text;
+    std::uint64_t m_textVersion = 1;
+    int m_fontSize = 24;
+    Alignment m_alignment = Alignment::UpperLeft;
+    bool m_wrap = true;
+    bool m_richText = true;
+
+    Text::RichText m_parsed;
+    std::uint64_t m_parsedVersion = 0;
+    Color m_parsedColor;
+
+    Text::TextLayout m_layout;
+    LayoutKey m_layoutKey;
+    float m_lastScale = 1.0f;
+
+    SDL_Texture* m_texture = nullptr;
+    SDL_Renderer* m_textureRenderer = nullptr;
+    LayoutKey m_textureKey;
+    std::vector<Text::LineSpan> m_textureLines;
+    int m_textureW = 0, m_textureH = 0;
+    std::uint64_t m_rasterizeCount = 0;
+};
+
+} // namespace Engine::UI

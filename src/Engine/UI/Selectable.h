@@ -1,0 +1,41 @@
+#pragma once
+// Base of the controls (button, toggle, slider): an `interactable` switch, combined with the
+// opacity groups above, and a colour tint on a target graphic for the normal, pressed and disabled
+// looks.
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/PointerEvents.h"
+
+namespace Engine::UI {
+
+class Selectable : public Scene::Component, public IPointerDownHandler, public IPointerUpHandler {
+  public:
+    Graphic* targetGraphic = nullptr;
+    Color normalColor = Color::White();
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
+    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+
+    bool Interactable() const { return m_interactable; }
+    void SetInteractable(bool on);
+    // Own switch, active and enabled, and every opacity group above allows interaction.
+    bool IsInteractable() const;
+
+    void OnPointerDown(PointerEventData& e) override;
+    void OnPointerUp(PointerEventData& e) override;
+    void OnCloned(const Scene::CloneMap& map) override;
+
+  protected:
+    Selectable() = default;
+    Selectable(const Selectable& other);
+    void Awake() override;
+    void OnDisable() override;
+    // Reads "interactable", "targetGraphic" (a path) and the colours.
+    void LoadSelectable(class PropertyReader& reader);
+
+  private:
+    void ApplyTint();
+
+    bool m_interactable = true;
+    bool m_pressed = false;
+};
+
+} // namespace Engine::UI

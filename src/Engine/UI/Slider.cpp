@@ -1,0 +1,89 @@
+#include "Engine/UI/Slider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Scene/CloneMap.h"
+#include "Engine/UI/PropertyReader.h"
+#include "Engine/UI/RectTransform.h"
+
+namespace Engine::UI {
+
+float Slider::NormalizedValue() const {
+    if (!(maxValue > minValue)) return 0.0f;
+    return std::clamp((m_value - minValue) / (maxValue - minValue), 0.0f, 1.0f);
+}
+
+void Slider::SetNormalizedValue(float n) {
+    if (!std::isfinite(n)) return;
+    SetValue(minValue + (maxValue - minValue) * std::clamp(n, 0.0f, 1.0f));
+}
+
+void Slider::Set(float v, bool notify) {
+    if (!std::isfinite(v)) return;
+    const float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
+    v = std::clamp(v, lo, hi);
+    if (wholeNumbers) v = std::round(v);
+    if (v == m_value) return;
+    m_value = v;
+    UpdateVisuals();
+    if (notify) onValueChanged.Invoke(m_value);
+}
+
+void Slider::UpdateVisuals() {
+    const float n = NormalizedValue();
+    if (fillRect) {
+        fillRect->anchorMin = {0.0f, fillRect->anchorMin.y};
+        fillRect->anchorMax = {n, fillRect->anchorMax.y};
+    }
+    if (handleRect) {
+        handleRect->anchorMin = {n, handleRect->anchorMin.y};
+        handleRect->anchorMax = {n, handleRect->anchorMax.y};
+    }
+}
+
+void Slider::SetFromPointer(Vector2 p) {
+    if (!IsInteractable()) return;
+    const auto* rt = GetComponent<RectTransform>();
+    if (!rt) return;
+    const Rect r = rt->ScreenRect();
+    if (r.w <= 0) return;
+    SetNormalizedValue((p.x - r.x) / r.w);
+}
+
+void Slider::OnPointerDown(PointerEventData& e) {
+    Selectable::OnPointerDown(e);
+    SetFromPointer(e.position);
+}
+
+void Slider::OnBeginDrag(PointerEventData& e) {
+    SetFromPointer(e.position);
+}
+void Slider::OnDrag(PointerEventData& e) {
+    SetFromPointer(e.position);
+}
+
+void Slider::OnCloned(const Scene::CloneMap& map) {
+    Selectable::OnCloned(map);
+    fillRect = map.Map(fillRect);
+    handleRect = map.Map(handleRect);
+}
+
+void Slider::Load(const nlohmann::json& properties, Scene::LoadContext& ctx) {
+    PropertyReader r(properties, ctx, "Slider");
+    if (!r.OnlyKeys({"interactable", "targetGraphic", "normalColor", "pressedColor", "disabledColor",
+                     "minValue", "maxValue", "wholeNumbers", "value", "fillRect", "handleRect"}))
+        return;
+    LoadSelectable(r);
+    r.Read("minValue", minValue);
+    r.Read("maxValue", maxValue);
+    r.Read("wholeNumbers", wholeNumbers);
+    float v = m_value;
+    r.Read("value", v);
+    if (auto* o = r.ReadObject("fillRect")) fillRect = o->GetComponent<RectTransform>();
+    if (auto* o = r.ReadObject("handleRect")) handleRect = o->GetComponent<RectTransform>();
+    m_value = minValue - 1.0f; // forces the first Set through
+    SetValueWithoutNotify(v);
+}
+
+} // namespace Engine::UI

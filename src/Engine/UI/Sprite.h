@@ -1,0 +1,27 @@
+#pragma once
+// A picture for images: a texture region with optional nine-slice borders (in texture pixels:
+// left, top, right, bottom). Textures are owned by whoever resolved the sprite (the texture cache).
+#include <functional>
+#include <string>
+
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace Engine::UI {
+
+struct Sprite {
+    SDL_Texture* texture = nullptr;
+    int x = 0, y = 0, w = 0, h = 0;
+    int border[4] = {0, 0, 0, 0}; // left, top, right, bottom
+    explicit operator bool() const { return texture != nullptr; }
+};
+
+// Turns a sprite name from a layout into a sprite for a renderer. The default loads the named
+// PNG file once per renderer; the application replaces it to read through its resources.
+using SpriteResolver = std::function<Sprite(SDL_Renderer*, const std::string& name)>;
+void SetSpriteResolver(SpriteResolver resolver);
+Sprite ResolveSprite(SDL_Renderer* renderer, const std::string& name);
+// Frees the default resolver's textures (before their renderer goes away).
+void ClearSpriteCache();
+
+} // namespace Engine::UI

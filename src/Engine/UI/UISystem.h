@@ -1,0 +1,100 @@
+#pragma once
+// The UI of one world: the canvases that are shown, a pass that lays out and orders their elements,
+// pointer dispatch to the topmost element and drawing. Canvases draw by sorting order, then in
+// hierarchy order; inside a canvas, elements draw in hierarchy order (children over parents), and
+// the pointer goes to the last drawn element under it that catches it.
+//
+// The frame driver calls ProcessPointer with touch 0 at the input step and Render after the world
+// is drawn. Both run a fresh pass, so nothing is carried over a frame but object ids.
+#include <cstdint>
+#include <vector>
+
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/PointerEvents.h"
+#include "Engine/UI/Rect.h"
+
+struct SDL_Renderer;
+
+namespace Engine::Scene {
+class World;
+}
+
+namespace Engine::UI {
+
+class Canvas;
+class Graphic;
+class RectTransform;
+
+struct PointerInput {
+    bool down = false; // touch 0 (or the left mouse button) is held
+    Vector2 position;  // logical canvas coordinates
+    Vector2 wheel;     // wheel movement this frame (y up is positive)
+};
+
+class UISystem {
+  public:
+    // Movement (logical units) after which a press becomes a drag.
+    static constexpr float DragThreshold = 10.0f;
+
+    explicit UISystem(Scene::World& world) : m_world(world) {}
+    static UISystem& Of(Scene::World& world);
+
+    void Register(Canvas& canvas);
+    void Unregister(Canvas& canvas);
+    const std::vector<Canvas*>& Canvases() const { return m_canvases; }
+
+    // Lays out every shown canvas and builds the ordered lists of drawn and pointer-catching elements.
+    void Prepare();
+    void ProcessPointer(const PointerInput& input);
+    void Render(SDL_Renderer* renderer);
+
+    // The topmost pointer-catching element under a canvas point (runs a pass), or null.
+    Scene::GameObject* Raycast(Vector2 point);
+    // The object a press at `point` would reach: the nearest one, from the hit element up, with a
+    // press or click handler. Null when the point hits nothing or nothing there takes a press.
+    Scene::GameObject* PressTargetAt(Vector2 point);
+    // The last processed pointer position was over a pointer-catching element.
+    bool IsPointerOverUI() const { return m_overUI; }
+    // A press that began over the UI is still held (the world should not take it).
+    bool IsPointerCaptured() const { return m_captured; }
+
+    // Elements drawn by the last Render (after clipping).
+    std::size_t DrawnCount() const { return m_drawn; }
+
+  private:
+    struct Item {
+        Graphic* graphic;
+        Rect rect;
+        Rect clip;
+        float alpha;
+        bool catchesPointer;
+    };
+    struct SortRoot {
+        Canvas* canvas;
+        int order;
+        std::vector<std::size_t> path;
+    };
+
+    void CollectSortRoots(std::vector<SortRoot>& out) const;
+    void Walk(Scene::GameObject& object, const Rect& parentRect, Rect clip, CanvasGroup::State state,
+              bool isRoot);
+    Scene::GameObject* HitPrepared(Vector2 point) const;
+    Scene::GameObject* FindLive(std::uint64_t id) const;
+
+    Scene::World& m_world;
+    std::vector<Canvas*> m_canvases;
+    std::vector<Item> m_items;
+    std::vector<SortRoot> m_roots;
+
+    // Pointer state between frames, by object id (an object may go away while pressed).
+    bool m_wasDown = false;
+    bool m_overUI = false;
+    bool m_captured = false;
+    bool m_dragging = false;
+    bool m_eligibleForClick = false;
+    std::uint64_t m_press = 0, m_click = 0, m_drag = 0;
+    Vector2 m_pressPosition, m_lastPosition;
+    std::size_t m_drawn = 0;
+};
+
+} // namespace Engine::UI
