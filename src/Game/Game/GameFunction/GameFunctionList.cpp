@@ -1,5 +1,8 @@
 // The fixed list of game functions. The order is binding: it is the order of Init, Save and
 // Clear, and so the order in which functions subscribe to (and receive) each event.
+#include "Game/GameFunction/Ant/AntManager.h"
+#include "Game/GameFunction/Avatar/AvatarManager.h"
+#include "Game/GameFunction/BreedingBox/BreedingBoxManager.h"
 #include "Game/GameFunction/Food/FoodManager.h"
 #include "Game/GameFunction/GameFunctionManager.h"
 
@@ -12,9 +15,9 @@ std::vector<std::unique_ptr<IGameFunction>> CreateGameFunctions() {
     list.push_back(std::make_unique<Food::FoodManager>());
     // CollectManager
     // CabinetManager
-    // BreedingBoxManager
-    // AvatarManager
-    // AntManager
+    list.push_back(std::make_unique<BreedingBox::BreedingBoxManager>());
+    list.push_back(std::make_unique<Avatar::AvatarManager>());
+    list.push_back(std::make_unique<Ant::AntManager>());
     return list;
 }
 

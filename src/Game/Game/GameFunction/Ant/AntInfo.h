@@ -19,8 +19,7 @@ struct AntInfo {
 
     // A colony with nothing in it is left out where it is a member (never as a list element).
     static constexpr bool JsonValueRecord = true;
-    template <class A>
-    void Describe(A& archive) {
+    template <class A> void Describe(A& archive) {
         archive.Member("TypeId", TypeId);
         archive.Member("QueenNumber", QueenNumber);
         archive.Member("WorkerNumber", WorkerNumber);
