@@ -21,7 +21,7 @@ namespace {
 
 EntityComponent::EntityComponent(::Engine::Scene::World& world, Resource::ResourceComponent& resource)
     : m_world(world), m_resource(resource), m_decoder(DecodeTemplate), m_alive(std::make_shared<bool>(true)) {
-    m_root = &m_world.CreateObject("Entity Instances");
+    m_root = &m_world.CreateObject("Entities");
     m_world.DontDestroyOnLoad(*m_root);
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 UIComponent::UIComponent(::Engine::Scene::World& world, Resource::ResourceComponent& resource)
     : m_world(world), m_resource(resource), m_decoder(DecodeTemplate), m_alive(std::make_shared<bool>(true)) {
-    m_root = &m_world.CreateObject("UI Form Instances");
+    m_root = &m_world.CreateObject("UIForms");
     m_world.DontDestroyOnLoad(*m_root);
 }
 
