@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <mutex>
 #include <random>
-#include <unistd.h>
 
 #include "Engine/Assets/Crc32.h"
 #include "Engine/Assets/SafeName.h"
@@ -157,7 +156,9 @@ HttpResult HttpClient::GetFile(const std::string& url, const std::string& path, 
         return result;
     }
     result = Perform(url, t, 0, stallTimeoutSeconds);
-    bool flushed = std::fflush(t.file) == 0 && ::fsync(fileno(t.file)) == 0;
+    // No fsync: a process crash cannot lose written data, and after a power cut a damaged cached
+    // bundle fails its load CRC and is deleted, so it is fetched again.
+    bool flushed = std::fflush(t.file) == 0;
     flushed = std::fclose(t.file) == 0 && flushed;
     std::error_code ec;
     if (result.Ok && !flushed) result = {false, result.StatusCode, "cannot write " + temp, {}};

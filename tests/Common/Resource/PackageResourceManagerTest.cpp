@@ -127,6 +127,55 @@ TEST_F(PackageResourceManagerTest, HostModeInitialisesDownloadsAndLoadsEverythin
     m.ToUnloadScene("Assets/Game/Scenes/Game.scene", {}, {});
 }
 
+TEST_F(PackageResourceManagerTest, NextRunUsesTheCacheAndDropsDownloadsCutByACrash) {
+    LoopbackAssetServer server(fx.Out);
+    {
+        PackageResourceManager first(OptionsFor(fx, PlayMode::Host, server.BaseUrl()));
+        ASSERT_TRUE(Init(first));
+        LoadEveryAsset(first);
+    }
+    // What a crash in the middle of a download leaves behind.
+    WriteFile(Cache() / "assets_game_art_00000000.bundle.0123456789abcdef.part", "half a bundle");
+    const auto before = server.Requests().size();
+    PackageResourceManager second(OptionsFor(fx, PlayMode::Host, server.BaseUrl()));
+    ASSERT_TRUE(Init(second));
+    LoadEveryAsset(second);
+    std::size_t bundleRequests = 0;
+    auto requests = server.Requests();
+    for (std::size_t i = before; i < requests.size(); ++i)
+        bundleRequests += requests[i].ends_with(".bundle");
+    EXPECT_EQ(bundleRequests, 0u);
+    EXPECT_EQ(FilesIn(Cache(), ".part"), 0u);
+}
+
+TEST_F(PackageResourceManagerTest, DamagedCachedBundleFailsOnceThenIsFetchedAgain) {
+    LoopbackAssetServer server(fx.Out);
+    {
+        PackageResourceManager first(OptionsFor(fx, PlayMode::Host, server.BaseUrl()));
+        ASSERT_TRUE(Init(first));
+        LoadEveryAsset(first);
+    }
+    fs::path art;
+    for (const auto& e : fs::directory_iterator(Cache()))
+        if (e.path().filename().string().starts_with("assets_game_art_")) art = e.path();
+    ASSERT_FALSE(art.empty());
+    {
+        std::fstream f(art, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(100);
+        f.put('\x5A');
+    }
+    PackageResourceManager m(OptionsFor(fx, PlayMode::Host, server.BaseUrl()));
+    ASSERT_TRUE(Init(m));
+    LoadRecorder rec;
+    m.ToLoadAsset("Assets/Game/Art/floor.png", "", 0, rec.Callbacks(), 1);
+    ASSERT_TRUE(PumpUntil(m, [&] { return rec.Records.size() == 1; }));
+    EXPECT_FALSE(rec.Records[0].Succeeded);
+    EXPECT_FALSE(fs::exists(art));
+    m.ToLoadAsset("Assets/Game/Art/floor.png", "", 0, rec.Callbacks(), 2);
+    ASSERT_TRUE(PumpUntil(m, [&] { return rec.Records.size() == 2; }));
+    EXPECT_TRUE(rec.Records[1].Succeeded) << rec.Records[1].Error;
+}
+
 TEST_F(PackageResourceManagerTest, MissingSceneIsReportedAsAFailure) {
     PackageResourceManager m(OptionsFor(fx, PlayMode::Offline));
     ASSERT_TRUE(Init(m));
