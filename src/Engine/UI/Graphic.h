@@ -7,12 +7,20 @@
 #include "Engine/UI/Rect.h"
 
 struct SDL_Renderer;
+struct SDL_FRect;
 
 namespace Engine::UI {
 
+// Where a pass draws: logical canvas coordinates become renderer coordinates by `transform` and
+// `origin` (a letterboxed canvas); `scale` is the output pixels per logical unit that text is
+// rasterised at. With SDL's own logical size the transform is 1 and SDL scales.
 struct DrawContext {
     SDL_Renderer* renderer = nullptr;
-    float scale = 1.0f; // output pixels per logical unit
+    float scale = 1.0f;
+    float transform = 1.0f;
+    Vector2 origin;
+
+    SDL_FRect ToRenderer(const Rect& logical) const;
 };
 
 class Graphic : public Scene::Component {

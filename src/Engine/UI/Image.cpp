@@ -38,7 +38,7 @@ void Image::Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) {
     if (!m_sprite) {
         SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(ctx.renderer, c.R8(), c.G8(), c.B8(), c.A8());
-        const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+        const SDL_FRect r = ctx.ToRenderer(rect);
         SDL_RenderFillRectF(ctx.renderer, &r);
         return;
     }
@@ -50,7 +50,7 @@ void Image::Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) {
         return;
     }
     const SDL_Rect src{m_sprite.x, m_sprite.y, m_sprite.w, m_sprite.h};
-    const SDL_FRect dst{rect.x, rect.y, rect.w, rect.h};
+    const SDL_FRect dst = ctx.ToRenderer(rect);
     SDL_RenderCopyF(ctx.renderer, m_sprite.texture, &src, &dst);
 }
 
@@ -69,7 +69,8 @@ void Image::DrawSliced(DrawContext& ctx, const Rect& rect) {
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             const SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
-            const SDL_FRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            const SDL_FRect dst =
+                ctx.ToRenderer({dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]});
             if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
             SDL_RenderCopyF(ctx.renderer, s.texture, &src, &dst);
         }

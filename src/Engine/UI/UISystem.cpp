@@ -108,6 +108,7 @@ void UISystem::Walk(Scene::GameObject& object, const Rect& parentRect, Rect clip
                     bool isRoot) {
     RectTransform* rt = object.GetComponent<RectTransform>();
     Rect rect = parentRect;
+    if (m_ranks) m_ranks->emplace(object.InstanceId(), static_cast<long long>(m_ranks->size()));
     if (!rt) {
         // An object without a RectTransform passes its parent's rectangle on.
         CanvasGroup::Apply(object, state);
@@ -125,6 +126,14 @@ void UISystem::Walk(Scene::GameObject& object, const Rect& parentRect, Rect clip
     }
     for (const auto& child : object.Children())
         if (child->ActiveSelf() && !child->IsDestroyed()) Walk(*child, rect, clip, state, false);
+}
+
+std::unordered_map<std::uint64_t, long long> UISystem::DrawRanks() {
+    std::unordered_map<std::uint64_t, long long> ranks;
+    m_ranks = &ranks;
+    Prepare();
+    m_ranks = nullptr;
+    return ranks;
 }
 
 Scene::GameObject* UISystem::HitPrepared(Vector2 p) const {
@@ -223,33 +232,54 @@ void UISystem::ProcessPointer(const PointerInput& in) {
 void UISystem::Render(SDL_Renderer* renderer) {
     m_drawn = 0;
     if (!renderer) return;
-    Prepare();
     float sx = 1.0f, sy = 1.0f;
     SDL_RenderGetScale(renderer, &sx, &sy);
-    DrawContext ctx{renderer, std::max(0.01f, std::min(sx, sy))};
-    const Rect screen{0, 0, CanvasWidth, CanvasHeight};
+    DrawContext ctx{renderer, std::max(0.01f, std::min(sx, sy)), 1.0f, {}};
+    Prepare();
+    Draw(ctx, {0, 0, CanvasWidth, CanvasHeight}, nullptr);
+}
+
+void UISystem::Render(SDL_Renderer* renderer, float scale, Vector2 origin, const int viewport[4]) {
+    m_drawn = 0;
+    if (!renderer) return;
+    const float s = std::max(0.01f, scale);
+    DrawContext ctx{renderer, s, s, origin};
+    Prepare();
+    Draw(ctx, {0, 0, CanvasWidth, CanvasHeight}, viewport);
+}
+
+// Items outside their clip (a scrolled-away list row) or fully transparent are skipped; the clip
+// rectangle is changed only between items that differ.
+void UISystem::Draw(DrawContext& ctx, const Rect& screen, const int* viewport) {
+    SDL_Renderer* renderer = ctx.renderer;
+    const SDL_Rect base =
+        viewport ? SDL_Rect{viewport[0], viewport[1], viewport[2], viewport[3]} : SDL_Rect{};
+    auto restore = [&] { SDL_RenderSetClipRect(renderer, viewport ? &base : nullptr); };
     Rect currentClip = kUnclipped;
-    bool clipping = false;
+    bool clipped = false;
     for (const Item& item : m_items) {
         const Rect visible = Intersect(item.clip, screen);
         if (!Overlaps(item.rect, visible) || item.alpha <= 0.0f) continue;
         if (!(item.clip == currentClip)) {
             currentClip = item.clip;
-            const bool unclipped = item.clip == kUnclipped;
-            if (unclipped) {
-                SDL_RenderSetClipRect(renderer, nullptr);
+            if (item.clip == kUnclipped) {
+                restore();
+                clipped = false;
             } else {
-                const SDL_Rect r{
-                    static_cast<int>(std::floor(visible.x)), static_cast<int>(std::floor(visible.y)),
-                    static_cast<int>(std::ceil(visible.w)), static_cast<int>(std::ceil(visible.h))};
-                SDL_RenderSetClipRect(renderer, &r);
+                const SDL_FRect f = ctx.ToRenderer(visible);
+                SDL_Rect r{static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)),
+                           static_cast<int>(std::ceil(f.x + f.w) - std::floor(f.x)),
+                           static_cast<int>(std::ceil(f.y + f.h) - std::floor(f.y))};
+                SDL_Rect inside = r;
+                if (viewport && !SDL_IntersectRect(&r, &base, &inside)) inside = {base.x, base.y, 0, 0};
+                SDL_RenderSetClipRect(renderer, &inside);
+                clipped = true;
             }
-            clipping = !unclipped;
         }
         item.graphic->Draw(ctx, item.rect, item.alpha);
         ++m_drawn;
     }
-    if (clipping) SDL_RenderSetClipRect(renderer, nullptr);
+    if (clipped) restore();
 }
 
 } // namespace Engine::UI

@@ -7,9 +7,11 @@
 // The frame driver calls ProcessPointer with touch 0 at the input step and Render after the world
 // is drawn. Both run a fresh pass, so nothing is carried over a frame but object ids.
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Graphic.h"
 #include "Engine/UI/PointerEvents.h"
 #include "Engine/UI/Rect.h"
 
@@ -46,7 +48,11 @@ class UISystem {
     // Lays out every shown canvas and builds the ordered lists of drawn and pointer-catching elements.
     void Prepare();
     void ProcessPointer(const PointerInput& input);
+    // Draws with SDL's own logical size (SDL_RenderSetLogicalSize) doing the scaling.
     void Render(SDL_Renderer* renderer);
+    // Draws onto a letterboxed canvas: logical (x, y) lands at origin + (x, y) * scale output pixels,
+    // clipped to `viewport` (x, y, w, h in output pixels), which is also the clip left behind.
+    void Render(SDL_Renderer* renderer, float scale, Vector2 origin, const int viewport[4]);
 
     // The topmost pointer-catching element under a canvas point (runs a pass), or null.
     Scene::GameObject* Raycast(Vector2 point);
@@ -57,6 +63,11 @@ class UISystem {
     bool IsPointerOverUI() const { return m_overUI; }
     // A press that began over the UI is still held (the world should not take it).
     bool IsPointerCaptured() const { return m_captured; }
+
+    // Every shown UI object by instance id, ranked in drawing order (larger is drawn later, so on
+    // top): canvases by sorting order, then hierarchy order inside. Runs a pass; for the automation
+    // driver's snapshots, not for every frame.
+    std::unordered_map<std::uint64_t, long long> DrawRanks();
 
     // Elements drawn by the last Render (after clipping).
     std::size_t DrawnCount() const { return m_drawn; }
@@ -80,6 +91,7 @@ class UISystem {
               bool isRoot);
     Scene::GameObject* HitPrepared(Vector2 point) const;
     Scene::GameObject* FindLive(std::uint64_t id) const;
+    void Draw(DrawContext& ctx, const Rect& visibleCanvas, const int* viewport);
 
     Scene::World& m_world;
     std::vector<Canvas*> m_canvases;
@@ -95,6 +107,7 @@ class UISystem {
     std::uint64_t m_press = 0, m_click = 0, m_drag = 0;
     Vector2 m_pressPosition, m_lastPosition;
     std::size_t m_drawn = 0;
+    std::unordered_map<std::uint64_t, long long>* m_ranks = nullptr; // filled by a pass when set
 };
 
 } // namespace Engine::UI
