@@ -1,0 +1,166 @@
+#include "Engine/Automation/EngineTarget.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "Engine/Framework/UI/UIComponent.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/World.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/UIInspector.h"
+#include "Engine/UI/UISystem.h"
+
+namespace Engine::Automation {
+
+namespace {
+
+// The sorting order the object is drawn with: that of the nearest canvas that sorts on its own.
+long long SortingOrderOf(const ::Engine::Scene::GameObject& object) {
+    for (const ::Engine::Scene::GameObject* o = &object; o; o = o->Parent())
+        if (auto* canvas = o->GetComponent<::Engine::UI::Canvas>(); canvas && canvas->Enabled())
+            if (canvas->SortsOnItsOwn()) return canvas->EffectiveSortingOrder();
+    return 0;
+}
+
+// Registered components print their template name; others their class name without namespaces.
+std::string ComponentName(const ::Engine::Scene::Component& c) {
+    std::string name(c.TypeName());
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status);
+    if (status == 0 && demangled) name = demangled;
+    std::free(demangled);
+    if (name.find('<') == std::string::npos)
+        if (auto colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
+    return name;
+}
+
+} // namespace
+
+EngineTarget::EngineTarget(::Engine::Scene::World& world, ::Engine::Framework::UI::UIComponent* ui,
+                           InputSink input)
+    : m_world(world), m_ui(ui), m_input(std::move(input)) {}
+
+void EngineTarget::Add(const ::Engine::Scene::GameObject& object, std::vector<ViewNode>& out,
+                       long long& order) {
+    using ::Engine::UI::UIInspector;
+    if (!UIInspector::IsShown(object)) return;
+    ViewNode node;
+    node.Name = object.Name();
+    for (const auto& c : object.Components())
+        if (!c->IsDestroyed()) node.Components.push_back(ComponentName(*c));
+    if (auto text = UIInspector::PlainText(object)) {
+        node.HasLabel = true;
+        node.Text = *text;
+    }
+    const long long place = order++;
+    if (UIInspector::TakesPointer(object)) {
+        if (auto rect = UIInspector::ScreenRect(object)) {
+            const auto c = rect->Center();
+            node.TakesPointer = true;
+            node.CenterX = c.x;
+            node.CenterY = c.y;
+            // UI draws over the world; within the UI, sorting order first, then hierarchy order.
+            // An element that a press at its centre would really reach beats a covered one.
+            const bool reachable = ::Engine::UI::UISystem::Of(m_world).PressTargetAt(c) == &object;
+            node.DrawRank =
+                (reachable ? (1LL << 60) : 0) + (1LL << 58) + (SortingOrderOf(object) << 24) + place;
+        }
+    } else if (m_worldPointer) {
+        if (auto spot = m_worldPointer(object)) {
+            node.TakesPointer = true;
+            node.CenterX = spot->x;
+            node.CenterY = spot->y;
+            node.DrawRank = place;
+        }
+    }
+    for (const auto& child : object.Children())
+        Add(*child, node.Children, order);
+    out.push_back(std::move(node));
+}
+
+ViewForest EngineTarget::Snapshot() {
+    ViewForest forest;
+    long long order = 0;
+    const ::Engine::Scene::GameObject* uiRoot = m_ui ? &m_ui->Root() : nullptr;
+    for (const auto& root : m_world.Roots())
+        if (root.get() != uiRoot) Add(*root, forest, order);
+    if (m_ui)
+        for (auto* group : m_ui->GetAllUIGroups())
+            Add(group->Object(), forest, order);
+    return forest;
+}
+
+void EngineTarget::PressTouch(float x, float y) {
+    if (m_input.TouchDown) m_input.TouchDown(x, y);
+}
+void EngineTarget::MoveTouch(float x, float y) {
+    if (m_input.TouchMove) m_input.TouchMove(x, y);
+}
+void EngineTarget::ReleaseTouch(float x, float y) {
+    if (m_input.TouchUp) m_input.TouchUp(x, y);
+}
+void EngineTarget::ReleaseBackKey() {
+    if (m_input.BackRelease) m_input.BackRelease();
+}
+
+void EngineTarget::RequestScreenshot(const std::string& path) {
+    m_shotPath = path;
+    m_shotPending = true;
+    m_shotDone = false;
+    m_shotError.clear();
+}
+
+bool EngineTarget::ScreenshotResult(std::string& error) {
+    if (m_shotPending) {
+        error = "no frame was drawn";
+        m_shotPending = false;
+        return false;
+    }
+    if (!m_shotDone) {
+        error = m_shotError.empty() ? "no screenshot was asked for" : m_shotError;
+        return false;
+    }
+    m_shotDone = false;
+    return true;
+}
+
+void EngineTarget::AfterRender(SDL_Renderer* renderer) {
+    if (!m_shotPending) return;
+    m_shotPending = false;
+    m_shotDone = SaveRendererPNG(renderer, m_shotPath, m_shotError);
+}
+
+bool EngineTarget::SaveRendererPNG(SDL_Renderer* renderer, const std::string& path, std::string& error) {
+    if (!renderer) {
+        error = "no renderer";
+        return false;
+    }
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
+        error = std::string("no output size: ") + SDL_GetError();
+        return false;
+    }
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    if (!surface) {
+        error = std::string("no surface: ") + SDL_GetError();
+        return false;
+    }
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) !=
+        0) {
+        error = std::string("cannot read pixels: ") + SDL_GetError();
+        return false;
+    }
+    if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+        error = "cannot write " + path + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+} // namespace Engine::Automation
