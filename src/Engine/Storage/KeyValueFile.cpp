@@ -84,6 +84,12 @@ bool KeyValueFile::Connect() {
 bool KeyValueFile::ReadAll(std::vector<Entry>& out) {
     out.clear();
     if (!Connect()) return false;
+    bool ok = ReadRows(out);
+    Disconnect();
+    return ok;
+}
+
+bool KeyValueFile::ReadRows(std::vector<Entry>& out) {
     Statement select(m_db, "SELECT key, value FROM " + m_table + " ORDER BY key");
     if (!select) return Fail("cannot read");
     int rc;
@@ -111,6 +117,13 @@ bool KeyValueFile::ReadAll(std::vector<Entry>& out) {
 bool KeyValueFile::WriteAll(const std::vector<std::pair<const std::string*, const Value*>>& entries,
                             const std::vector<std::string>& removed) {
     if (!Connect()) return false;
+    bool ok = WriteRows(entries, removed);
+    Disconnect();
+    return ok;
+}
+
+bool KeyValueFile::WriteRows(const std::vector<std::pair<const std::string*, const Value*>>& entries,
+                             const std::vector<std::string>& removed) {
     if (!Exec("BEGIN IMMEDIATE")) return false;
     bool ok = true;
     {

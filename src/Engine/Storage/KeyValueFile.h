@@ -3,7 +3,8 @@
 // (key TEXT PRIMARY KEY, value), read whole when opened and written whole in one transaction.
 // The database runs in WAL mode with synchronous FULL, so a write that returned true survives a
 // crash or power loss, and a failed write leaves the previous contents as they were.
-// Only prepared statements with bound parameters touch keys and values.
+// Only prepared statements with bound parameters touch keys and values. The file is open only
+// during a read or a write, so nothing holds it while the game runs.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -36,6 +37,9 @@ class KeyValueFile {
     const std::string& LastError() const { return m_error; }
 
   private:
+    bool ReadRows(std::vector<Entry>& out);
+    bool WriteRows(const std::vector<std::pair<const std::string*, const Value*>>& entries,
+                   const std::vector<std::string>& removed);
     bool Connect();
     void Disconnect();
     bool Exec(const char* sql);

@@ -10,7 +10,7 @@
 
 namespace Game::DataCenter {
 
-class DataCenterManager : public Base::GameComponent {
+class DataCenterManager : public Base::GameComponentT<DataCenterManager> {
   public:
     std::unique_ptr<DataManagerBase> DataManager;
 

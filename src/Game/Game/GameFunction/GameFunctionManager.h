@@ -1,7 +1,7 @@
 #pragma once
 // Creates the eight game functions when the player enters the game, initialises, saves and
 // clears them in their fixed order, and lets functions find each other by class. It is also the
-// host of routines that functions run over several frames (StartRoutine, from GameComponent).
+// host of routines that functions run over several frames (StartRoutine, from the scene's Component).
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -15,8 +15,12 @@ namespace Game::GameFunction {
 // The concrete game functions in registration order (GameFunctionList.cpp).
 std::vector<std::unique_ptr<IGameFunction>> CreateGameFunctions();
 
-class GameFunctionManager : public Base::GameComponent {
+class GameFunctionManager : public Base::GameComponentT<GameFunctionManager> {
   public:
+    GameFunctionManager() = default;
+    // The functions go while the component (and the routines they may stop) still exists.
+    ~GameFunctionManager() override { m_gameFunctions.clear(); }
+
     // Drops the previous functions, creates and registers all of them, then initialises each.
     void Init();
     void Register(std::unique_ptr<IGameFunction> function);

@@ -1,0 +1,189 @@
+// The SQLite stores: what a save writes is there after reopening, a failed save changes nothing on
+// disk and says so, and keys and values are data, never SQL.
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Engine/Storage/PreferenceStore.h"
+#include "Engine/Storage/SettingStore.h"
+
+namespace {
+
+using Engine::Storage::PreferenceStore;
+using Engine::Storage::SettingStore;
+namespace fs = std::filesystem;
+
+class StoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "quillara-store-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    fs::path dir;
+};
+
+// Holds the write lock of a database file, as another process saving at the same time would.
+class ForeignWriter {
+  public:
+    explicit ForeignWriter(const fs::path& file) {
+        sqlite3_open(file.string().c_str(), &m_db);
+        locked = sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~ForeignWriter() {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(m_db);
+    }
+    bool locked = false;
+
+  private:
+    sqlite3* m_db = nullptr;
+};
+
+TEST_F(StoreTest, SettingsSurviveReopening) {
+    {
+        SettingStore s(dir);
+        ASSERT_TRUE(s.Open());
+        EXPECT_TRUE(s.Keys().empty());
+        s.Set("Serialize.AvatarManager", "{\"Money\":5000}");
+        s.Set("b", "");
+        ASSERT_TRUE(s.Save()) << s.LastError();
+    }
+    EXPECT_TRUE(fs::exists(dir / "settings.db"));
+    SettingStore again(dir);
+    ASSERT_TRUE(again.Open());
+    EXPECT_EQ(again.Keys(), (std::vector<std::string>{"Serialize.AvatarManager", "b"}));
+    EXPECT_EQ(again.Get("Serialize.AvatarManager"), "{\"Money\":5000}");
+    EXPECT_EQ(again.Get("b"), "");
+    EXPECT_FALSE(again.Get("c").has_value());
+}
+
+TEST_F(StoreTest, KeysAndValuesAreDataNotSql) {
+    const std::string key = "x'); DROP TABLE settings; --";
+    const std::string value = std::string("'\"\\; DELETE FROM settings;\0tail", 31);
+    {
+        SettingStore s(dir);
+        s.Open();
+        s.Set(key, value);
+        s.Set("other", "1");
+        ASSERT_TRUE(s.Save());
+    }
+    SettingStore again(dir);
+    ASSERT_TRUE(again.Open());
+    EXPECT_EQ(again.Get(key), value);
+    EXPECT_EQ(again.Count(), 2u);
+}
+
+TEST_F(StoreTest, RemovedKeysLeaveTheFileOnSave) {
+    SettingStore s(dir);
+    s.Open();
+    s.Set("a", "1");
+    s.Set("b", "2");
+    ASSERT_TRUE(s.Save());
+    EXPECT_TRUE(s.Remove("a"));
+    EXPECT_FALSE(s.Remove("a"));
+    ASSERT_TRUE(s.Save());
+    SettingStore again(dir);
+    again.Open();
+    EXPECT_EQ(again.Keys(), (std::vector<std::string>{"b"}));
+}
+
+TEST_F(StoreTest, LockedDatabaseFailsTheSaveAndKeepsTheOldContents) {
+    SettingStore s(dir);
+    s.Open();
+    s.Set("a", "old");
+    ASSERT_TRUE(s.Save());
+    s.Set("a", "new");
+    s.Set("b", "new");
+    {
+        ForeignWriter other(dir / "settings.db");
+        ASSERT_TRUE(other.locked);
+        EXPECT_FALSE(s.Save());
+        EXPECT_NE(s.LastError().find("locked"), std::string::npos) << s.LastError();
+    }
+    SettingStore disk(dir);
+    disk.Open();
+    EXPECT_EQ(disk.Get("a"), "old");
+    EXPECT_FALSE(disk.Has("b"));
+    // Memory still holds the new values, and a later save succeeds.
+    EXPECT_EQ(s.Get("a"), "new");
+    EXPECT_TRUE(s.Save());
+    disk.Open();
+    EXPECT_EQ(disk.Get("b"), "new");
+}
+
+TEST_F(StoreTest, UnwritableFolderFailsTheSave) {
+    SettingStore s(dir);
+    s.Open();
+    s.Set("a", "old");
+    ASSERT_TRUE(s.Save());
+    SettingStore writer(dir);
+    writer.Open();
+    writer.Set("a", "new");
+    // The write-ahead log cannot be created: as good as a read-only folder, also for root.
+    ASSERT_FALSE(fs::exists(dir / "settings.db-wal"));
+    fs::create_directory(dir / "settings.db-wal");
+    EXPECT_FALSE(writer.Save());
+    fs::remove(dir / "settings.db-wal");
+    SettingStore disk(dir);
+    ASSERT_TRUE(disk.Open());
+    EXPECT_EQ(disk.Get("a"), "old");
+}
+
+TEST_F(StoreTest, MissingFolderFailsToOpenAndToSave) {
+    SettingStore s(dir / "does" / "not" / "exist");
+    EXPECT_FALSE(s.Open());
+    s.Set("a", "1");
+    EXPECT_FALSE(s.Save());
+    EXPECT_FALSE(s.LastError().empty());
+}
+
+TEST_F(StoreTest, CorruptFileIsReportedAndLeftAlone) {
+    {
+        std::FILE* f = std::fopen((dir / "settings.db").string().c_str(), "wb");
+        std::fputs("this is not a database, but somebody's file", f);
+        std::fclose(f);
+    }
+    auto before = fs::file_size(dir / "settings.db");
+    SettingStore s(dir);
+    EXPECT_FALSE(s.Open());
+    s.Set("a", "1");
+    EXPECT_FALSE(s.Save());
+    EXPECT_EQ(fs::file_size(dir / "settings.db"), before);
+}
+
+TEST_F(StoreTest, PreferencesKeepIntegersAndText) {
+    {
+        PreferenceStore p(dir);
+        ASSERT_TRUE(p.Open());
+        EXPECT_FALSE(p.HasKey("FirstOpen"));
+        p.SetInt("FirstOpen", 1);
+        p.SetString("name", "蚁");
+        p.SetInt("big", -9000000000LL);
+        ASSERT_TRUE(p.Save()) << p.LastError();
+    }
+    EXPECT_TRUE(fs::exists(dir / "preferences.db"));
+    PreferenceStore p(dir);
+    ASSERT_TRUE(p.Open());
+    EXPECT_TRUE(p.HasKey("FirstOpen"));
+    EXPECT_EQ(p.GetInt("FirstOpen"), 1);
+    EXPECT_EQ(p.GetInt("big"), -9000000000LL);
+    EXPECT_EQ(p.GetString("name"), "蚁");
+    EXPECT_EQ(p.GetInt("name", 7), 7); // text asked as a number: the fallback
+    EXPECT_EQ(p.GetString("missing", "x"), "x");
+    EXPECT_TRUE(p.DeleteKey("FirstOpen"));
+    ASSERT_TRUE(p.Save());
+    PreferenceStore again(dir);
+    again.Open();
+    EXPECT_FALSE(again.HasKey("FirstOpen"));
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+// The save store on a real settings.db: what is read at start-up, what a save writes, and that a
+// failed write is reported as a failure with the previous save and the game left intact.
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Engine/Core/Log.h"
+#include "Game/DataCenter/SerializeDataManager.h"
+#include "Game/Support/GameHarness.h"
+
+namespace {
+
+class SaveStoreTest : public ::testing::Test {
+  protected:
+    TestSupport::GameHarness game;
+    Game::DataCenter::SerializeDataManager& Store() {
+        return static_cast<Game::DataCenter::SerializeDataManager&>(*game.DataCenter->DataManager);
+    }
+};
+
+TEST_F(SaveStoreTest, FirstStartHasNothingAndTheFirstSaveCreatesTheEntries) {
+    EXPECT_TRUE(Store().InfoMap.empty());
+    game.EnterGame();
+    game.Save();
+    EXPECT_EQ(game.OnDisk("FoodManager"), "{}");
+}
+
+TEST_F(SaveStoreTest, KeysContainingSerializeAnywhereAreReadAndWrittenBack) {
+    game.Settings->Set("MySerializeX", "kept");
+    game.Settings->Set("Other", "not ours");
+    ASSERT_TRUE(game.Settings->Save());
+    game.Restart();
+    EXPECT_EQ(Store().InfoMap.count("MySerializeX"), 1u);
+    EXPECT_EQ(Store().InfoMap.count("Other"), 0u);
+    game.EnterGame();
+    game.Save();
+    game.Restart();
+    EXPECT_EQ(game.Settings->Get("MySerializeX"), "kept");
+    EXPECT_EQ(game.Settings->Get("Other"), "not ours");
+}
+
+TEST_F(SaveStoreTest, EmptyTextIsNeverStored) {
+    game.DataCenter->SaveInfo("Counter", "");
+    EXPECT_TRUE(Store().InfoMap.empty());
+    game.DataCenter->SaveInfo("Counter", "{}");
+    game.DataCenter->SaveInfo("Counter", "");
+    EXPECT_EQ(Store().InfoMap.at("Serialize.Counter"), "{}");
+}
+
+TEST_F(SaveStoreTest, LoadInfoOfAMissingNameIsSilent) {
+    Engine::Log::Capture log;
+    EXPECT_FALSE(game.DataCenter->LoadInfo("Nothing").has_value());
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+// Another process holds the database's write lock for the duration of the object.
+class Locker {
+  public:
+    explicit Locker(const std::filesystem::path& file) {
+        sqlite3_open(file.string().c_str(), &m_db);
+        locked = sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~Locker() {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(m_db);
+    }
+    bool locked = false;
+
+  private:
+    sqlite3* m_db = nullptr;
+};
+
+enum class Breakage { LockedFile, UnwritableFolder };
+
+class FailedSave : public SaveStoreTest, public ::testing::WithParamInterface<Breakage> {};
+
+TEST_P(FailedSave, IsReportedAndKeepsTheOldSaveAndTheGame) {
+    game.DataCenter->SaveInfo("Counter", R"({"Value":1})");
+    ASSERT_TRUE(game.DataCenter->Save());
+    game.DataCenter->SaveInfo("Counter", R"({"Value":2})");
+    game.DataCenter->SaveInfo("Other", R"({"Value":3})");
+    game.Frame();
+    game.Notices.clear();
+
+    bool saved;
+    if (GetParam() == Breakage::LockedFile) {
+        Locker other(game.Data.Path() / "settings.db");
+        ASSERT_TRUE(other.locked);
+        saved = game.DataCenter->Save();
+    } else {
+        std::filesystem::create_directory(game.Data.Path() / "settings.db-wal");
+        saved = game.DataCenter->Save();
+        std::filesystem::remove(game.Data.Path() / "settings.db-wal");
+    }
+    EXPECT_FALSE(saved);
+    game.Frame();
+    ASSERT_EQ(game.Notices.size(), 1u);
+    EXPECT_EQ(game.Notices[0].Title, "保存失败");
+    EXPECT_EQ(game.OnDisk("Counter"), R"({"Value":1})");
+    EXPECT_FALSE(game.OnDisk("Other").has_value());
+    EXPECT_EQ(Store().InfoMap.at("Serialize.Counter"), R"({"Value":2})");
+
+    // Once the disk is back, saving again writes everything.
+    EXPECT_TRUE(game.DataCenter->Save());
+    EXPECT_EQ(game.OnDisk("Counter"), R"({"Value":2})");
+    EXPECT_EQ(game.OnDisk("Other"), R"({"Value":3})");
+}
+
+INSTANTIATE_TEST_SUITE_P(Disk, FailedSave,
+                         ::testing::Values(Breakage::LockedFile, Breakage::UnwritableFolder),
+                         [](const ::testing::TestParamInfo<Breakage>& info) {
+                             return info.param == Breakage::LockedFile ? std::string("LockedFile")
+                                                                       : std::string("UnwritableFolder");
+                         });
+
+} // namespace
