@@ -1,0 +1,12 @@
+#include "Game/Game/Sweep/Block.h"
+
+namespace Game::Sweep {
+
+void Block::Reset() {
+    IsVisible = false;
+    PrizeId = -1;
+    NearPriceNumber = 0;
+    IsOpen = false;
+}
+
+} // namespace Game::Sweep

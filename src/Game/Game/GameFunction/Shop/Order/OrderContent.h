@@ -1,0 +1,12 @@
+#pragma once
+// A warehouse item and its count, declared beside the orders; no market rule builds one yet.
+#include <cstdint>
+
+namespace Game::GameFunction::Shop {
+
+struct OrderContent {
+    std::int32_t InventoryItemId = 0;
+    std::int32_t InventoryItemNumber = 0;
+};
+
+} // namespace Game::GameFunction::Shop

@@ -1,0 +1,100 @@
+#include "Game/GameFunction/Shop/SimpleShop.h"
+
+#include "Engine/Core/Random.h"
+#include "Game/Base/GameEntry.h"
+#include "Game/GameFunction/Ant/AntManager.h"
+#include "Game/GameFunction/BreedingBox/BreedingBoxManager.h"
+#include "Game/GameFunction/GameFunctionManager.h"
+
+namespace Game::GameFunction::Shop {
+
+namespace {
+
+constexpr std::int32_t NewOrdersPerKind = 3;
+constexpr std::int32_t BoxesPerLot = 10;
+
+} // namespace
+
+void SimpleShop::Init() {
+    antManager = Base::GameEntry::Function->GetFunction<Ant::AntManager>();
+    breedingBoxManager = Base::GameEntry::Function->GetFunction<BreedingBox::BreedingBoxManager>();
+}
+
+// A cycle forced before Init still finds the catalogues.
+Ant::AntManager* SimpleShop::Ants() {
+    if (antManager == nullptr) antManager = Base::GameEntry::Function->GetFunction<Ant::AntManager>();
+    return antManager;
+}
+
+BreedingBox::BreedingBoxManager* SimpleShop::Boxes() {
+    if (breedingBoxManager == nullptr) {
+        breedingBoxManager = Base::GameEntry::Function->GetFunction<BreedingBox::BreedingBoxManager>();
+    }
+    return breedingBoxManager;
+}
+
+// The box order is numbered before listing and, having received 0, numbered again when listed;
+// the colony record takes the next number from the shop's counter, not the colony counter.
+void SimpleShop::InitOrder() {
+    auto box = BreedingBoxOrder::Creat(1, BoxesPerLot);
+    box->SerialId = GenSerialId();
+    UpOrder(box);
+
+    Ant::AntInfo info{};
+    info.TypeId = 1;
+    info.QueenNumber = 1;
+    info.SerialId = GenSerialId();
+    UpOrder(AntOrder::Creat(info));
+}
+
+void SimpleShop::GenOrder() {
+    std::string report = "新上架商品\n";
+    for (std::int32_t i = 0; i < NewOrdersPerKind; ++i) {
+        const Ant::AntInfo info = Ants()->GenRandomAntInfo();
+        auto order = AntOrder::Creat(info);
+        const auto* race = Ants()->GetRaceInfo(info.TypeId);
+        report += (race ? race->Name : std::string()) + "\n";
+        UpOrder(order);
+    }
+    for (std::int32_t i = 0; i < NewOrdersPerKind; ++i) {
+        const std::int32_t type = Engine::Random::Shared().NextBelow(Boxes()->BreedingBoxCount());
+        auto order = BreedingBoxOrder::Creat(type, BoxesPerLot);
+        order->SerialId = GenSerialId();
+        const auto* box = Boxes()->GetBreedingBoxInfo(type);
+        report += (box ? box->Name : std::string()) + "\n";
+        UpOrder(order);
+    }
+    TimePassedMessage += report;
+}
+
+// Every open order draws exactly one fraction, in list order, from a snapshot of the list.
+void SimpleShop::CompleteFrom(std::vector<OrderPtr>& list, std::string& report, bool settle) {
+    const std::vector<OrderPtr> snapshot = list;
+    for (const OrderPtr& order : snapshot) {
+        if (Engine::Random::Shared().NextDouble() >= completeProbability()) continue;
+        if (settle) CloseOrder(order);
+        Remove(list, order.get());
+        report += GetCompleteOrderMessage(*order) + "\n";
+    }
+}
+
+void SimpleShop::CompleteOrder() {
+    std::string report = "商店中已成交商品\n";
+    CompleteFrom(OtherOrders, report, false);
+    report += "我成交的订单\n";
+    CompleteFrom(MyOrders, report, true);
+    TimePassedMessage += report;
+}
+
+std::string SimpleShop::GetCompleteOrderMessage(const OrderBase& order) {
+    std::string name;
+    if (const auto* ant = dynamic_cast<const AntOrder*>(&order)) {
+        if (const auto* race = Ants()->GetRaceInfo(ant->Info.TypeId)) name = race->Name;
+    } else if (const auto* box = dynamic_cast<const BreedingBoxOrder*>(&order)) {
+        if (const auto* info = Boxes()->GetBreedingBoxInfo(box->BreedingBoxTypeId)) name = info->Name;
+    }
+    if (!order.OwnerIsPlayer) return name;
+    return "卖出" + name + "，获得" + std::to_string(order.Price) + "金币";
+}
+
+} // namespace Game::GameFunction::Shop

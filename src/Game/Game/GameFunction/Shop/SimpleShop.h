@@ -1,0 +1,43 @@
+#pragma once
+// The game's market: a weekly cycle in which every open order completes with probability one
+// half (the player is paid for their own), then six new orders of other traders go on sale:
+// three single-queen colonies of random species and three lots of ten boxes of random types.
+// Each cycle leaves its plain-text report in TimePassedMessage.
+#include <cstdint>
+#include <string>
+
+#include "Game/GameFunction/Shop/BaseShop.h"
+
+namespace Game::GameFunction::Ant {
+class AntManager;
+}
+namespace Game::GameFunction::BreedingBox {
+class BreedingBoxManager;
+}
+
+namespace Game::GameFunction::Shop {
+
+class SimpleShop final : public BaseShop {
+public:
+    SimpleShop() = default;
+
+    std::int32_t cycleTime() const override { return 7; }
+    float completeProbability() const { return 0.5f; }
+
+    void Init() override;
+    void InitOrder() override;
+    void GenOrder() override;
+    void CompleteOrder() override;
+
+    std::string GetCompleteOrderMessage(const OrderBase& order);
+
+private:
+    Ant::AntManager* Ants();
+    BreedingBox::BreedingBoxManager* Boxes();
+    void CompleteFrom(std::vector<OrderPtr>& list, std::string& report, bool settle);
+
+    Ant::AntManager* antManager = nullptr;
+    BreedingBox::BreedingBoxManager* breedingBoxManager = nullptr;
+};
+
+} // namespace Game::GameFunction::Shop
