@@ -19,7 +19,7 @@
 namespace MarketTest {
 
 class EventRecorder {
-public:
+  public:
     explicit EventRecorder(Engine::Event::EventService& service) : m_service(service) {
         service.Subscribe(this, &EventRecorder::OnChanged);
         service.Subscribe(this, &EventRecorder::OnPrize);
@@ -58,7 +58,7 @@ public:
     // Every colony handed to the warehouse, in delivery order.
     std::vector<Game::GameFunction::Ant::AntInfo> Ants;
 
-private:
+  private:
     using Sender = Engine::Event::Sender;
     static std::string Cell(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
 

@@ -25,7 +25,7 @@ using Game::GameFunction::Shop::BreedingBoxOrder;
 using Game::GameFunction::Shop::ShopManager;
 
 class ShopManagerTest : public MarketFixture {
-protected:
+  protected:
     void SetUp() override {
         MarketFixture::SetUp();
         manager.Init();
@@ -64,7 +64,8 @@ TEST_F(ShopManagerTest, DaysShortOfACycleRepeatTheLastReport) {
 
 TEST_F(ShopManagerTest, ForcedCycleShowsNoNotice) {
     events.Fire(nullptr, Game::Event::UpdateShopOrderEventArgs::Creat());
-    for (const auto& line : recorder.Deliver()) EXPECT_NE(line.rfind("notice", 0), 0u) << line;
+    for (const auto& line : recorder.Deliver())
+        EXPECT_NE(line.rfind("notice", 0), 0u) << line;
     EXPECT_FALSE(manager.shop()->TimePassedMessage.empty());
 }
 
@@ -96,7 +97,7 @@ TEST_F(ShopManagerTest, AfterClearMarketEventsChangeNothing) {
 }
 
 class CollectManagerTest : public MarketFixture {
-protected:
+  protected:
     void SetUp() override {
         MarketFixture::SetUp();
         manager.Init();
@@ -128,9 +129,9 @@ TEST_F(CollectManagerTest, TripsComeBackOnePerRecoveryUpToTheMaximum) {
         int expectCurrent, expectTimer, announcements;
     };
     const Case cases[] = {
-        {3, 0, {7}, 3, 0, 0},       // full: the days are lost
+        {3, 0, {7}, 3, 0, 0}, // full: the days are lost
         {0, 0, {7}, 1, 0, 1},
-        {0, 0, {14}, 1, 7, 1},      // at most one per call
+        {0, 0, {14}, 1, 7, 1}, // at most one per call
         {0, 0, {14, 7}, 2, 7, 2},
         {0, 0, {6}, 0, 6, 0},
         {2, 5, {2}, 3, 0, 1},
@@ -139,7 +140,8 @@ TEST_F(CollectManagerTest, TripsComeBackOnePerRecoveryUpToTheMaximum) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.current * 100 + static_cast<int>(c.days.size()));
         Set(c.current, c.timer);
-        for (int d : c.days) manager.TimePassed(d);
+        for (int d : c.days)
+            manager.TimePassed(d);
         EXPECT_EQ(manager.CurrentTime(), c.expectCurrent);
         EXPECT_EQ(manager.Data->Timer, c.expectTimer);
         EXPECT_EQ(recorder.Deliver().size(), static_cast<std::size_t>(c.announcements));

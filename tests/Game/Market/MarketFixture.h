@@ -16,7 +16,7 @@
 namespace MarketTest {
 
 class MarketFixture : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Game::Base::GameEntry::Event = &events;
         functions.Put(&ants);

@@ -36,7 +36,7 @@ AntInfo Colony(int type, int queens, int workers = 0) {
 }
 
 class ShopTest : public MarketFixture {
-protected:
+  protected:
     void SetUp() override {
         MarketFixture::SetUp();
         shop.Init();
@@ -112,7 +112,8 @@ TEST_F(ShopTest, BuyingTakesMoneyThenGivesGoodsAndUnlists) {
         EXPECT_TRUE(log.HasInfo("购买订单0,价格500"));
     }
     shop.Buy(box);
-    EXPECT_EQ(recorder.Deliver(), (std::vector<std::string>{"money -500", "ant #0", "money -3000", "box 2x10"}));
+    EXPECT_EQ(recorder.Deliver(),
+              (std::vector<std::string>{"money -500", "ant #0", "money -3000", "box 2x10"}));
     EXPECT_TRUE(shop.OtherOrders.empty());
 }
 
@@ -165,7 +166,8 @@ TEST_F(ShopTest, WithdrawingGivesThePlayersGoodsBackAndNoCoins) {
     auto myBoxes = BreedingBoxOrder::CreatMyOrder(3, 10);
     auto myAnt = AntOrder::CreatMyOrder(Colony(1, 1));
     auto theirs = AntOrder::Creat(Colony(1, 1));
-    for (const auto& o : std::vector<OrderPtr>{myBoxes, myAnt, theirs}) shop.UpOrder(o);
+    for (const auto& o : std::vector<OrderPtr>{myBoxes, myAnt, theirs})
+        shop.UpOrder(o);
     Engine::Log::Capture log;
     shop.DownOrder(myBoxes);
     shop.DownOrder(theirs);
@@ -194,7 +196,8 @@ TEST_F(ShopTest, TypedQueriesKeepListOrder) {
     auto a1 = AntOrder::Creat(Colony(1, 1));
     auto b2 = BreedingBoxOrder::Creat(2, 10);
     auto a2 = AntOrder::Creat(Colony(2, 1));
-    for (const auto& o : std::vector<OrderPtr>{b1, a1, b2, a2}) shop.UpOrder(o);
+    for (const auto& o : std::vector<OrderPtr>{b1, a1, b2, a2})
+        shop.UpOrder(o);
     EXPECT_EQ(shop.GetAllOtherAntOrders(), (std::vector<std::shared_ptr<AntOrder>>{a1, a2}));
     EXPECT_EQ(shop.GetAllOtherBreedingBoxOrders(), (std::vector<std::shared_ptr<BreedingBoxOrder>>{b1, b2}));
     EXPECT_TRUE(shop.GetAllMyAntOrders().empty());
@@ -213,9 +216,11 @@ TEST_F(ShopTest, CyclesRunPerCompletedSevenDays) {
         SimpleShop fresh;
         fresh.Init();
         Engine::Log::Capture log;
-        for (int d : c.steps) fresh.TimePassed(d);
+        for (int d : c.steps)
+            fresh.TimePassed(d);
         int cycles = 0;
-        for (const auto& line : log.Lines()) cycles += line.text == "订单刷新" ? 1 : 0;
+        for (const auto& line : log.Lines())
+            cycles += line.text == "订单刷新" ? 1 : 0;
         EXPECT_EQ(cycles, c.cycles);
         EXPECT_EQ(fresh.timer(), c.timer);
     }
@@ -247,13 +252,16 @@ TEST_F(ShopTest, OpeningMarketHoldsTenBoxesAndOneColony) {
 TEST_F(ShopTest, WeeklyCycleDrawsInOrderAndReportsIt) {
     const std::vector<OrderPtr> theirs = {AntOrder::Creat(Colony(2, 1)), BreedingBoxOrder::Creat(5, 10),
                                           AntOrder::Creat(Colony(3, 1))};
-    const std::vector<OrderPtr> mine = {AntOrder::CreatMyOrder(Colony(1, 1)), BreedingBoxOrder::CreatMyOrder(0, 3)};
-    for (const auto& o : theirs) shop.UpOrder(o);
-    for (const auto& o : mine) shop.UpOrder(o);
+    const std::vector<OrderPtr> mine = {AntOrder::CreatMyOrder(Colony(1, 1)),
+                                        BreedingBoxOrder::CreatMyOrder(0, 3)};
+    for (const auto& o : theirs)
+        shop.UpOrder(o);
+    for (const auto& o : mine)
+        shop.UpOrder(o);
     const std::string theirNames[] = {"大头蚁", "大型平面巢", "小家蚁"};
     const std::string myLines[] = {"卖出日本弓背蚁，获得500金币", "卖出试管巢，获得300金币"};
     const std::string species[] = {"铺道蚁", "日本弓背蚁", "大头蚁", "小家蚁", "举腹蚁", "玉米毛蚁"};
-    const std::string boxNames[] = {"试管巢", "小型平面巢", "小型立体巢", "中型平面巢",
+    const std::string boxNames[] = {"试管巢",     "小型平面巢", "小型立体巢", "中型平面巢",
                                     "中型立体巢", "大型平面巢", "大型立体巢", "生态巢"};
 
     Engine::Random replay = Engine::Random::Shared();
@@ -261,8 +269,10 @@ TEST_F(ShopTest, WeeklyCycleDrawsInOrderAndReportsIt) {
     std::vector<OrderPtr> leftTheirs, leftMine;
     std::vector<std::string> paid;
     for (std::size_t i = 0; i < theirs.size(); ++i) {
-        if (replay.NextDouble() < 0.5) report += theirNames[i] + "\n";
-        else leftTheirs.push_back(theirs[i]);
+        if (replay.NextDouble() < 0.5)
+            report += theirNames[i] + "\n";
+        else
+            leftTheirs.push_back(theirs[i]);
     }
     report += "我成交的订单\n";
     for (std::size_t i = 0; i < mine.size(); ++i) {
@@ -274,8 +284,10 @@ TEST_F(ShopTest, WeeklyCycleDrawsInOrderAndReportsIt) {
         }
     }
     report += "新上架商品\n";
-    for (int i = 0; i < 3; ++i) report += species[replay.NextBelow(6)] + "\n";
-    for (int i = 0; i < 3; ++i) report += boxNames[replay.NextBelow(8)] + "\n";
+    for (int i = 0; i < 3; ++i)
+        report += species[replay.NextBelow(6)] + "\n";
+    for (int i = 0; i < 3; ++i)
+        report += boxNames[replay.NextBelow(8)] + "\n";
 
     shop.TimePassed(7);
     EXPECT_EQ(shop.TimePassedMessage, report);
@@ -315,11 +327,13 @@ TEST_F(ShopTest, EachCycleReportsOnlyItself) {
 }
 
 TEST_F(ShopTest, ListingsEventuallyAllSellAndPayTheirPrices) {
-    for (int i = 0; i < 4; ++i) shop.UpOrder(BreedingBoxOrder::CreatMyOrder(i, 1));
+    for (int i = 0; i < 4; ++i)
+        shop.UpOrder(BreedingBoxOrder::CreatMyOrder(i, 1));
     long long received = 0;
     for (int week = 0; week < 40 && !shop.MyOrders.empty(); ++week) {
         shop.TimePassed(7);
-        for (const auto& line : recorder.Deliver()) received += std::stoll(line.substr(7));
+        for (const auto& line : recorder.Deliver())
+            received += std::stoll(line.substr(7));
     }
     EXPECT_TRUE(shop.MyOrders.empty());
     EXPECT_EQ(received, 100 + 300 + 300 + 1000);

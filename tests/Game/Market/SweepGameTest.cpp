@@ -26,12 +26,13 @@ const std::string AllFound = "finish 已获得所有奖励";
 
 std::vector<Position> Positions(const std::vector<Block*>& blocks) {
     std::vector<Position> out;
-    for (const Block* b : blocks) out.push_back(b->Position);
+    for (const Block* b : blocks)
+        out.push_back(b->Position);
     return out;
 }
 
 class SweepGameTest : public MarketFixture {
-protected:
+  protected:
     // A started board with no random prizes, for hand-made layouts.
     void StartEmpty(int size) {
         game.InitGame(size);
@@ -40,7 +41,8 @@ protected:
     // Puts prize `id` on a cell the way StartGame does, counting it in every neighbour.
     void PutPrize(Position pos, int id) {
         game.GetBlock(pos)->PrizeId = id;
-        for (Block* near : game.GetNearBlocks(pos)) ++near->NearPriceNumber;
+        for (Block* near : game.GetNearBlocks(pos))
+            ++near->NearPriceNumber;
     }
     std::vector<std::string> Click(Position pos) {
         game.ClickBlock(pos);
@@ -99,7 +101,8 @@ TEST_F(SweepGameTest, StartGamePlacesDistinctPrizesAndCountsThemAround) {
         for (const Block& b : column) {
             if (b.HasPrize()) ids.insert(b.PrizeId);
             int around = 0;
-            for (Block* near : game.GetNearBlocks(b.Position)) around += near->HasPrize() ? 1 : 0;
+            for (Block* near : game.GetNearBlocks(b.Position))
+                around += near->HasPrize() ? 1 : 0;
             EXPECT_EQ(b.NearPriceNumber, around);
         }
     }
@@ -122,7 +125,8 @@ TEST_F(SweepGameTest, AsManyPrizesAsCellsFillsTheBoard) {
     game.InitGame(6);
     game.StartGame(36);
     for (const auto& column : game.GetAllBlocks()) {
-        for (const Block& b : column) EXPECT_TRUE(b.HasPrize());
+        for (const Block& b : column)
+            EXPECT_TRUE(b.HasPrize());
     }
 }
 
@@ -137,7 +141,8 @@ TEST_F(SweepGameTest, PrizeCellOpensAloneUsesAStepAndIsAwardedAfterTheClick) {
     ASSERT_EQ(recorder.Ants.size(), 1u);
     EXPECT_EQ(recorder.Ants[0].QueenNumber, 1);
     EXPECT_EQ(recorder.Ants[0].Time, 1);
-    for (Block* near : game.GetNearBlocks({3, 3})) EXPECT_FALSE(near->IsVisible);
+    for (Block* near : game.GetNearBlocks({3, 3}))
+        EXPECT_FALSE(near->IsVisible);
 }
 
 // 3x3 board, one prize in the corner (2,2): the flood from (0,0) opens every other cell, depth
@@ -146,8 +151,9 @@ TEST_F(SweepGameTest, ZeroCellFloodsItsRegionAndBorderDepthFirstForOneStep) {
     StartEmpty(3);
     game.GenPrize(1);
     PutPrize({2, 2}, 0);
-    EXPECT_EQ(Click({0, 0}), (std::vector<std::string>{"open 0,0", "open 1,0", "open 2,0", "open 2,1", "open 1,1",
-                                                       "open 0,1", "open 0,2", "open 1,2", "step"}));
+    EXPECT_EQ(Click({0, 0}),
+              (std::vector<std::string>{"open 0,0", "open 1,0", "open 2,0", "open 2,1", "open 1,1",
+                                        "open 0,1", "open 0,2", "open 1,2", "step"}));
     EXPECT_EQ(game.Step, 9);
     EXPECT_FALSE(game.GetBlock({2, 2})->IsOpen);
     EXPECT_FALSE(game.IsGameFinish);
@@ -156,7 +162,8 @@ TEST_F(SweepGameTest, ZeroCellFloodsItsRegionAndBorderDepthFirstForOneStep) {
 TEST_F(SweepGameTest, FloodStopsAtNumberedCellsAndNeverOpensPrizes) {
     StartEmpty(6);
     game.GenPrize(6);
-    for (int y = 0; y < 6; ++y) PutPrize({3, y}, y); // a wall of prizes at x = 3
+    for (int y = 0; y < 6; ++y)
+        PutPrize({3, y}, y); // a wall of prizes at x = 3
     Click({0, 0});
     for (const auto& column : game.GetAllBlocks()) {
         for (const Block& b : column) {
@@ -172,7 +179,8 @@ TEST_F(SweepGameTest, TenOpeningsEndTheTripAndShowEveryCell) {
     game.StartGame(36); // every cell a prize: each click opens exactly one cell
     recorder.Deliver();
     std::vector<std::string> last;
-    for (int i = 0; i < 10; ++i) last = Click({i % 6, i / 6});
+    for (int i = 0; i < 10; ++i)
+        last = Click({i % 6, i / 6});
     const int id = game.GetBlock({3, 1})->PrizeId; // prize key k holds the colony numbered k + 1
     EXPECT_EQ(last, (std::vector<std::string>{"open 3,1", "prize " + std::to_string(id), "step", StepsUsedUp,
                                               "ant #" + std::to_string(id + 1)}));
@@ -190,22 +198,26 @@ TEST_F(SweepGameTest, TenthStepOnTheLastPrizeFinishesTwiceAndStillAwards) {
     PutPrize({5, 0}, 1);
     PutPrize({0, 5}, 2);
     PutPrize({5, 5}, 3);
-    for (int id : {1, 2, 3}) game.GetBlockPrize(id); // found earlier: one prize is left
+    for (int id : {1, 2, 3})
+        game.GetBlockPrize(id); // found earlier: one prize is left
     recorder.Deliver();
     const Position numbered[] = {{1, 0}, {0, 1}, {1, 1}, {4, 0}, {5, 1}, {4, 1}, {0, 4}, {1, 5}, {1, 4}};
-    for (const Position& p : numbered) EXPECT_EQ(Click(p).size(), 2u); // open + step
+    for (const Position& p : numbered)
+        EXPECT_EQ(Click(p).size(), 2u); // open + step
     EXPECT_EQ(game.Step, 1);
-    EXPECT_EQ(Click({0, 0}), (std::vector<std::string>{"open 0,0", "prize 0", "step", StepsUsedUp, "ant #1",
-                                                       AllFound}));
+    EXPECT_EQ(Click({0, 0}),
+              (std::vector<std::string>{"open 0,0", "prize 0", "step", StepsUsedUp, "ant #1", AllFound}));
     EXPECT_EQ(game.PrizeCount(), 0u);
 }
 
 TEST_F(SweepGameTest, FindingAllPrizesEndsTheTrip) {
     StartEmpty(6);
     game.GenPrize(6);
-    for (int i = 0; i < 6; ++i) PutPrize({i, i}, i);
+    for (int i = 0; i < 6; ++i)
+        PutPrize({i, i}, i);
     std::vector<std::string> last;
-    for (int i = 0; i < 6; ++i) last = Click({i, i});
+    for (int i = 0; i < 6; ++i)
+        last = Click({i, i});
     EXPECT_EQ(last, (std::vector<std::string>{"open 5,5", "prize 5", "step", "ant #6", AllFound}));
     EXPECT_TRUE(game.IsGameFinish);
     EXPECT_EQ(game.Step, 4);
@@ -221,7 +233,8 @@ TEST_F(SweepGameTest, ClicksOnOpenCellsOffTheBoardOrOnAnIdleBoardCostNothing) {
     struct Case {
         Position pos;
     };
-    for (const auto& c : {Case{{1, 1}}, Case{{-1, 0}}, Case{{6, 2}}, Case{{0, 6}}, Case{{-2147483647 - 1, 0}}}) {
+    for (const auto& c :
+         {Case{{1, 1}}, Case{{-1, 0}}, Case{{6, 2}}, Case{{0, 6}}, Case{{-2147483647 - 1, 0}}}) {
         EXPECT_TRUE(Click(c.pos).empty());
     }
     EXPECT_EQ(game.Step, 9);
@@ -275,7 +288,8 @@ TEST_F(SweepGameTest, RestartingAnUnclearedFullBoardStartsAfresh) {
     game.StartGame(36); // would find no free cell if the old prizes stayed
     int prizes = 0;
     for (const auto& column : game.GetAllBlocks()) {
-        for (const Block& b : column) prizes += b.HasPrize() ? 1 : 0;
+        for (const Block& b : column)
+            prizes += b.HasPrize() ? 1 : 0;
     }
     EXPECT_EQ(prizes, 36);
     EXPECT_TRUE(game.IsListening());

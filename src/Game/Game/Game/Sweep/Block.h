@@ -8,7 +8,7 @@
 namespace Game::Sweep {
 
 class Block {
-public:
+  public:
     Block() = default;
     Block(std::int32_t x, std::int32_t y) : Position{x, y} {}
 

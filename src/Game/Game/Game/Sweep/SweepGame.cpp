@@ -19,12 +19,15 @@ namespace Game::Sweep {
 
 namespace {
 
-void Fire(Engine::Event::EventArgs* e) { Base::GameEntry::Event->Fire(nullptr, e); }
+void Fire(Engine::Event::EventArgs* e) {
+    Base::GameEntry::Event->Fire(nullptr, e);
+}
 
 bool AnyCellTouched(const SweepGame::Grid& map) {
     for (const auto& column : map) {
         for (const Block& block : column) {
-            if (block.IsOpen || block.IsVisible || block.HasPrize() || block.NearPriceNumber != 0) return true;
+            if (block.IsOpen || block.IsVisible || block.HasPrize() || block.NearPriceNumber != 0)
+                return true;
         }
     }
     return false;
@@ -32,13 +35,16 @@ bool AnyCellTouched(const SweepGame::Grid& map) {
 
 } // namespace
 
-SweepGame::~SweepGame() { Unsubscribe(); }
+SweepGame::~SweepGame() {
+    Unsubscribe();
+}
 
 void SweepGame::InitGame(std::int32_t size) {
     Map.assign(size > 0 ? size : 0, {});
     for (std::int32_t x = 0; x < Size(); ++x) {
         Map[x].reserve(size);
-        for (std::int32_t y = 0; y < size; ++y) Map[x].emplace_back(x, y);
+        for (std::int32_t y = 0; y < size; ++y)
+            Map[x].emplace_back(x, y);
     }
     prizeMap.clear();
     IsGameFinish = true;
@@ -56,14 +62,16 @@ void SweepGame::StartGame(std::int32_t prizeNumber) {
         return;
     }
     GenPrize(prizeNumber);
-    for (std::int32_t i = 0; i < prizeNumber; ++i) PlacePrize(i);
+    for (std::int32_t i = 0; i < prizeNumber; ++i)
+        PlacePrize(i);
     Subscribe();
 }
 
 void SweepGame::GenPrize(std::int32_t prizeNumber) {
     prizeMap.clear();
     auto* ants = Base::GameEntry::Function->GetFunction<GameFunction::Ant::AntManager>();
-    for (std::int32_t i = 0; i < prizeNumber; ++i) prizeMap[i] = ants->GenRandomAntInfo();
+    for (std::int32_t i = 0; i < prizeNumber; ++i)
+        prizeMap[i] = ants->GenRandomAntInfo();
 }
 
 // A cell that already holds a prize is drawn again; StartGame has made sure a free cell exists.
@@ -73,7 +81,8 @@ void SweepGame::PlacePrize(std::int32_t prizeId) {
         block = GetBlock(GetRandomPosition(Size()));
     } while (block->HasPrize());
     block->PrizeId = prizeId;
-    for (Block* near : GetNearBlocks(block->Position)) ++near->NearPriceNumber;
+    for (Block* near : GetNearBlocks(block->Position))
+        ++near->NearPriceNumber;
 }
 
 SweepGame::Position SweepGame::GetRandomPosition(std::int32_t mapSize) {
@@ -89,7 +98,8 @@ Block* SweepGame::GetBlock(Position position) {
 }
 
 std::vector<Block*> SweepGame::GetNearBlocks(Position pos) {
-    static constexpr Position offsets[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
+    static constexpr Position offsets[] = {{-1, 0}, {1, 0},  {0, -1},  {0, 1},
+                                           {1, 1},  {1, -1}, {-1, -1}, {-1, 1}};
     std::vector<Block*> near;
     near.reserve(8);
     for (const Position& o : offsets) {
@@ -145,11 +155,14 @@ void SweepGame::GetBlockPrize(std::int32_t prizeId) {
     if (prizeMap.empty()) SetGameFinish("已获得所有奖励");
 }
 
-void SweepGame::OnGetBlockPrize(Engine::Event::Sender, Event::GetBlockPrizeEventArgs& e) { GetBlockPrize(e.PrizeId); }
+void SweepGame::OnGetBlockPrize(Engine::Event::Sender, Event::GetBlockPrizeEventArgs& e) {
+    GetBlockPrize(e.PrizeId);
+}
 
 void SweepGame::SetAllBlockVisible() {
     for (auto& column : Map) {
-        for (Block& block : column) block.IsVisible = true;
+        for (Block& block : column)
+            block.IsVisible = true;
     }
 }
 
@@ -163,7 +176,8 @@ void SweepGame::ClearGame() {
     Unsubscribe();
     IsGameFinish = true;
     for (auto& column : Map) {
-        for (Block& block : column) block.Reset();
+        for (Block& block : column)
+            block.Reset();
     }
 }
 
@@ -171,7 +185,8 @@ void SweepGame::Log() const {
     std::ostringstream text;
     for (const auto& column : Map) {
         for (const Block& block : column) {
-            text << "[prize=" << block.PrizeId << ",IsVisible=" << (block.IsVisible ? "True" : "False") << "]  ";
+            text << "[prize=" << block.PrizeId << ",IsVisible=" << (block.IsVisible ? "True" : "False")
+                 << "]  ";
         }
         text << "\n";
     }

@@ -25,7 +25,7 @@ class GetBlockPrizeEventArgs;
 namespace Game::Sweep {
 
 class SweepGame {
-public:
+  public:
     using Position = Common::Utils::Vector2Int;
     // Map[x][y]; the first index is x.
     using Grid = std::vector<std::vector<Block>>;
@@ -64,7 +64,7 @@ public:
     std::size_t PrizeCount() const { return prizeMap.size(); }
     bool IsListening() const { return listening; }
 
-private:
+  private:
     void PlacePrize(std::int32_t prizeId);
     void Subscribe();
     void Unsubscribe();

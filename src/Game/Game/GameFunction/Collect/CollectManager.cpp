@@ -43,7 +43,9 @@ void CollectManager::Clear() {
     m_subscribed = false;
 }
 
-void CollectManager::OnTimePassed(Engine::Event::Sender, Event::TimePassedEventArgs& e) { TimePassed(e.Days); }
+void CollectManager::OnTimePassed(Engine::Event::Sender, Event::TimePassedEventArgs& e) {
+    TimePassed(e.Days);
+}
 
 void CollectManager::TimePassed(std::int32_t days) {
     SetTimer(Common::Utils::SaturatingAdd(Timer(), days));

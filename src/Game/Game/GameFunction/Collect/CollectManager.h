@@ -18,7 +18,7 @@ class TimePassedEventArgs;
 namespace Game::GameFunction::Collect {
 
 class CollectManager final : public GameFunction<CollectManagerData> {
-public:
+  public:
     CollectManager() = default;
     ~CollectManager() override;
 
@@ -40,7 +40,7 @@ public:
 
     Sweep::SweepGame* game() const { return m_game.get(); }
 
-private:
+  private:
     std::int32_t Timer() const { return Data->Timer; }
     void SetTimer(std::int32_t value) { Data->Timer = value; }
     std::int32_t RecoveryTime() const { return Data->RecoveryTime; }

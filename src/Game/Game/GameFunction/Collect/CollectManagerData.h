@@ -8,7 +8,7 @@
 namespace Game::GameFunction::Collect {
 
 class CollectManagerData final : public GameFunctionData {
-public:
+  public:
     std::int32_t CurrentTime = 0;
     std::int32_t MaxTime = 3;
     std::int32_t Timer = 0;

@@ -8,15 +8,17 @@
 #include "Engine/Event/EventService.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/Event/Ant/AntAddToInventoryEventArgs.h"
-#include "Game/Event/BreedingBox/BreedingBoxAddToInventoryEventArgs.h"
 #include "Game/Event/Avatar/IncreaseMoneyEventArgs.h"
 #include "Game/Event/Avatar/ReduceMoneyEventArgs.h"
+#include "Game/Event/BreedingBox/BreedingBoxAddToInventoryEventArgs.h"
 
 namespace Game::GameFunction::Shop {
 
 namespace {
 
-void Fire(Engine::Event::EventArgs* e) { Base::GameEntry::Event->Fire(nullptr, e); }
+void Fire(Engine::Event::EventArgs* e) {
+    Base::GameEntry::Event->Fire(nullptr, e);
+}
 
 std::string OrderLine(const char* what, const OrderBase& order) {
     return std::string(what) + std::to_string(order.SerialId) + ",价格" + std::to_string(order.Price);

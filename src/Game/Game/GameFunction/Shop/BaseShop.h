@@ -19,7 +19,7 @@
 namespace Game::GameFunction::Shop {
 
 class BaseShop : public Ant::TimePassedObject {
-public:
+  public:
     ~BaseShop() override = default;
 
     std::vector<OrderPtr> OtherOrders;
@@ -46,19 +46,17 @@ public:
     void CloseOrder(const OrderPtr& order);
     void UpdateOrder();
 
-    template <class T>
-    std::vector<std::shared_ptr<T>> GetAllMyOrders() const {
-        return OfKind<T>(MyOrders);
-    }
-    template <class T>
-    std::vector<std::shared_ptr<T>> GetAllOtherOrders() const {
+    template <class T> std::vector<std::shared_ptr<T>> GetAllMyOrders() const { return OfKind<T>(MyOrders); }
+    template <class T> std::vector<std::shared_ptr<T>> GetAllOtherOrders() const {
         return OfKind<T>(OtherOrders);
     }
     std::vector<std::shared_ptr<AntOrder>> GetAllMyAntOrders() const { return GetAllMyOrders<AntOrder>(); }
     std::vector<std::shared_ptr<BreedingBoxOrder>> GetAllMyBreedingBoxOrders() const {
         return GetAllMyOrders<BreedingBoxOrder>();
     }
-    std::vector<std::shared_ptr<AntOrder>> GetAllOtherAntOrders() const { return GetAllOtherOrders<AntOrder>(); }
+    std::vector<std::shared_ptr<AntOrder>> GetAllOtherAntOrders() const {
+        return GetAllOtherOrders<AntOrder>();
+    }
     std::vector<std::shared_ptr<BreedingBoxOrder>> GetAllOtherBreedingBoxOrders() const {
         return GetAllOtherOrders<BreedingBoxOrder>();
     }
@@ -67,7 +65,7 @@ public:
     // Removes that very object; false when it is not in the list.
     static bool Remove(std::vector<OrderPtr>& list, const OrderBase* order);
 
-protected:
+  protected:
     BaseShop() = default;
 
     // The saved counters are restored only by the shop's own reader, which ignores them.
@@ -76,9 +74,8 @@ protected:
         m_timer = timer;
     }
 
-private:
-    template <class T>
-    static std::vector<std::shared_ptr<T>> OfKind(const std::vector<OrderPtr>& list) {
+  private:
+    template <class T> static std::vector<std::shared_ptr<T>> OfKind(const std::vector<OrderPtr>& list) {
         std::vector<std::shared_ptr<T>> found;
         for (const auto& order : list) {
             if (order && typeid(*order) == typeid(T)) found.push_back(std::static_pointer_cast<T>(order));

@@ -13,7 +13,9 @@
 
 namespace Game::GameFunction::Shop {
 
-ShopManager::~ShopManager() { Unsubscribe(); }
+ShopManager::~ShopManager() {
+    Unsubscribe();
+}
 
 void ShopManager::FirstInit() {
     GameFunction::FirstInit();
@@ -35,28 +37,53 @@ void ShopManager::Clear() {
 
 void ShopManager::TimePassed(int days) {
     shop()->TimePassed(days);
-    Base::GameEntry::Event->Fire(this, Event::NoticePopupEventArgs::Creat("商店变化", shop()->TimePassedMessage));
+    Base::GameEntry::Event->Fire(this,
+                                 Event::NoticePopupEventArgs::Creat("商店变化", shop()->TimePassedMessage));
 }
 
-void ShopManager::UpdateOrder() { shop()->UpdateOrder(); }
-void ShopManager::BuyAntOrder(const std::shared_ptr<AntOrder>& order) { shop()->Buy(order); }
-void ShopManager::BuyBreedingBoxOrder(const std::shared_ptr<BreedingBoxOrder>& order) { shop()->Buy(order); }
-void ShopManager::UpAntOrder(const std::shared_ptr<AntOrder>& order) { shop()->UpOrder(order); }
-void ShopManager::UpBreedingBoxOrder(const std::shared_ptr<BreedingBoxOrder>& order) { shop()->UpOrder(order); }
-void ShopManager::DownAntOrder(const std::shared_ptr<AntOrder>& order) { shop()->DownOrder(order); }
-void ShopManager::DownBreedingBoxOrder(const std::shared_ptr<BreedingBoxOrder>& order) { shop()->DownOrder(order); }
+void ShopManager::UpdateOrder() {
+    shop()->UpdateOrder();
+}
+void ShopManager::BuyAntOrder(const std::shared_ptr<AntOrder>& order) {
+    shop()->Buy(order);
+}
+void ShopManager::BuyBreedingBoxOrder(const std::shared_ptr<BreedingBoxOrder>& order) {
+    shop()->Buy(order);
+}
+void ShopManager::UpAntOrder(const std::shared_ptr<AntOrder>& order) {
+    shop()->UpOrder(order);
+}
+void ShopManager::UpBreedingBoxOrder(const std::shared_ptr<BreedingBoxOrder>& order) {
+    shop()->UpOrder(order);
+}
+void ShopManager::DownAntOrder(const std::shared_ptr<AntOrder>& order) {
+    shop()->DownOrder(order);
+}
+void ShopManager::DownBreedingBoxOrder(const std::shared_ptr<BreedingBoxOrder>& order) {
+    shop()->DownOrder(order);
+}
 
-void ShopManager::OnTimePassed(Engine::Event::Sender, Event::TimePassedEventArgs& e) { TimePassed(e.Days); }
-void ShopManager::OnUpdateShopOrder(Engine::Event::Sender, Event::UpdateShopOrderEventArgs&) { UpdateOrder(); }
-void ShopManager::OnBuyAntOrder(Engine::Event::Sender, Event::BuyAntOrderEventArgs& e) { BuyAntOrder(e.Order); }
+void ShopManager::OnTimePassed(Engine::Event::Sender, Event::TimePassedEventArgs& e) {
+    TimePassed(e.Days);
+}
+void ShopManager::OnUpdateShopOrder(Engine::Event::Sender, Event::UpdateShopOrderEventArgs&) {
+    UpdateOrder();
+}
+void ShopManager::OnBuyAntOrder(Engine::Event::Sender, Event::BuyAntOrderEventArgs& e) {
+    BuyAntOrder(e.Order);
+}
 void ShopManager::OnBuyBreedingBoxOrder(Engine::Event::Sender, Event::BuyBreedingBoxOrderEventArgs& e) {
     BuyBreedingBoxOrder(e.Order);
 }
-void ShopManager::OnUpAntOrder(Engine::Event::Sender, Event::UpAntOrderEventArgs& e) { UpAntOrder(e.Order); }
+void ShopManager::OnUpAntOrder(Engine::Event::Sender, Event::UpAntOrderEventArgs& e) {
+    UpAntOrder(e.Order);
+}
 void ShopManager::OnUpBreedingBoxOrder(Engine::Event::Sender, Event::UpBreedingBoxOrderEventArgs& e) {
     UpBreedingBoxOrder(e.Order);
 }
-void ShopManager::OnDownAntOrder(Engine::Event::Sender, Event::DownAntOrderEventArgs& e) { DownAntOrder(e.Order); }
+void ShopManager::OnDownAntOrder(Engine::Event::Sender, Event::DownAntOrderEventArgs& e) {
+    DownAntOrder(e.Order);
+}
 void ShopManager::OnDownBreedingBoxOrder(Engine::Event::Sender, Event::DownBreedingBoxOrderEventArgs& e) {
     DownBreedingBoxOrder(e.Order);
 }

@@ -23,7 +23,7 @@ class DownBreedingBoxOrderEventArgs;
 namespace Game::GameFunction::Shop {
 
 class ShopManager final : public GameFunction<ShopManagerData> {
-public:
+  public:
     ShopManager() = default;
     ~ShopManager() override;
 
@@ -54,7 +54,7 @@ public:
     void OnDownAntOrder(Engine::Event::Sender sender, Event::DownAntOrderEventArgs& e);
     void OnDownBreedingBoxOrder(Engine::Event::Sender sender, Event::DownBreedingBoxOrderEventArgs& e);
 
-private:
+  private:
     void Subscribe();
     void Unsubscribe();
 

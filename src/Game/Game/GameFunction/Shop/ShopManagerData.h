@@ -9,7 +9,7 @@
 namespace Game::GameFunction::Shop {
 
 class ShopManagerData final : public GameFunctionData {
-public:
+  public:
     ShopManagerData() : shop(std::make_unique<SimpleShop>()) {}
 
     std::unique_ptr<BaseShop> shop;

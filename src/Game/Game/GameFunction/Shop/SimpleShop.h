@@ -18,7 +18,7 @@ class BreedingBoxManager;
 namespace Game::GameFunction::Shop {
 
 class SimpleShop final : public BaseShop {
-public:
+  public:
     SimpleShop() = default;
 
     std::int32_t cycleTime() const override { return 7; }
@@ -31,7 +31,7 @@ public:
 
     std::string GetCompleteOrderMessage(const OrderBase& order);
 
-private:
+  private:
     Ant::AntManager* Ants();
     BreedingBox::BreedingBoxManager* Boxes();
     void CompleteFrom(std::vector<OrderPtr>& list, std::string& report, bool settle);

@@ -8,7 +8,7 @@
 namespace Game::GameFunction::Shop {
 
 class AntOrder final : public OrderBase {
-public:
+  public:
     AntOrder() = default;
 
     Ant::AntInfo Info{};

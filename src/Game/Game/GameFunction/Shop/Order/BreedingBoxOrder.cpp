@@ -7,7 +7,8 @@
 
 namespace Game::GameFunction::Shop {
 
-std::shared_ptr<BreedingBoxOrder> BreedingBoxOrder::Creat(std::int32_t breedingBoxTypeId, std::int32_t number) {
+std::shared_ptr<BreedingBoxOrder> BreedingBoxOrder::Creat(std::int32_t breedingBoxTypeId,
+                                                          std::int32_t number) {
     auto order = std::make_shared<BreedingBoxOrder>();
     order->BreedingBoxTypeId = breedingBoxTypeId;
     order->Number = number;

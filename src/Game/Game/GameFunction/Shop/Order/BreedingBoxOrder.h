@@ -8,7 +8,7 @@
 namespace Game::GameFunction::Shop {
 
 class BreedingBoxOrder final : public OrderBase {
-public:
+  public:
     BreedingBoxOrder() = default;
 
     std::int32_t BreedingBoxTypeId = 0;
@@ -16,7 +16,8 @@ public:
 
     // Priced at number times the box type's price, saturated at the int32 bounds.
     static std::shared_ptr<BreedingBoxOrder> Creat(std::int32_t breedingBoxTypeId, std::int32_t number);
-    static std::shared_ptr<BreedingBoxOrder> CreatMyOrder(std::int32_t breedingBoxTypeId, std::int32_t number);
+    static std::shared_ptr<BreedingBoxOrder> CreatMyOrder(std::int32_t breedingBoxTypeId,
+                                                          std::int32_t number);
 };
 
 } // namespace Game::GameFunction::Shop

@@ -8,14 +8,14 @@
 namespace Game::GameFunction::Shop {
 
 class OrderBase {
-public:
+  public:
     virtual ~OrderBase() = default;
 
     std::int32_t SerialId = 0; // 0: not numbered yet
     bool OwnerIsPlayer = false;
     std::int32_t Price = 0;
 
-protected:
+  protected:
     OrderBase() = default;
     OrderBase(const OrderBase&) = default;
     OrderBase& operator=(const OrderBase&) = default;
