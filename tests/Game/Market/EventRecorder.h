@@ -9,11 +9,11 @@
 #include "Game/Event/Avatar/IncreaseMoneyEventArgs.h"
 #include "Game/Event/Avatar/ReduceMoneyEventArgs.h"
 #include "Game/Event/BreedingBox/BreedingBoxAddToInventoryEventArgs.h"
-#include "Game/Event/Collect/BlockChangedEventArgs.h"
-#include "Game/Event/Collect/GetBlockPrizeEventArgs.h"
-#include "Game/Event/Collect/MiniGameFinishEventArgs.h"
-#include "Game/Event/Collect/MiniGameTimeUsedEventArgs.h"
-#include "Game/Event/Collect/StepUsedEventArgs.h"
+#include "Game/Event/Collection/BlockChangedEventArgs.h"
+#include "Game/Event/Collection/GetBlockPrizeEventArgs.h"
+#include "Game/Event/Collection/MiniGameFinishEventArgs.h"
+#include "Game/Event/Collection/MiniGameTimeUsedEventArgs.h"
+#include "Game/Event/Collection/StepUsedEventArgs.h"
 #include "Game/Event/NoticePopupEventArgs.h"
 
 namespace MarketTest {

@@ -11,7 +11,7 @@
 #include "Game/Event/Shop/UpAntOrderEventArgs.h"
 #include "Game/Event/Shop/UpBreedingBoxOrderEventArgs.h"
 #include "Game/Event/Shop/UpdateShopOrderEventArgs.h"
-#include "Game/Event/TimePassedEventArgs.h"
+#include "Game/Event/Time/TimePassedEventArgs.h"
 #include "Game/GameFunction/Collect/CollectManager.h"
 #include "Game/GameFunction/Shop/ShopManager.h"
 #include "MarketFixture.h"

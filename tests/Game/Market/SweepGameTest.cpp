@@ -11,7 +11,7 @@
 
 #include "Engine/Core/Log.h"
 #include "EventRecorder.h"
-#include "Game/Event/Collect/ClickBlockEventArgs.h"
+#include "Game/Event/Collection/ClickBlockEventArgs.h"
 #include "MarketFixture.h"
 
 namespace MarketTest {

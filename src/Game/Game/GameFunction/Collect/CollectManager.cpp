@@ -2,8 +2,8 @@
 
 #include "Common/Utils/Runtime/Saturating.h"
 #include "Game/Base/GameEntry.h"
-#include "Game/Event/Collect/MiniGameTimeUsedEventArgs.h"
-#include "Game/Event/TimePassedEventArgs.h"
+#include "Game/Event/Collection/MiniGameTimeUsedEventArgs.h"
+#include "Game/Event/Time/TimePassedEventArgs.h"
 
 namespace Game::GameFunction::Collect {
 

@@ -9,7 +9,7 @@
 #include "Game/Event/Shop/UpAntOrderEventArgs.h"
 #include "Game/Event/Shop/UpBreedingBoxOrderEventArgs.h"
 #include "Game/Event/Shop/UpdateShopOrderEventArgs.h"
-#include "Game/Event/TimePassedEventArgs.h"
+#include "Game/Event/Time/TimePassedEventArgs.h"
 
 namespace Game::GameFunction::Shop {
 
