@@ -3,6 +3,7 @@
 // market and the board look up, and a recorder of the events they fire, in delivery order.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,23 +18,33 @@ namespace MarketTest {
 
 class MarketFixture : public testing::Test {
   protected:
-    void SetUp() override {
+    MarketFixture() {
+        Game::Base::GameEntry::Reset();
         Game::Base::GameEntry::Event = &events;
-        functions.Put(&ants);
-        functions.Put(&boxes);
         Game::Base::GameEntry::Function = &functions;
         Engine::Random::Shared().Seed(20261223);
     }
-    void TearDown() override {
+    void SetUp() override {}
+    ~MarketFixture() override {
         events.ClearQueue();
-        Game::Base::GameEntry::Event = nullptr;
-        Game::Base::GameEntry::Function = nullptr;
+        Game::Base::GameEntry::Reset();
     }
 
     Engine::Event::EventService events;
     Game::GameFunction::GameFunctionManager functions;
-    Game::GameFunction::Ant::AntManager ants;
-    Game::GameFunction::BreedingBox::BreedingBoxManager boxes;
+    Game::GameFunction::Ant::AntManager& ants = Add<Game::GameFunction::Ant::AntManager>();
+    Game::GameFunction::BreedingBox::BreedingBoxManager& boxes =
+        Add<Game::GameFunction::BreedingBox::BreedingBoxManager>();
+
+  private:
+    // Registered and initialised as a fresh game would: no save, so a new record.
+    template <class T> T& Add() {
+        auto function = std::make_unique<T>();
+        T& ref = *function;
+        functions.Register(std::move(function));
+        ref.Init();
+        return ref;
+    }
 };
 
 } // namespace MarketTest

@@ -3,7 +3,8 @@
 // that left them out (written as 0) reads them back as 3 and 7.
 #include <cstdint>
 
-#include "Game/GameFunction/GameFunction.h"
+#include "Engine/Json/Archive.h"
+#include "Game/GameFunction/GameFunctionData.h"
 
 namespace Game::GameFunction::Collect {
 
@@ -13,6 +14,13 @@ class CollectManagerData final : public GameFunctionData {
     std::int32_t MaxTime = 3;
     std::int32_t Timer = 0;
     std::int32_t RecoveryTime = 7;
+
+    void Describe(Engine::Json::Archive& a) {
+        a.Member("CurrentTime", CurrentTime);
+        a.Member("MaxTime", MaxTime);
+        a.Member("Timer", Timer);
+        a.Member("RecoveryTime", RecoveryTime);
+    }
 };
 
 } // namespace Game::GameFunction::Collect

@@ -11,6 +11,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "Engine/Json/Archive.h"
 #include "Game/GameFunction/Ant/TimePassedObject.h"
 #include "Game/GameFunction/Shop/Order/AntOrder.h"
 #include "Game/GameFunction/Shop/Order/BreedingBoxOrder.h"
@@ -61,18 +62,20 @@ class BaseShop : public Ant::TimePassedObject {
         return GetAllOtherOrders<BreedingBoxOrder>();
     }
 
+    // The order lists may hold only the two order kinds; the counters are written, not read.
+    virtual void Describe(Engine::Json::Archive& a) {
+        a.Member("OtherOrders", OtherOrders, Engine::Json::OneOf<AntOrder, BreedingBoxOrder>{});
+        a.Member("MyOrders", MyOrders, Engine::Json::OneOf<AntOrder, BreedingBoxOrder>{});
+        a.ReadOnly("serialId", m_serialId);
+        a.ReadOnly("timer", m_timer);
+    }
+
     static bool Contains(const std::vector<OrderPtr>& list, const OrderBase* order);
     // Removes that very object; false when it is not in the list.
     static bool Remove(std::vector<OrderPtr>& list, const OrderBase* order);
 
   protected:
     BaseShop() = default;
-
-    // The saved counters are restored only by the shop's own reader, which ignores them.
-    void SetCounters(std::int32_t serialId, std::int32_t timer) {
-        m_serialId = serialId;
-        m_timer = timer;
-    }
 
   private:
     template <class T> static std::vector<std::shared_ptr<T>> OfKind(const std::vector<OrderPtr>& list) {

@@ -57,7 +57,8 @@ void SimpleShop::GenOrder() {
         UpOrder(order);
     }
     for (std::int32_t i = 0; i < NewOrdersPerKind; ++i) {
-        const std::int32_t type = Engine::Random::Shared().NextBelow(Boxes()->BreedingBoxCount());
+        const std::int32_t type = Engine::Random::Shared().NextBelow(
+            static_cast<std::int32_t>(Boxes()->BreedingBoxInfoMap.Count()));
         auto order = BreedingBoxOrder::Creat(type, BoxesPerLot);
         order->SerialId = GenSerialId();
         const auto* box = Boxes()->GetBreedingBoxInfo(type);

@@ -5,6 +5,9 @@
 // Each cycle leaves its plain-text report in TimePassedMessage.
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "Engine/Json/Archive.h"
 
 #include "Game/GameFunction/Shop/BaseShop.h"
 
@@ -21,6 +24,8 @@ class SimpleShop final : public BaseShop {
   public:
     SimpleShop() = default;
 
+    static constexpr std::string_view JsonTypeName = "Game.GameFunction.Shop.SimpleShop, Game.Runtime";
+
     std::int32_t cycleTime() const override { return 7; }
     float completeProbability() const { return 0.5f; }
 
@@ -30,6 +35,13 @@ class SimpleShop final : public BaseShop {
     void CompleteOrder() override;
 
     std::string GetCompleteOrderMessage(const OrderBase& order);
+
+    // The two constants are written for the record and never read back.
+    void Describe(Engine::Json::Archive& a) override {
+        BaseShop::Describe(a);
+        a.ReadOnly("cycleTime", cycleTime());
+        a.ReadOnly("completeProbability", completeProbability());
+    }
 
   private:
     Ant::AntManager* Ants();

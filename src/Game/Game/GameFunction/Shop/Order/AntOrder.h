@@ -1,6 +1,7 @@
 #pragma once
 // An order selling one colony; it carries its own copy of the colony record.
 #include <memory>
+#include <string_view>
 
 #include "Game/GameFunction/Ant/AntInfo.h"
 #include "Game/GameFunction/Shop/Order/OrderBase.h"
@@ -11,7 +12,14 @@ class AntOrder final : public OrderBase {
   public:
     AntOrder() = default;
 
+    static constexpr std::string_view JsonTypeName = "Game.GameFunction.Shop.AntOrder, Game.Runtime";
+
     Ant::AntInfo Info{};
+
+    void Describe(Engine::Json::Archive& a) override {
+        OrderBase::Describe(a);
+        a.Member("Info", Info);
+    }
 
     // Priced by the species catalogue (queens and workers); not numbered until listed.
     static std::shared_ptr<AntOrder> Creat(const Ant::AntInfo& info);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "Engine/Json/Archive.h"
+
 namespace Game::GameFunction::Shop {
 
 class OrderBase {
@@ -14,6 +16,12 @@ class OrderBase {
     std::int32_t SerialId = 0; // 0: not numbered yet
     bool OwnerIsPlayer = false;
     std::int32_t Price = 0;
+
+    virtual void Describe(Engine::Json::Archive& a) {
+        a.Member("SerialId", SerialId);
+        a.Member("OwnerIsPlayer", OwnerIsPlayer);
+        a.Member("Price", Price);
+    }
 
   protected:
     OrderBase() = default;
