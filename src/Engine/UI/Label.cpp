@@ -213,9 +213,9 @@ void Label::Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) {
     SDL_SetTextureAlphaMod(m_texture, static_cast<Uint8>(a * 255.0f + 0.5f));
     const Text::GlyphBox& b = layout.Bounds();
     const float dy = VerticalOffset(rect.h, scale);
-    const SDL_FRect dst =
-        ctx.ToRenderer({rect.x + b.x / scale, rect.y + (b.y + dy) / scale,
-                        static_cast<float>(m_textureW) / scale, static_cast<float>(m_textureH) / scale});
+    m_lastDrawRect = {rect.x + b.x / scale, rect.y + (b.y + dy) / scale,
+                      static_cast<float>(m_textureW) / scale, static_cast<float>(m_textureH) / scale};
+    const SDL_FRect dst = ctx.ToRenderer(m_lastDrawRect);
     SDL_RenderCopyF(ctx.renderer, m_texture, nullptr, &dst);
 }
 

@@ -64,6 +64,9 @@ class Label final : public Scene::ComponentT<Label, Graphic> {
 
     // How often this label has been rasterised (tests and benchmarks).
     std::uint64_t RasterizeCount() const { return m_rasterizeCount; }
+    // The texture of the last draw and where it went on the canvas (benchmarks compare against it).
+    SDL_Texture* CachedTexture() const { return m_texture; }
+    const Rect& LastDrawRect() const { return m_lastDrawRect; }
 
   private:
     struct LayoutKey {
@@ -107,6 +110,7 @@ class Label final : public Scene::ComponentT<Label, Graphic> {
     std::vector<Text::LineSpan> m_textureLines;
     int m_textureW = 0, m_textureH = 0;
     std::uint64_t m_rasterizeCount = 0;
+    Rect m_lastDrawRect;
 };
 
 } // namespace Engine::UI

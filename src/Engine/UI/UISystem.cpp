@@ -95,6 +95,7 @@ void UISystem::CollectSortRoots(std::vector<SortRoot>& out) const {
 
 void UISystem::Prepare() {
     m_items.clear();
+    m_drawnItems.clear();
     CollectSortRoots(m_roots);
     for (const SortRoot& root : m_roots) {
         Scene::GameObject& object = *root.canvas->Object();
@@ -230,7 +231,7 @@ void UISystem::ProcessPointer(const PointerInput& in) {
 }
 
 void UISystem::Render(SDL_Renderer* renderer) {
-    m_drawn = 0;
+    m_drawnItems.clear();
     if (!renderer) return;
     float sx = 1.0f, sy = 1.0f;
     SDL_RenderGetScale(renderer, &sx, &sy);
@@ -240,7 +241,7 @@ void UISystem::Render(SDL_Renderer* renderer) {
 }
 
 void UISystem::Render(SDL_Renderer* renderer, float scale, Vector2 origin, const int viewport[4]) {
-    m_drawn = 0;
+    m_drawnItems.clear();
     if (!renderer) return;
     const float s = std::max(0.01f, scale);
     DrawContext ctx{renderer, s, s, origin};
@@ -277,7 +278,7 @@ void UISystem::Draw(DrawContext& ctx, const Rect& screen, const int* viewport) {
             }
         }
         item.graphic->Draw(ctx, item.rect, item.alpha);
-        ++m_drawn;
+        m_drawnItems.push_back(item.graphic);
     }
     if (clipped) restore();
 }

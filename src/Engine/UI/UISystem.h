@@ -69,8 +69,9 @@ class UISystem {
     // driver's snapshots, not for every frame.
     std::unordered_map<std::uint64_t, long long> DrawRanks();
 
-    // Elements drawn by the last Render (after clipping).
-    std::size_t DrawnCount() const { return m_drawn; }
+    // Elements drawn by the last Render (after clipping), in drawing order.
+    std::size_t DrawnCount() const { return m_drawnItems.size(); }
+    const std::vector<Graphic*>& LastDrawn() const { return m_drawnItems; }
 
   private:
     struct Item {
@@ -106,7 +107,7 @@ class UISystem {
     bool m_eligibleForClick = false;
     std::uint64_t m_press = 0, m_click = 0, m_drag = 0;
     Vector2 m_pressPosition, m_lastPosition;
-    std::size_t m_drawn = 0;
+    std::vector<Graphic*> m_drawnItems;                              // valid until the next pass
     std::unordered_map<std::uint64_t, long long>* m_ranks = nullptr; // filled by a pass when set
 };
 

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <cstdlib>
+#include <filesystem>
 
 #include "Engine/Scene/ComponentFactory.h"
 #include "Engine/UI/Sprite.h"
@@ -77,7 +78,8 @@ void UIFixture::Render() {
 
 std::string UIFixture::SaveScreenshot(const std::string& name) {
     const char* dir = std::getenv("QUILLARA_BINARY_DIR");
-    const std::string path = std::string(dir ? dir : ".") + "/" + name + ".png";
+    const std::string folder = dir ? dir : std::filesystem::temp_directory_path().string();
+    const std::string path = folder + "/" + name + ".png";
     return IMG_SavePNG(target, path.c_str()) == 0 ? path : std::string();
 }
 
