@@ -20,9 +20,17 @@ bool InSubtree(const GameObject* o, const GameObject& root) {
 }
 } // namespace
 
+namespace {
+World* g_current = nullptr;
+}
+
+World* World::Current() { return g_current; }
+void World::SetCurrent(World* world) { g_current = world; }
+
 World::World() = default;
 
 World::~World() {
+    if (g_current == this) g_current = nullptr;
     // Notifications first, while every extension and the scheduler still exist.
     m_flushing = true;
     while (!m_roots.empty())

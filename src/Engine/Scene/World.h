@@ -35,6 +35,11 @@ class World {
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
+    // The world of the running application (the frame loop sets it); game code that is not a
+    // component reaches the scene through it. Cleared when that world is destroyed.
+    static World* Current();
+    static void SetCurrent(World* world);
+
     // --- objects ---
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
     // Adopts a detached tree as the last root; notifications run if it is active.

@@ -1,0 +1,173 @@
+#include "Engine/Platform/FrameLoop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <ctime>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/SpriteSystem.h"
+#include "Engine/Scene/World.h"
+
+namespace Engine::Platform {
+
+FrameLoop::FrameLoop(Window& window, Engine::Scene::World& world, LoopOptions options)
+    : m_window(window), m_world(world), m_options(std::move(options)), m_input(window.Canvas()),
+      m_renderer(window.SdlRenderer(), window.Canvas()) {
+    m_options.headless = m_options.headless || window.Headless();
+    Engine::Input::Input::SetCurrent(&m_input);
+    Engine::Scene::World::SetCurrent(&m_world);
+}
+
+FrameLoop::~FrameLoop() {
+    if (Engine::Input::Input::Current() == &m_input) Engine::Input::Input::SetCurrent(nullptr);
+}
+
+void FrameLoop::AddStep(FramePhase phase, Step step) {
+    m_steps.emplace_back(phase, std::move(step));
+}
+
+void FrameLoop::AddEventListener(EventListener listener) {
+    m_listeners.push_back(std::move(listener));
+}
+
+void FrameLoop::RequestQuit(int exitCode) {
+    if (m_quit) return;
+    m_quit = true;
+    m_exitCode = exitCode;
+}
+
+int FrameLoop::Run() {
+    while (!m_quit)
+        RunFrame();
+    return m_exitCode;
+}
+
+float FrameLoop::NextDelta() {
+    if (m_options.headless) return HeadlessDelta;
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    float dt = m_lastTicks == 0 ? 1.0f / static_cast<float>(std::max(1, m_options.targetFrameRate))
+                                : static_cast<float>(static_cast<double>(now - m_lastTicks) / frequency);
+    m_lastTicks = now;
+    return std::clamp(dt, 0.0f, MaxDelta);
+}
+
+void FrameLoop::RunFrame() {
+    const float dt = NextDelta();
+    ++m_frame;
+    m_world.BeginFrame(dt);
+    FrameContext ctx{*this, m_world, m_input, m_renderer, dt, m_frame};
+
+    m_input.BeginFrame();
+    PollEvents();
+    RunSteps(FramePhase::Input, ctx);
+    RunSteps(FramePhase::Events, ctx);
+    RunSteps(FramePhase::Procedure, ctx);
+    m_world.UpdateComponents();
+    m_world.ResumeRoutines();
+    Render(ctx);
+    m_world.EndOfFrame();
+    RunSteps(FramePhase::EndOfFrame, ctx);
+    Cap();
+}
+
+void FrameLoop::RunSteps(FramePhase phase, FrameContext& ctx) {
+    // Index loop: a step may add steps (they run from the next frame on, in their phase).
+    const std::size_t n = m_steps.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (m_steps[i].first == phase) m_steps[i].second(ctx);
+}
+
+void FrameLoop::PollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        bool consumed = false;
+        for (auto& listener : m_listeners)
+            if (listener(e)) {
+                consumed = true;
+                break;
+            }
+        if (consumed) continue;
+        if (HandleWindowEvent(e)) continue;
+        m_input.HandleEvent(e);
+    }
+}
+
+bool FrameLoop::HandleWindowEvent(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+        RequestQuit(0);
+        return true;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED ||
+            e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+            m_window.RefreshSize();
+        return false; // input sees focus changes
+    case SDL_KEYDOWN:
+        if (e.key.repeat) return false;
+        if (e.key.keysym.sym == SDLK_F11) {
+            m_window.ToggleFullscreen();
+            return true;
+        }
+        if (e.key.keysym.sym == SDLK_F12) {
+            RequestScreenshot(ScreenshotPathInDataFolder(), [](bool ok, const std::string&) {
+                if (ok) Engine::Log::Info("Screenshot saved");
+            });
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+std::string FrameLoop::ScreenshotPathInDataFolder() const {
+    char stamp[32] = "screenshot";
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (localtime_r(&now, &local)) std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string folder = m_options.dataFolder.empty() ? std::string(".") : m_options.dataFolder;
+    if (folder.back() != '/') folder += '/';
+    return folder + "screenshot-" + stamp + "-" + std::to_string(m_frame) + ".png";
+}
+
+void FrameLoop::RequestScreenshot(std::string path, Engine::Render::Renderer::ScreenshotDone done) {
+    m_renderer.RequestScreenshot(std::move(path), std::move(done));
+}
+
+void FrameLoop::Render(FrameContext& ctx) {
+    Engine::Render::Camera* camera = Engine::Render::Camera::Main(m_world);
+    m_renderer.BeginCanvas(camera ? camera->Background() : Engine::Render::Color::Black());
+    if (camera)
+        if (auto* sprites = m_world.FindExtension<Engine::Render::SpriteSystem>())
+            sprites->Draw(m_renderer, *camera);
+    RunSteps(FramePhase::RenderUI, ctx);
+    RunSteps(FramePhase::RenderOverlay, ctx);
+    m_renderer.FlushScreenshots();
+    m_renderer.EndCanvas();
+    SDL_RenderPresent(m_window.SdlRenderer());
+}
+
+void FrameLoop::Cap() {
+    if (m_options.headless || m_options.targetFrameRate <= 0 || m_quit) return;
+    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    const std::uint64_t period = frequency / static_cast<std::uint64_t>(m_options.targetFrameRate);
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    // Far behind (a stall, a breakpoint): start the schedule again instead of racing to catch up.
+    if (m_nextFrameTicks == 0 || now > m_nextFrameTicks + period) m_nextFrameTicks = now;
+    m_nextFrameTicks += period;
+    while (true) {
+        const std::uint64_t t = SDL_GetPerformanceCounter();
+        if (t >= m_nextFrameTicks) break;
+        const std::uint64_t ms = (m_nextFrameTicks - t) * 1000 / frequency;
+        if (ms >= 2)
+            SDL_Delay(static_cast<Uint32>(ms - 1));
+        else
+            SDL_Delay(0);
+    }
+}
+
+} // namespace Engine::Platform

@@ -1,0 +1,116 @@
+#pragma once
+// The frame, in this order:
+//   1. input       Input::BeginFrame, SDL events (event listeners first, then input, window
+//                  keys: F11 fullscreen, F12 screenshot into the data folder), then the Input steps
+//                  (the automation driver injects touches and keys there)
+//   2. Events      steps: the event service delivers its queue
+//   3. Procedure   steps: the current procedure's per-frame update
+//   4. components  World::UpdateComponents (Start, Update)
+//   5. routines    World::ResumeRoutines
+//   6. render      the main camera's background and world sprites, then the RenderUI steps
+//                  (canvases), then the RenderOverlay steps (console), screenshots, present
+//   7. end         World::EndOfFrame (end-of-frame waits, deferred destruction, scene loads),
+//                  then the EndOfFrame steps
+// Steps of one phase run in the order they were added. Game time is the measured frame time
+// (at most MaxDelta), or exactly 1/30 s in headless runs. Our own cap holds the target frame rate
+// (vsync does not hold a hidden or minimised window); headless runs are not capped.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Input/Input.h"
+#include "Engine/Platform/Window.h"
+#include "Engine/Render/Renderer.h"
+
+union SDL_Event;
+
+namespace Engine::Scene {
+class World;
+}
+
+namespace Engine::Platform {
+
+enum class FramePhase { Input, Events, Procedure, RenderUI, RenderOverlay, EndOfFrame };
+
+class FrameLoop;
+
+struct FrameContext {
+    FrameLoop& loop;
+    Engine::Scene::World& world;
+    Engine::Input::Input& input;
+    Engine::Render::Renderer& renderer;
+    float deltaTime;
+    std::uint64_t frame;
+};
+
+struct LoopOptions {
+    bool headless = false;
+    int targetFrameRate = 30; // 0: uncapped
+    std::string dataFolder;   // F12 screenshots go here
+};
+
+class FrameLoop {
+  public:
+    using Step = std::function<void(FrameContext&)>;
+    // Sees every SDL event before input does; returning true keeps it from the game.
+    using EventListener = std::function<bool(const SDL_Event&)>;
+
+    static constexpr float HeadlessDelta = 1.0f / 30.0f;
+    static constexpr float MaxDelta = 0.25f;
+
+    // Sets Input::Current and World::Current for the loop's lifetime.
+    FrameLoop(Window& window, Engine::Scene::World& world, LoopOptions options);
+    ~FrameLoop();
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
+
+    void AddStep(FramePhase phase, Step step);
+    void AddEventListener(EventListener listener);
+
+    int TargetFrameRate() const { return m_options.targetFrameRate; }
+    void SetTargetFrameRate(int fps) { m_options.targetFrameRate = fps < 0 ? 0 : fps; }
+    bool Headless() const { return m_options.headless; }
+
+    void RequestQuit(int exitCode = 0);
+    bool QuitRequested() const { return m_quit; }
+    int ExitCode() const { return m_exitCode; }
+
+    // One frame; then Run runs frames until a quit is requested and returns the exit code.
+    void RunFrame();
+    int Run();
+    std::uint64_t FrameCount() const { return m_frame; }
+
+    // Written after this frame's drawing (headless too); `done` reports the outcome.
+    void RequestScreenshot(std::string path, Engine::Render::Renderer::ScreenshotDone done = {});
+
+    Window& GetWindow() { return m_window; }
+    Engine::Scene::World& GetWorld() { return m_world; }
+    Engine::Input::Input& GetInput() { return m_input; }
+    Engine::Render::Renderer& GetRenderer() { return m_renderer; }
+
+  private:
+    float NextDelta();
+    void PollEvents();
+    bool HandleWindowEvent(const SDL_Event& e);
+    void RunSteps(FramePhase phase, FrameContext& ctx);
+    void Render(FrameContext& ctx);
+    void Cap();
+    std::string ScreenshotPathInDataFolder() const;
+
+    Window& m_window;
+    Engine::Scene::World& m_world;
+    LoopOptions m_options;
+    Engine::Input::Input m_input;
+    Engine::Render::Renderer m_renderer;
+    std::vector<std::pair<FramePhase, Step>> m_steps;
+    std::vector<EventListener> m_listeners;
+    bool m_quit = false;
+    int m_exitCode = 0;
+    std::uint64_t m_frame = 0;
+    std::uint64_t m_lastTicks = 0;
+    std::uint64_t m_nextFrameTicks = 0;
+};
+
+} // namespace Engine::Platform

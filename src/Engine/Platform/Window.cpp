@@ -1,0 +1,74 @@
+#include "Engine/Platform/Window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "Engine/Core/Log.h"
+
+namespace Engine::Platform {
+
+Window::Window(SDL_Window* window, SDL_Renderer* renderer, bool headless)
+    : m_window(window), m_renderer(renderer), m_headless(headless) {
+    RefreshSize();
+}
+
+std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string* error) {
+    auto fail = [&](const char* what) -> std::unique_ptr<Window> {
+        if (error) *error = std::string(what) + ": " + SDL_GetError();
+        return nullptr;
+    };
+    if (options.headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    }
+    // A real finger must not also arrive as the mouse, nor the mouse as a finger: Input ignores
+    // the copies, and asking SDL not to make the mouse-to-touch copies saves the work.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("SDL video");
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+        Engine::Log::Error(std::string("PNG support: ") + IMG_GetError());
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.headless) flags |= SDL_WINDOW_HIDDEN;
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    if (!window) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return fail("window");
+    }
+    SDL_Renderer* renderer = nullptr;
+    if (!options.headless) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return fail("renderer");
+    }
+    return std::unique_ptr<Window>(new Window(window, renderer, options.headless));
+}
+
+Window::~Window() {
+    SDL_DestroyRenderer(m_renderer);
+    SDL_DestroyWindow(m_window);
+    IMG_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool Window::Fullscreen() const {
+    return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::RefreshSize() {
+    int ow = 0, oh = 0, ww = 0, wh = 0;
+    if (SDL_GetRendererOutputSize(m_renderer, &ow, &oh) != 0) SDL_GetWindowSize(m_window, &ow, &oh);
+    SDL_GetWindowSize(m_window, &ww, &wh);
+    m_canvas.Resize(ow, oh, ww, wh);
+}
+
+void Window::ToggleFullscreen() {
+    if (m_headless) return;
+    SDL_SetWindowFullscreen(m_window, Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    RefreshSize();
+}
+
+} // namespace Engine::Platform

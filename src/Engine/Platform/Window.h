@@ -1,0 +1,50 @@
+#pragma once
+// The application window and its renderer. Resizable and HiDPI-aware: the canvas is sized from
+// the renderer's output size in pixels, not from the window's points. Headless runs use SDL's
+// offscreen video driver and ask for the software renderer explicitly, so they need no display
+// and draw the same pixels everywhere.
+#include <memory>
+#include <string>
+
+#include "Engine/Platform/Letterbox.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace Engine::Platform {
+
+struct WindowOptions {
+    std::string title = "Quillara";
+    bool headless = false;
+    int width = Letterbox::DefaultWidth;
+    int height = Letterbox::DefaultHeight;
+};
+
+class Window {
+  public:
+    // nullptr (with SDL's reason in `error`) when no window or renderer can be made.
+    static std::unique_ptr<Window> Create(const WindowOptions& options, std::string* error = nullptr);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Window* Sdl() const { return m_window; }
+    SDL_Renderer* SdlRenderer() const { return m_renderer; }
+    const Letterbox& Canvas() const { return m_canvas; }
+    bool Headless() const { return m_headless; }
+    bool Fullscreen() const;
+
+    // Re-reads the output and window sizes (after a resize, a display change, fullscreen).
+    void RefreshSize();
+    void ToggleFullscreen();
+
+  private:
+    Window(SDL_Window* window, SDL_Renderer* renderer, bool headless);
+
+    SDL_Window* m_window;
+    SDL_Renderer* m_renderer;
+    bool m_headless;
+    Letterbox m_canvas;
+};
+
+} // namespace Engine::Platform

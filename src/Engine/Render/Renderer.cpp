@@ -1,0 +1,108 @@
+#include "Engine/Render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "Engine/Core/Log.h"
+
+namespace Engine::Render {
+
+namespace {
+SDL_Rect ToSdl(const Engine::Platform::PixelRect& r) {
+    return {r.x, r.y, r.w, r.h};
+}
+} // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, const Engine::Platform::Letterbox& canvas)
+    : m_renderer(renderer), m_canvas(canvas), m_textures(renderer) {}
+
+void Renderer::BeginCanvas(Color background) {
+    m_draws = 0;
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    const SDL_Rect viewport = ToSdl(m_canvas.Viewport());
+    SDL_SetRenderDrawColor(m_renderer, background.r, background.g, background.b, 255);
+    SDL_RenderFillRect(m_renderer, &viewport);
+    SDL_RenderSetClipRect(m_renderer, &viewport);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::EndCanvas() {
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
+void Renderer::SetClip(const RectF* logical) {
+    const SDL_Rect viewport = ToSdl(m_canvas.Viewport());
+    if (!logical) {
+        SDL_RenderSetClipRect(m_renderer, &viewport);
+        return;
+    }
+    const auto a = m_canvas.LogicalToPixel({logical->x, logical->y});
+    const auto b = m_canvas.LogicalToPixel({logical->x + logical->w, logical->y + logical->h});
+    SDL_Rect want{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x - a.x + 0.5f),
+                  static_cast<int>(b.y - a.y + 0.5f)};
+    SDL_Rect clip;
+    if (!SDL_IntersectRect(&want, &viewport, &clip)) clip = {viewport.x, viewport.y, 0, 0};
+    SDL_RenderSetClipRect(m_renderer, &clip);
+}
+
+void Renderer::DrawTexture(const Texture& texture, const SDL_Rect* source, const RectF& destination,
+                           Color tint, bool flipX, bool flipY) {
+    if (tint.a == 0 || destination.w == 0.0f || destination.h == 0.0f) return;
+    const float s = m_canvas.Scale();
+    const auto origin = m_canvas.LogicalToPixel({destination.x, destination.y});
+    const SDL_FRect dst{origin.x, origin.y, destination.w * s, destination.h * s};
+    SDL_Texture* t = texture.Sdl();
+    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(t, tint.a);
+    ++m_draws;
+    if (!flipX && !flipY) {
+        SDL_RenderCopyF(m_renderer, t, source, &dst);
+        return;
+    }
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(m_renderer, t, source, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::FillRect(const RectF& logical, Color color) {
+    const float s = m_canvas.Scale();
+    const auto origin = m_canvas.LogicalToPixel({logical.x, logical.y});
+    const SDL_FRect r{origin.x, origin.y, logical.w * s, logical.h * s};
+    SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(m_renderer, &r);
+}
+
+bool Renderer::SaveScreenshot(const std::string& path, std::string* error) {
+    const SDL_Rect viewport = ToSdl(m_canvas.Viewport());
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, viewport.w, viewport.h, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (!surface) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(m_renderer, &viewport, SDL_PIXELFORMAT_ABGR8888, surface->pixels,
+                                   surface->pitch) == 0;
+    if (ok) ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok && error) *error = SDL_GetError();
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+void Renderer::RequestScreenshot(std::string path, ScreenshotDone done) {
+    m_requests.push_back({std::move(path), std::move(done)});
+}
+
+void Renderer::FlushScreenshots() {
+    auto requests = std::move(m_requests);
+    m_requests.clear();
+    for (auto& r : requests) {
+        std::string error;
+        const bool ok = SaveScreenshot(r.path, &error);
+        if (!ok) Engine::Log::Error("Screenshot " + r.path + ": " + error);
+        if (r.done) r.done(ok, error);
+    }
+}
+
+} // namespace Engine::Render

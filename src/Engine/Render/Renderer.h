@@ -1,0 +1,74 @@
+#pragma once
+// The drawing surface of a frame: an SDL renderer behind the letterboxed logical canvas. Callers
+// draw in logical canvas coordinates (1280x720, origin top-left, y down); the renderer scales to
+// output pixels, so text and sprites stay sharp on HiDPI displays when their textures are made
+// at Canvas().Scale(). The bars outside the canvas stay black and nothing draws into them.
+//
+// Screenshots read the canvas back, so they must be taken after drawing and before Present: the
+// frame loop does that for RequestScreenshot; SaveScreenshot is for code that draws itself.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Engine/Platform/Letterbox.h"
+#include "Engine/Render/Color.h"
+#include "Engine/Render/Texture.h"
+#include "Engine/Render/TextureCache.h"
+
+struct SDL_Renderer;
+struct SDL_Rect;
+
+namespace Engine::Render {
+
+struct RectF {
+    float x = 0.0f;
+    float y = 0.0f;
+    float w = 0.0f;
+    float h = 0.0f;
+};
+
+class Renderer {
+  public:
+    using ScreenshotDone = std::function<void(bool ok, const std::string& error)>;
+
+    Renderer(SDL_Renderer* renderer, const Engine::Platform::Letterbox& canvas);
+
+    SDL_Renderer* Sdl() const { return m_renderer; }
+    const Engine::Platform::Letterbox& Canvas() const { return m_canvas; }
+    TextureCache& Textures() { return m_textures; }
+
+    // Clears the output, fills the canvas with `background` and clips drawing to it.
+    void BeginCanvas(Color background);
+    void EndCanvas();
+    // Limits drawing to a logical rectangle (within the canvas); nullptr restores the canvas.
+    void SetClip(const RectF* logical);
+
+    // `source` in texture pixels (nullptr: whole texture), `destination` in logical coordinates.
+    void DrawTexture(const Texture& texture, const SDL_Rect* source, const RectF& destination,
+                     Color tint = Color::White(), bool flipX = false, bool flipY = false);
+    void FillRect(const RectF& logical, Color color);
+
+    // The canvas (without the bars) as a PNG.
+    bool SaveScreenshot(const std::string& path, std::string* error = nullptr);
+    void RequestScreenshot(std::string path, ScreenshotDone done = {});
+    void FlushScreenshots();
+    bool HasScreenshotRequests() const { return !m_requests.empty(); }
+
+    // Texture draws since BeginCanvas (benchmarks, tests).
+    std::uint64_t DrawCount() const { return m_draws; }
+
+  private:
+    struct Request {
+        std::string path;
+        ScreenshotDone done;
+    };
+
+    SDL_Renderer* m_renderer;
+    const Engine::Platform::Letterbox& m_canvas;
+    TextureCache m_textures;
+    std::vector<Request> m_requests;
+    std::uint64_t m_draws = 0;
+};
+
+} // namespace Engine::Render

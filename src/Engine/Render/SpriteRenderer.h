@@ -1,0 +1,76 @@
+#pragma once
+// Draws a picture (or a part of it) at its object's position through the main camera.
+// Size in world units = picture pixels / PixelsPerUnit (default 100) x the object's scale, unless
+// a world size is set; the pivot (0..1, from the bottom-left) is the point at the object's
+// position. Sprites draw in ascending SortingOrder; equal orders draw farther (higher z) first,
+// then in the order they were enabled.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "Engine/Render/Color.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Scene/Vector.h"
+
+namespace Engine::Render {
+
+using Engine::Scene::Vector2;
+class Texture;
+class Renderer;
+class Camera;
+
+struct SourceRect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+};
+
+class SpriteRenderer : public Engine::Scene::ComponentT<SpriteRenderer> {
+  public:
+    const std::string& Sprite() const { return m_sprite; }
+    void SetSprite(std::string path);
+    // Draw this texture instead of a path (e.g. one made in code); not owned.
+    void SetTexture(Texture* texture);
+    void SetSourceRect(std::optional<SourceRect> rect) { m_source = rect; }
+
+    int SortingOrder() const { return m_sortingOrder; }
+    void SetSortingOrder(int order) { m_sortingOrder = order; }
+    Color GetColor() const { return m_color; }
+    void SetColor(Color c) { m_color = c; }
+    float PixelsPerUnit() const { return m_pixelsPerUnit; }
+    void SetPixelsPerUnit(float ppu);
+    Vector2 Pivot() const { return m_pivot; }
+    void SetPivot(Vector2 p) { m_pivot = p; }
+    void SetSize(std::optional<Vector2> worldSize) { m_size = worldSize; }
+    void SetFlip(bool x, bool y) {
+        m_flipX = x;
+        m_flipY = y;
+    }
+
+    void Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) override;
+
+    // Used by the sprite system.
+    std::uint64_t Sequence() const { return m_sequence; }
+    void Draw(Renderer& renderer, const Camera& camera);
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    std::string m_sprite;
+    Texture* m_texture = nullptr;
+    bool m_resolved = false;
+    std::optional<SourceRect> m_source;
+    std::optional<Vector2> m_size;
+    int m_sortingOrder = 0;
+    Color m_color = Color::White();
+    float m_pixelsPerUnit = 100.0f;
+    Vector2 m_pivot{0.5f, 0.5f};
+    bool m_flipX = false;
+    bool m_flipY = false;
+    std::uint64_t m_sequence = 0;
+};
+
+} // namespace Engine::Render

@@ -1,0 +1,28 @@
+#pragma once
+// The live sprites of a world and their drawing. The sort works on a list kept between frames,
+// so a steady scene draws without allocating.
+#include <cstdint>
+#include <vector>
+
+namespace Engine::Render {
+
+class SpriteRenderer;
+class Renderer;
+class Camera;
+
+class SpriteSystem {
+  public:
+    void Add(SpriteRenderer& sprite);
+    void Remove(SpriteRenderer& sprite);
+    std::size_t Count() const { return m_sprites.size(); }
+    std::uint64_t NextSequence() { return ++m_sequence; }
+
+    void Draw(Renderer& renderer, const Camera& camera);
+
+  private:
+    std::vector<SpriteRenderer*> m_sprites;
+    std::vector<SpriteRenderer*> m_order;
+    std::uint64_t m_sequence = 0;
+};
+
+} // namespace Engine::Render

@@ -1,0 +1,47 @@
+#pragma once
+// Textures by asset path, loaded once. Where the bytes come from is pluggable (the resource
+// service's manager, a folder for tests); by default a path is a file relative to the base folder.
+// A path that failed stays failed (logged once) until Clear, so a missing picture costs nothing
+// per frame.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "Engine/Render/Texture.h"
+
+struct SDL_Renderer;
+
+namespace Engine::Render {
+
+class TextureCache {
+  public:
+    using ByteSource = std::function<std::optional<std::vector<std::uint8_t>>(const std::string& path)>;
+
+    explicit TextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
+
+    void SetBaseFolder(std::string folder) { m_baseFolder = std::move(folder); }
+    void SetByteSource(ByteSource source) { m_source = std::move(source); }
+
+    // nullptr when the picture cannot be had.
+    Texture* Get(const std::string& path);
+    // Adds (or replaces) a texture made elsewhere, e.g. a generated one.
+    Texture* Put(const std::string& path, std::unique_ptr<Texture> texture);
+    void Clear() { m_textures.clear(); }
+    std::size_t Size() const { return m_textures.size(); }
+    SDL_Renderer* Renderer() const { return m_renderer; }
+
+  private:
+    std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) const;
+
+    SDL_Renderer* m_renderer;
+    std::string m_baseFolder;
+    ByteSource m_source;
+    std::unordered_map<std::string, std::unique_ptr<Texture>> m_textures;
+};
+
+} // namespace Engine::Render

@@ -1,0 +1,208 @@
+#include "Engine/Platform/FrameLoop.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Engine/Platform/PlatformComponents.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Scene/ComponentFactory.h"
+#include "Engine/Scene/TemplateLoader.h"
+#include "Engine/Scene/World.h"
+
+namespace {
+
+using namespace Engine::Scene;
+using Engine::Platform::FrameContext;
+using Engine::Platform::FrameLoop;
+using Engine::Platform::FramePhase;
+
+namespace fs = std::filesystem;
+
+fs::path TempFolder(const char* name) {
+    const fs::path dir = fs::temp_directory_path() / ("quillara-" + std::to_string(::getpid())) / name;
+    fs::create_directories(dir);
+    return dir;
+}
+
+// A solid square picture written as PNG, so the test goes through the real image loading.
+void WritePng(const fs::path& path, int size, SDL_Color c) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+    ASSERT_EQ(IMG_SavePNG(s, path.string().c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+}
+
+SDL_Color PixelAt(SDL_Surface* s, int x, int y) {
+    SDL_Color c{};
+    const Uint32 p = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+    SDL_GetRGBA(p, s->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+}
+
+class FrameLoopTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string error;
+        Engine::Platform::WindowOptions options;
+        options.headless = true;
+        window = Engine::Platform::Window::Create(options, &error);
+        ASSERT_NE(window, nullptr) << error;
+        world = std::make_unique<World>();
+        Engine::Platform::LoopOptions loopOptions;
+        loopOptions.headless = true;
+        loop = std::make_unique<FrameLoop>(*window, *world, loopOptions);
+    }
+    void TearDown() override {
+        loop.reset();
+        world.reset();
+        window.reset();
+    }
+    std::unique_ptr<Engine::Platform::Window> window;
+    std::unique_ptr<World> world;
+    std::unique_ptr<FrameLoop> loop;
+};
+
+using Journal = std::vector<std::string>;
+
+class Noter : public ComponentT<Noter> {
+  public:
+    Journal* journal = nullptr;
+
+  protected:
+    void Update(float) override { journal->push_back("update"); }
+};
+
+Routine Noting(Journal& j) {
+    for (;;) {
+        co_await NextFrame{};
+        j.push_back("routine");
+        co_await EndOfFrame{};
+        j.push_back("end-of-frame routine");
+    }
+}
+
+TEST_F(FrameLoopTest, RunsThePhasesInFrameOrderWithAFixedHeadlessDelta) {
+    Journal j;
+    GameObject& o = world->CreateObject("O");
+    o.AddComponent<Noter>().journal = &j;
+    o.StartRoutine(Noting(j));
+    float seen = 0;
+    auto note = [&](const char* what) {
+        return [&j, &seen, what](FrameContext& ctx) {
+            seen = ctx.deltaTime;
+            j.push_back(what);
+        };
+    };
+    loop->AddStep(FramePhase::EndOfFrame, note("end"));
+    loop->AddStep(FramePhase::RenderOverlay, note("overlay"));
+    loop->AddStep(FramePhase::RenderUI, note("ui"));
+    loop->AddStep(FramePhase::Procedure, note("procedure"));
+    loop->AddStep(FramePhase::Events, note("events"));
+    loop->AddStep(FramePhase::Input, note("input"));
+    loop->RunFrame();
+    EXPECT_EQ(j, (Journal{"input", "events", "procedure", "update", "routine", "ui", "overlay",
+                          "end-of-frame routine", "end"}));
+    EXPECT_FLOAT_EQ(seen, 1.0f / 30.0f);
+    EXPECT_FLOAT_EQ(world->DeltaTime(), 1.0f / 30.0f);
+    EXPECT_EQ(World::Current(), world.get());
+    EXPECT_EQ(Engine::Input::Input::Current(), &loop->GetInput());
+}
+
+TEST_F(FrameLoopTest, InjectedTapInTheInputStepReachesTheSameFrame) {
+    std::vector<Engine::Input::TouchPhase> phases;
+    int frame = 0;
+    loop->AddStep(FramePhase::Input, [&](FrameContext& ctx) {
+        if (frame == 0) ctx.input.InjectTouchDown({100, 100});
+        if (frame == 1) ctx.input.InjectTouchUp();
+        ++frame;
+    });
+    loop->AddStep(FramePhase::Procedure, [&](FrameContext& ctx) {
+        if (ctx.input.TouchCount() > 0) phases.push_back(ctx.input.GetTouch(0).phase);
+    });
+    for (int i = 0; i < 3; ++i)
+        loop->RunFrame();
+    EXPECT_EQ(phases, (std::vector{Engine::Input::TouchPhase::Began, Engine::Input::TouchPhase::Ended}));
+}
+
+TEST_F(FrameLoopTest, QuitEndsRunWithItsCode) {
+    loop->AddStep(FramePhase::Procedure, [](FrameContext& ctx) {
+        if (ctx.frame == 3) ctx.loop.RequestQuit(3);
+    });
+    EXPECT_EQ(loop->Run(), 3);
+    EXPECT_EQ(loop->FrameCount(), 3u);
+}
+
+TEST_F(FrameLoopTest, SpritesFromATemplateDrawInSortingOrderIntoAHeadlessScreenshot) {
+    const fs::path dir = TempFolder("sprites");
+    WritePng(dir / "red.png", 100, {220, 30, 30, 255});
+    WritePng(dir / "green.png", 100, {30, 200, 60, 255});
+    WritePng(dir / "blue.png", 50, {40, 60, 230, 255});
+    loop->GetRenderer().Textures().SetBaseFolder(dir.string());
+
+    ComponentFactory factory;
+    Engine::Platform::RegisterPlatformComponents(factory);
+    auto scene = TemplateLoader(factory).Parse(R"({
+        "name": "TestScene",
+        "children": [
+            { "name": "Main Camera", "position": [0, 0, -10],
+              "components": [ { "type": "Camera", "properties": { "background": [0.1, 0.1, 0.2] } } ] },
+            { "name": "Top", "position": [0.5, 0.5],
+              "components": [ { "type": "SpriteRenderer", "properties": { "sprite": "green.png", "sortingOrder": 1 } } ] },
+            { "name": "Under", "position": [0, 0],
+              "components": [ { "type": "SpriteRenderer", "properties": { "sprite": "red.png" } } ] },
+            { "name": "Wide", "position": [-3, -2], "scale": [4, 2],
+              "components": [ { "type": "SpriteRenderer",
+                                "properties": { "sprite": "blue.png", "sortingOrder": -1, "color": [1, 1, 1, 0.5] } } ] },
+            { "name": "Missing",
+              "components": [ { "type": "SpriteRenderer", "properties": { "sprite": "nope.png" } } ] }
+        ]
+    })",
+                                               "test.qscene");
+    ASSERT_TRUE(scene) << scene.error;
+    world->AddRoot(std::move(scene.root));
+
+    const fs::path shot = dir / "shot.png";
+    bool saved = false;
+    loop->RequestScreenshot(shot.string(), [&](bool ok, const std::string&) { saved = ok; });
+    loop->RunFrame();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(loop->GetRenderer().DrawCount(), 3u) << "the missing picture draws nothing";
+
+    SDL_Surface* raw = IMG_Load(shot.string().c_str());
+    ASSERT_NE(raw, nullptr);
+    SDL_Surface* img = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(raw);
+    EXPECT_EQ(img->w, 1280);
+    EXPECT_EQ(img->h, 720);
+    struct Probe {
+        const char* what;
+        int x, y;
+        SDL_Color want;
+    };
+    // Canvas y is down: world (0, 0) is pixel (640, 360); 100 pixels per unit.
+    const Probe probes[] = {
+        {"red only (lower left of the red square)", 600, 400, {220, 30, 30, 255}},
+        {"green over red (overlap)", 660, 340, {30, 200, 60, 255}},
+        {"green only", 730, 270, {30, 200, 60, 255}},
+        {"background", 1200, 50, {26, 26, 51, 255}},
+        {"half-transparent blue over the background", 340, 560, {33, 43, 140, 255}},
+    };
+    for (const Probe& p : probes) {
+        const SDL_Color c = PixelAt(img, p.x, p.y);
+        EXPECT_NEAR(c.r, p.want.r, 3) << p.what;
+        EXPECT_NEAR(c.g, p.want.g, 3) << p.what;
+        EXPECT_NEAR(c.b, p.want.b, 3) << p.what;
+    }
+    SDL_FreeSurface(img);
+    if (const char* keep = std::getenv("QUILLARA_KEEP_SCREENSHOT"))
+        fs::copy_file(shot, keep, fs::copy_options::overwrite_existing);
+}
+
+} // namespace
