@@ -20,6 +20,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     if (options.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // The offscreen window's surface would otherwise be backed by a GL renderer through EGL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     // A real finger must not also arrive as the mouse, nor the mouse as a finger: Input ignores
     // the copies, and asking SDL not to make the mouse-to-touch copies saves the work.
