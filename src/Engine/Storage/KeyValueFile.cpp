@@ -56,6 +56,19 @@ bool KeyValueFile::Exec(const char* sql) {
     return true;
 }
 
+void KeyValueFile::Checkpoint(std::uintmax_t minLogBytes) {
+    std::error_code ec;
+    std::uintmax_t logBytes = std::filesystem::file_size(m_file.string() + "-wal", ec);
+    if (ec || logBytes == 0 || logBytes <= minLogBytes) return;
+    sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
+void KeyValueFile::Flush() {
+    if (!Connect()) return;
+    Checkpoint(0);
+    Disconnect();
+}
+
 void KeyValueFile::Disconnect() {
     if (m_db) sqlite3_close_v2(m_db);
     m_db = nullptr;
@@ -72,9 +85,14 @@ bool KeyValueFile::Connect() {
     }
     // A locked database (another process writing) is waited for briefly, then reported.
     sqlite3_busy_timeout(m_db, 250);
+    // A commit is durable once its log frames are synced; copying them into the main file (the
+    // checkpoint) is left out of the save itself and done when the store is read, when the log
+    // has grown large, and when the store goes away.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     std::string create =
         "CREATE TABLE IF NOT EXISTS " + m_table + "(key TEXT PRIMARY KEY, value " + m_valueDeclaration + ")";
-    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") || !Exec(create.c_str())) {
+    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") ||
+        !Exec("PRAGMA wal_autocheckpoint=0") || !Exec(create.c_str())) {
         Disconnect();
         return false;
     }
@@ -84,6 +102,7 @@ bool KeyValueFile::Connect() {
 bool KeyValueFile::ReadAll(std::vector<Entry>& out) {
     out.clear();
     if (!Connect()) return false;
+    Checkpoint(0);
     bool ok = ReadRows(out);
     Disconnect();
     return ok;
@@ -117,6 +136,7 @@ bool KeyValueFile::ReadRows(std::vector<Entry>& out) {
 bool KeyValueFile::WriteAll(const std::vector<std::pair<const std::string*, const Value*>>& entries,
                             const std::vector<std::string>& removed) {
     if (!Connect()) return false;
+    Checkpoint(LargeLogBytes);
     bool ok = WriteRows(entries, removed);
     Disconnect();
     return ok;
@@ -151,7 +171,10 @@ bool KeyValueFile::WriteRows(const std::vector<std::pair<const std::string*, con
         }
         if (!ok) Fail("cannot write");
     }
-    if (ok && Exec("COMMIT")) return true;
+    if (ok && Exec("COMMIT")) {
+        m_wrote = true;
+        return true;
+    }
     std::string reason = m_error;
     if (sqlite3_get_autocommit(m_db) == 0) Exec("ROLLBACK");
     m_error = reason;

@@ -41,6 +41,9 @@ class KeyValueFile {
     bool WriteRows(const std::vector<std::pair<const std::string*, const Value*>>& entries,
                    const std::vector<std::string>& removed);
     bool Connect();
+    // Copies the log into the main file when it is longer than minLogBytes.
+    void Checkpoint(std::uintmax_t minLogBytes);
+    void Flush();
     void Disconnect();
     bool Exec(const char* sql);
     bool Fail(const std::string& what);
@@ -48,7 +51,9 @@ class KeyValueFile {
     std::filesystem::path m_file;
     std::string m_table;
     std::string m_valueDeclaration;
+    static constexpr std::uintmax_t LargeLogBytes = 64u << 20;
     sqlite3* m_db = nullptr;
+    bool m_wrote = false;
     std::string m_error;
 };
 

@@ -66,6 +66,21 @@ TEST_F(StoreTest, SettingsSurviveReopening) {
     EXPECT_FALSE(again.Get("c").has_value());
 }
 
+TEST_F(StoreTest, ASavedEntryIsOnDiskWhenSaveReturns) {
+    // A copy of the folder taken right after Save, as a crash would leave it.
+    SettingStore s(dir);
+    s.Open();
+    s.Set("Serialize.AntManager", "{}");
+    ASSERT_TRUE(s.Save());
+    fs::path crash = dir / "crash";
+    fs::create_directory(crash);
+    for (const char* f : {"settings.db", "settings.db-wal"})
+        if (fs::exists(dir / f)) fs::copy_file(dir / f, crash / f);
+    SettingStore after(crash);
+    ASSERT_TRUE(after.Open());
+    EXPECT_EQ(after.Get("Serialize.AntManager"), "{}");
+}
+
 TEST_F(StoreTest, KeysAndValuesAreDataNotSql) {
     const std::string key = "x'); DROP TABLE settings; --";
     const std::string value = std::string("'\"\\; DELETE FROM settings;\0tail", 31);
@@ -128,8 +143,11 @@ TEST_F(StoreTest, UnwritableFolderFailsTheSave) {
     SettingStore writer(dir);
     writer.Open();
     writer.Set("a", "new");
-    // The write-ahead log cannot be created: as good as a read-only folder, also for root.
-    ASSERT_FALSE(fs::exists(dir / "settings.db-wal"));
+    // Opening copied the log into the file; a log that cannot be created stands for a read-only
+    // folder or a full disk (root ignores permissions, so chmod would not do).
+    ASSERT_EQ(fs::file_size(dir / "settings.db-wal"), 0u);
+    fs::remove(dir / "settings.db-wal");
+    fs::remove(dir / "settings.db-shm");
     fs::create_directory(dir / "settings.db-wal");
     EXPECT_FALSE(writer.Save());
     fs::remove(dir / "settings.db-wal");

@@ -79,6 +79,7 @@ class FailedSave : public SaveStoreTest, public ::testing::WithParamInterface<Br
 TEST_P(FailedSave, IsReportedAndKeepsTheOldSaveAndTheGame) {
     game.DataCenter->SaveInfo("Counter", R"({"Value":1})");
     ASSERT_TRUE(game.DataCenter->Save());
+    game.Restart();
     game.DataCenter->SaveInfo("Counter", R"({"Value":2})");
     game.DataCenter->SaveInfo("Other", R"({"Value":3})");
     game.Frame();
@@ -90,7 +91,13 @@ TEST_P(FailedSave, IsReportedAndKeepsTheOldSaveAndTheGame) {
         ASSERT_TRUE(other.locked);
         saved = game.DataCenter->Save();
     } else {
-        std::filesystem::create_directory(game.Data.Path() / "settings.db-wal");
+        // The restart copied the log into the file; a log that cannot be created stands for a
+        // read-only folder or a full disk.
+        const auto dir = game.Data.Path();
+        ASSERT_EQ(std::filesystem::file_size(dir / "settings.db-wal"), 0u);
+        std::filesystem::remove(dir / "settings.db-wal");
+        std::filesystem::remove(dir / "settings.db-shm");
+        std::filesystem::create_directory(dir / "settings.db-wal");
         saved = game.DataCenter->Save();
         std::filesystem::remove(game.Data.Path() / "settings.db-wal");
     }

@@ -1,0 +1,265 @@
+// Saving and loading a large game: 30,000 colonies in the three cabinets, 30,000 in the
+// warehouse and 2,000 market orders. JsonHelper writing and reading the records is measured
+// against nlohmann's own dump and parse of the very same documents in the same run, and the
+// settings store's commit of all eight entries against the disk.
+//
+// The records mirror the saved layout of the cabinets, the warehouse and the market (same
+// members, same nesting, "$type" on the orders and the market), built on the colony record.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Common/Utils/Runtime/Extension/Json/JsonHelper.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Storage/SettingStore.h"
+#include "Game/GameFunction/Ant/Ant.h"
+#include "Game/GameFunction/Ant/AntInfo.h"
+
+namespace {
+
+using Common::Utils::JsonHelper;
+using Engine::Json::Archive;
+using Engine::Json::OneOf;
+using Game::GameFunction::Ant::Ant;
+using Game::GameFunction::Ant::AntInfo;
+
+struct CabinetInfo {
+    std::int32_t Index = 0, Level = 0, Size = 0;
+    void Describe(Archive& a) {
+        a.Member("Index", Index);
+        a.Member("Level", Level);
+        a.Member("Size", Size);
+    }
+};
+struct Cabinet {
+    std::vector<Ant> Ants;
+    CabinetInfo info;
+    void Describe(Archive& a) {
+        a.Member("Ants", Ants);
+        a.Member("info", info);
+        a.ReadOnly("Index", info.Index);
+    }
+};
+struct CabinetManagerData {
+    Engine::Core::Dictionary<std::int32_t, Cabinet> Cabinets;
+    std::int32_t serial = 1;
+    void Describe(Archive& a) {
+        a.Member("Cabinets", Cabinets);
+        a.ReadOnly("SerialId", serial);
+    }
+};
+struct InventoryItem {
+    std::int32_t Id = 0, Number = 0;
+    void Describe(Archive& a) {
+        a.Member("Id", Id);
+        a.Member("Number", Number);
+    }
+};
+struct InventoryManagerData {
+    Engine::Core::Dictionary<std::int32_t, std::vector<AntInfo>> AntMap;
+    Engine::Core::Dictionary<std::int32_t, std::int32_t> BreedingBoxMap;
+    std::vector<InventoryItem> Items;
+    void Describe(Archive& a) {
+        a.Member("AntMap", AntMap);
+        a.Member("BreedingBoxMap", BreedingBoxMap);
+        a.Member("Items", Items);
+    }
+};
+struct OrderBase {
+    virtual ~OrderBase() = default;
+    std::int32_t SerialId = 0;
+    bool OwnerIsPlayer = false;
+    std::int32_t Price = 0;
+    virtual void Describe(Archive& a) {
+        a.Member("SerialId", SerialId);
+        a.Member("OwnerIsPlayer", OwnerIsPlayer);
+        a.Member("Price", Price);
+    }
+};
+struct AntOrder final : OrderBase {
+    static constexpr std::string_view JsonTypeName = "Game.GameFunction.Shop.AntOrder, Game.Runtime";
+    AntInfo Info;
+    void Describe(Archive& a) override {
+        OrderBase::Describe(a);
+        a.Member("Info", Info);
+    }
+};
+struct BreedingBoxOrder final : OrderBase {
+    static constexpr std::string_view JsonTypeName = "Game.GameFunction.Shop.BreedingBoxOrder, Game.Runtime";
+    std::int32_t BreedingBoxTypeId = 0, Number = 0;
+    void Describe(Archive& a) override {
+        OrderBase::Describe(a);
+        a.Member("BreedingBoxTypeId", BreedingBoxTypeId);
+        a.Member("Number", Number);
+    }
+};
+struct BaseShop {
+    virtual ~BaseShop() = default;
+    std::vector<std::shared_ptr<OrderBase>> OtherOrders, MyOrders;
+    std::int32_t serialId = 0, timer = 0;
+    virtual void Describe(Archive& a) {
+        a.Member("OtherOrders", OtherOrders, OneOf<AntOrder, BreedingBoxOrder>{});
+        a.Member("MyOrders", MyOrders, OneOf<AntOrder, BreedingBoxOrder>{});
+        a.ReadOnly("serialId", serialId);
+        a.ReadOnly("timer", timer);
+    }
+};
+struct SimpleShop final : BaseShop {
+    static constexpr std::string_view JsonTypeName = "Game.GameFunction.Shop.SimpleShop, Game.Runtime";
+    void Describe(Archive& a) override {
+        BaseShop::Describe(a);
+        a.ReadOnly("cycleTime", 7);
+        a.ReadOnly("completeProbability", 0.5f);
+    }
+};
+struct ShopManagerData {
+    std::unique_ptr<BaseShop> shop = std::make_unique<SimpleShop>();
+    void Describe(Archive& a) { a.Member("shop", shop, OneOf<SimpleShop>{}); }
+};
+
+AntInfo RandomColony(Engine::Random& r, std::int32_t serial) {
+    return AntInfo{r.NextBelow(6),   1 + r.NextBelow(3), r.NextBelow(5000),
+                   r.NextBelow(300), r.NextBelow(200),   r.NextBelow(100),
+                   serial,           r.NextBelow(2000)};
+}
+
+struct LargeGame {
+    CabinetManagerData cabinets;
+    InventoryManagerData inventory;
+    ShopManagerData shop;
+    std::vector<std::string> texts; // cabinets, inventory, shop
+
+    LargeGame() {
+        Engine::Random r(42);
+        std::int32_t serial = 1;
+        for (int c = 0; c < 3; ++c) {
+            Cabinet& cab = cabinets.Cabinets[c];
+            cab.info.Index = c;
+            for (int i = 0; i < 10000; ++i) {
+                Ant ant = Ant::Creat(RandomColony(r, serial++), r.NextBelow(8));
+                ant.CabinetIndex = c;
+                cab.Ants.push_back(ant);
+            }
+        }
+        for (int i = 0; i < 30000; ++i) {
+            AntInfo info = RandomColony(r, serial++);
+            inventory.AntMap[info.TypeId].push_back(info);
+        }
+        for (int t = 0; t < 8; ++t)
+            inventory.BreedingBoxMap[t] = 10 + t;
+        for (int i = 0; i < 2000; ++i) {
+            std::shared_ptr<OrderBase> order;
+            if (i % 2 == 0) {
+                auto o = std::make_shared<AntOrder>();
+                o->Info = RandomColony(r, serial++);
+                order = o;
+            } else {
+                auto o = std::make_shared<BreedingBoxOrder>();
+                o->BreedingBoxTypeId = r.NextBelow(8);
+                o->Number = 10;
+                order = o;
+            }
+            order->SerialId = i;
+            order->Price = r.NextBelow(100000);
+            order->OwnerIsPlayer = i % 4 < 2;
+            (order->OwnerIsPlayer ? shop.shop->MyOrders : shop.shop->OtherOrders).push_back(order);
+        }
+        texts = {JsonHelper::ToJson(cabinets), JsonHelper::ToJson(inventory), JsonHelper::ToJson(shop)};
+    }
+
+    std::int64_t Bytes() const {
+        std::int64_t n = 0;
+        for (const auto& t : texts)
+            n += static_cast<std::int64_t>(t.size());
+        return n;
+    }
+};
+
+const LargeGame& Game() {
+    static LargeGame game;
+    return game;
+}
+
+void BM_SaveJsonHelper(benchmark::State& state) {
+    const LargeGame& g = Game();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(JsonHelper::ToJson(g.cabinets));
+        benchmark::DoNotOptimize(JsonHelper::ToJson(g.inventory));
+        benchmark::DoNotOptimize(JsonHelper::ToJson(g.shop));
+    }
+    state.SetBytesProcessed(state.iterations() * g.Bytes());
+}
+BENCHMARK(BM_SaveJsonHelper)->Unit(benchmark::kMillisecond);
+
+void BM_SaveNlohmannDump(benchmark::State& state) {
+    const LargeGame& g = Game();
+    std::vector<nlohmann::json> docs;
+    for (const auto& t : g.texts)
+        docs.push_back(nlohmann::json::parse(t));
+    for (auto _ : state) {
+        for (const auto& d : docs)
+            benchmark::DoNotOptimize(d.dump());
+    }
+    state.SetBytesProcessed(state.iterations() * g.Bytes());
+}
+BENCHMARK(BM_SaveNlohmannDump)->Unit(benchmark::kMillisecond);
+
+void BM_LoadJsonHelper(benchmark::State& state) {
+    const LargeGame& g = Game();
+    for (auto _ : state) {
+        auto c = JsonHelper::ToObject<CabinetManagerData>(g.texts[0]);
+        auto i = JsonHelper::ToObject<InventoryManagerData>(g.texts[1]);
+        auto s = JsonHelper::ToObject<ShopManagerData>(g.texts[2]);
+        if (!c || !i || !s) state.SkipWithError("unreadable");
+        benchmark::DoNotOptimize(c);
+    }
+    state.SetBytesProcessed(state.iterations() * g.Bytes());
+}
+BENCHMARK(BM_LoadJsonHelper)->Unit(benchmark::kMillisecond);
+
+void BM_LoadNlohmannParse(benchmark::State& state) {
+    const LargeGame& g = Game();
+    for (auto _ : state) {
+        for (const auto& t : g.texts)
+            benchmark::DoNotOptimize(nlohmann::json::parse(t));
+    }
+    state.SetBytesProcessed(state.iterations() * g.Bytes());
+}
+BENCHMARK(BM_LoadNlohmannParse)->Unit(benchmark::kMillisecond);
+
+// All eight entries of the save, committed in one transaction to settings.db on this disk.
+void BM_SqliteCommitEightEntries(benchmark::State& state) {
+    const LargeGame& g = Game();
+    std::filesystem::path dir = std::filesystem::current_path() / "bench-spine-data";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    {
+        Engine::Storage::SettingStore store(dir);
+        store.Open();
+        const char* small[] = {"InventoryManager", "FoodManager", "CollectManager", "BreedingBoxManager",
+                               "AvatarManager"};
+        int round = 0;
+        for (auto _ : state) {
+            // A different text each time, so every commit really writes.
+            std::string tag = std::to_string(++round);
+            store.Set("Serialize.CabinetManager", g.texts[0]);
+            store.Set("Serialize.ShopManager", g.texts[2]);
+            store.Set("Serialize.AntManager", "{\"SerialId\":" + tag + "}");
+            for (const char* name : small)
+                store.Set(std::string("Serialize.") + name, "{\"n\":" + tag + "}");
+            store.Set("Serialize.InventoryManager", g.texts[1]);
+            if (!store.Save()) state.SkipWithError(store.LastError().c_str());
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * g.Bytes());
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SqliteCommitEightEntries)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
