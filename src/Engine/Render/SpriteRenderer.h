@@ -32,6 +32,8 @@ class SpriteRenderer : public Engine::Scene::ComponentT<SpriteRenderer> {
     void SetSprite(std::string path);
     // Draw this texture instead of a path (e.g. one made in code); not owned.
     void SetTexture(Texture* texture);
+    // The picture drawn (resolved at the first draw when set by path).
+    Texture* CurrentTexture() const { return m_texture; }
     void SetSourceRect(std::optional<SourceRect> rect) { m_source = rect; }
 
     int SortingOrder() const { return m_sortingOrder; }
