@@ -11,10 +11,10 @@
 #include "Engine/Core/Log.h"
 #include "EventRecorder.h"
 #include "Game/DataCenter/DataCenterManager.h"
-#include "Game/DataCenter/DataManagerBase.h"
 #include "Game/GameFunction/Collect/CollectManager.h"
 #include "Game/GameFunction/Shop/ShopManager.h"
 #include "MarketFixture.h"
+#include "MemoryStore.h"
 
 namespace MarketTest {
 namespace {
@@ -26,22 +26,6 @@ using Game::GameFunction::Shop::AntOrder;
 using Game::GameFunction::Shop::BreedingBoxOrder;
 using Game::GameFunction::Shop::ShopManager;
 using Game::GameFunction::Shop::ShopManagerData;
-
-// The save store's in-memory side, without a device behind it.
-class MemoryStore final : public Game::DataCenter::DataManagerBase {
-  public:
-    void LoadData() override {}
-    bool SaveData() override { return true; }
-    std::optional<std::string> LoadInfo(const std::string& name) override {
-        auto it = texts.find(name);
-        if (it == texts.end()) return std::nullopt;
-        return it->second;
-    }
-    void SaveInfo(const std::string& name, const std::string& info) override { texts[name] = info; }
-    std::string KeepAside(const std::string& name) override { return "Aside." + name; }
-
-    std::map<std::string, std::string> texts;
-};
 
 const std::string NewMarket =
     R"({"shop":{"$type":"Game.GameFunction.Shop.SimpleShop, Game.Runtime","OtherOrders":[)"
