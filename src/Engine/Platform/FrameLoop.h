@@ -14,6 +14,7 @@
 // Steps of one phase run in the order they were added. Game time is the measured frame time
 // (at most MaxDelta), or exactly 1/30 s in headless runs. Our own cap holds the target frame rate
 // (vsync does not hold a hidden or minimised window); headless runs are not capped.
+// The loop owns the renderer's textures: destroy it before its Window.
 #include <cstdint>
 #include <functional>
 #include <memory>

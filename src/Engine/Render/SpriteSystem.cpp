@@ -16,16 +16,16 @@ void SpriteSystem::Remove(SpriteRenderer& sprite) {
 }
 
 void SpriteSystem::Draw(Renderer& renderer, const Camera& camera) {
-    m_order.assign(m_sprites.begin(), m_sprites.end());
-    std::sort(m_order.begin(), m_order.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
-        if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
-        const float za = a->Object()->Position().z;
-        const float zb = b->Object()->Position().z;
-        if (za != zb) return za > zb;
-        return a->Sequence() < b->Sequence();
+    m_order.clear();
+    for (SpriteRenderer* s : m_sprites)
+        m_order.push_back({s->SortingOrder(), s->Object()->Position().z, s->Sequence(), s});
+    std::sort(m_order.begin(), m_order.end(), [](const Entry& a, const Entry& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.sequence < b.sequence;
     });
-    for (SpriteRenderer* s : m_order)
-        s->Draw(renderer, camera);
+    for (const Entry& e : m_order)
+        e.sprite->Draw(renderer, camera);
 }
 
 } // namespace Engine::Render

@@ -20,8 +20,15 @@ class SpriteSystem {
     void Draw(Renderer& renderer, const Camera& camera);
 
   private:
+    // Sort keys are taken once per sprite and frame, not in every comparison.
+    struct Entry {
+        int order;
+        float z;
+        std::uint64_t sequence;
+        SpriteRenderer* sprite;
+    };
     std::vector<SpriteRenderer*> m_sprites;
-    std::vector<SpriteRenderer*> m_order;
+    std::vector<Entry> m_order;
     std::uint64_t m_sequence = 0;
 };
 

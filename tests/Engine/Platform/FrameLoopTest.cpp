@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Physics2D/Physics2D.h"
+#include "Engine/Physics2D/PolygonCollider2D.h"
 #include "Engine/Platform/PlatformComponents.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/SpriteRenderer.h"
@@ -129,6 +131,45 @@ TEST_F(FrameLoopTest, InjectedTapInTheInputStepReachesTheSameFrame) {
     for (int i = 0; i < 3; ++i)
         loop->RunFrame();
     EXPECT_EQ(phases, (std::vector{Engine::Input::TouchPhase::Began, Engine::Input::TouchPhase::Ended}));
+}
+
+// The automation driver's path: a tap at a logical canvas point, injected in the input step,
+// read by the procedure step, cast through the main camera onto a collider.
+TEST_F(FrameLoopTest, InjectedTapAtACanvasPointHitsTheColliderUnderIt) {
+    GameObject& eye = world->CreateObject("Main Camera");
+    eye.SetLocalPosition({1, 0, -10});
+    eye.AddComponent<Engine::Render::Camera>();
+    GameObject& shop = world->CreateObject("computer");
+    shop.SetLocalPosition({2, 1});
+    shop.AddComponent<Engine::Physics2D::PolygonCollider2D>().SetPoints({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+
+    const auto canvas = window->Canvas();
+    // World (2.5, 1.5) with the camera at x = 1: screen (640 + 150, 360 + 150), canvas y = 720 - 510.
+    const Vector2 onShop{790, 210}, beside{790, 400};
+    std::vector<std::string> hits;
+    Vector2 at = onShop;
+    int frame = 0;
+    loop->AddStep(FramePhase::Input, [&](FrameContext& ctx) {
+        if (frame % 2 == 0)
+            ctx.input.InjectTouchDown(canvas.LogicalToScreen(at));
+        else
+            ctx.input.InjectTouchUp();
+        ++frame;
+    });
+    loop->AddStep(FramePhase::Procedure, [&](FrameContext& ctx) {
+        if (ctx.input.TouchCount() == 0 || ctx.input.GetTouch(0).phase != Engine::Input::TouchPhase::Ended)
+            return;
+        const Vector2 p = ctx.input.GetTouch(0).position;
+        const auto ray = Engine::Render::Camera::Main()->ScreenPointToRay({p.x, p.y, 0});
+        auto hit = Engine::Physics2D::Physics2D::Raycast(ray.origin.XY(), ray.direction.XY());
+        hits.push_back(hit ? hit.Object()->Name() : "nothing");
+    });
+    loop->RunFrame();
+    loop->RunFrame();
+    at = beside;
+    loop->RunFrame();
+    loop->RunFrame();
+    EXPECT_EQ(hits, (std::vector<std::string>{"computer", "nothing"}));
 }
 
 TEST_F(FrameLoopTest, QuitEndsRunWithItsCode) {
