@@ -341,3 +341,31 @@ TEST_F(ShopTest, ListingsEventuallyAllSellAndPayTheirPrices) {
 
 } // namespace
 } // namespace MarketTest
+
+namespace MarketTest {
+namespace {
+
+// Loaded orders may name a species or box type the catalogues do not have: the report then has
+// an empty name, and nothing breaks.
+TEST_F(ShopTest, CompletionLinesNameTheGoodsOrNothingForUnknownKeys) {
+    struct Case {
+        OrderPtr order;
+        std::string line;
+    };
+    auto unknownMine = AntOrder::CreatMyOrder(Colony(99, 1));
+    unknownMine->Price = 70;
+    const Case cases[] = {
+        {AntOrder::Creat(Colony(2, 1)), "大头蚁"},
+        {BreedingBoxOrder::Creat(7, 1), "生态巢"},
+        {AntOrder::CreatMyOrder(Colony(1, 1)), "卖出日本弓背蚁，获得500金币"},
+        {BreedingBoxOrder::CreatMyOrder(0, 3), "卖出试管巢，获得300金币"},
+        {AntOrder::Creat(Colony(99, 1)), ""},
+        {BreedingBoxOrder::Creat(-1, 1), ""},
+        {unknownMine, "卖出，获得70金币"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shop.GetCompleteOrderMessage(*c.order), c.line);
+}
+
+} // namespace
+} // namespace MarketTest
