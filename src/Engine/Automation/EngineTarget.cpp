@@ -11,21 +11,12 @@
 #include "Engine/Framework/UI/UIComponent.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/World.h"
-#include "Engine/UI/Canvas.h"
 #include "Engine/UI/UIInspector.h"
 #include "Engine/UI/UISystem.h"
 
 namespace Engine::Automation {
 
 namespace {
-
-// The sorting order the object is drawn with: that of the nearest canvas that sorts on its own.
-long long SortingOrderOf(const ::Engine::Scene::GameObject& object) {
-    for (const ::Engine::Scene::GameObject* o = &object; o; o = o->Parent())
-        if (auto* canvas = o->GetComponent<::Engine::UI::Canvas>(); canvas && canvas->Enabled())
-            if (canvas->SortsOnItsOwn()) return canvas->EffectiveSortingOrder();
-    return 0;
-}
 
 // Registered components print their template name; others their class name without namespaces.
 std::string ComponentName(const ::Engine::Scene::Component& c) {
@@ -64,11 +55,12 @@ void EngineTarget::Add(const ::Engine::Scene::GameObject& object, std::vector<Vi
             node.TakesPointer = true;
             node.CenterX = c.x;
             node.CenterY = c.y;
-            // UI draws over the world; within the UI, sorting order first, then hierarchy order.
-            // An element that a press at its centre would really reach beats a covered one.
+            // UI draws over the world, in the UI system's own drawing order. An element that a
+            // press at its centre would really reach beats a covered one.
             const bool reachable = ::Engine::UI::UISystem::Of(m_world).PressTargetAt(c) == &object;
+            auto rank = m_ranks.find(object.InstanceId());
             node.DrawRank =
-                (reachable ? (1LL << 60) : 0) + (1LL << 58) + (SortingOrderOf(object) << 24) + place;
+                (reachable ? (1LL << 60) : 0) + (1LL << 58) + (rank != m_ranks.end() ? rank->second : place);
         }
     } else if (m_worldPointer) {
         if (auto spot = m_worldPointer(object)) {
@@ -86,6 +78,7 @@ void EngineTarget::Add(const ::Engine::Scene::GameObject& object, std::vector<Vi
 ViewForest EngineTarget::Snapshot() {
     ViewForest forest;
     long long order = 0;
+    m_ranks = ::Engine::UI::UISystem::Of(m_world).DrawRanks();
     const ::Engine::Scene::GameObject* uiRoot = m_ui ? &m_ui->Root() : nullptr;
     for (const auto& root : m_world.Roots())
         if (root.get() != uiRoot) Add(*root, forest, order);

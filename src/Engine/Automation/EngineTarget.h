@@ -7,9 +7,11 @@
 //
 // World objects that take a pointer without being UI (furniture with a collider) are reported
 // through the WorldPointer hook, which the game view wires to the camera and the 2D physics.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "Engine/Automation/AutomationTarget.h"
 
@@ -63,6 +65,7 @@ class EngineTarget : public AutomationTarget {
     ::Engine::Framework::UI::UIComponent* m_ui;
     InputSink m_input;
     WorldPointer m_worldPointer;
+    std::unordered_map<std::uint64_t, long long> m_ranks; // UI draw ranks of the snapshot being built
     std::string m_shotPath;
     bool m_shotPending = false;
     bool m_shotDone = false;
