@@ -106,6 +106,12 @@ void EngineTarget::RequestScreenshot(const std::string& path) {
     m_shotPending = true;
     m_shotDone = false;
     m_shotError.clear();
+    if (!m_requester) return;
+    m_requester(path, [this](bool ok, const std::string& error) {
+        m_shotPending = false;
+        m_shotDone = ok;
+        m_shotError = ok ? std::string() : (error.empty() ? "the screenshot failed" : error);
+    });
 }
 
 bool EngineTarget::ScreenshotResult(std::string& error) {

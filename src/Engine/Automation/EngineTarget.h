@@ -40,10 +40,15 @@ class EngineTarget : public AutomationTarget {
         float x = 0.0f, y = 0.0f; // logical canvas coordinates of its centre
     };
     using WorldPointer = std::function<std::optional<PointerSpot>(const ::Engine::Scene::GameObject&)>;
+    using ScreenshotDone = std::function<void(bool ok, const std::string& error)>;
+    // Writes the frame being drawn to a path once it is drawn, then reports (the frame loop's own).
+    using ScreenshotRequester = std::function<void(const std::string& path, ScreenshotDone done)>;
 
     EngineTarget(::Engine::Scene::World& world, ::Engine::Framework::UI::UIComponent* ui, InputSink input);
 
     void SetWorldPointer(WorldPointer hook) { m_worldPointer = std::move(hook); }
+    // Without one, the frame loop must call AfterRender itself.
+    void SetScreenshotRequester(ScreenshotRequester requester) { m_requester = std::move(requester); }
 
     ViewForest Snapshot() override;
     void PressTouch(float x, float y) override;
@@ -65,6 +70,7 @@ class EngineTarget : public AutomationTarget {
     ::Engine::Framework::UI::UIComponent* m_ui;
     InputSink m_input;
     WorldPointer m_worldPointer;
+    ScreenshotRequester m_requester;
     std::unordered_map<std::uint64_t, long long> m_ranks; // UI draw ranks of the snapshot being built
     std::string m_shotPath;
     bool m_shotPending = false;

@@ -7,6 +7,7 @@
 #include "Engine/Framework/Resource/FileResourceManager.h"
 #include "Engine/Framework/Resource/ResourceComponent.h"
 #include "Engine/Framework/UI/UIComponent.h"
+#include "Engine/Platform/FrameLoop.h"
 #include "Engine/Storage/SettingStore.h"
 
 namespace Engine::Framework {
@@ -38,6 +39,24 @@ Framework::Framework(::Engine::Scene::World& world, Options options)
 
 Framework::~Framework() {
     Shutdown();
+}
+
+void Framework::AttachTo(::Engine::Platform::FrameLoop& loop) {
+    using ::Engine::Platform::FrameContext;
+    using ::Engine::Platform::FramePhase;
+    loop.AddStep(FramePhase::Events, [this](FrameContext& ctx) {
+        m_base->CountFrame(ctx.deltaTime);
+        m_resource->Update();
+        m_event->Update();
+    });
+    loop.AddStep(FramePhase::Procedure, [this](FrameContext& ctx) {
+        m_procedure->Update(ctx.deltaTime, ctx.deltaTime);
+        Update(ctx.deltaTime, ctx.deltaTime);
+    });
+    loop.AddStep(FramePhase::EndOfFrame, [this](FrameContext& ctx) {
+        if (!ctx.loop.Headless()) ctx.loop.SetTargetFrameRate(m_base->FrameRate());
+        if (m_base->ShutdownRequested()) ctx.loop.RequestQuit(0);
+    });
 }
 
 void Framework::PreUpdate(float elapseSeconds, float realElapseSeconds) {

@@ -20,6 +20,9 @@ class EventService;
 namespace Engine::Storage {
 class SettingStore;
 }
+namespace Engine::Platform {
+class FrameLoop;
+}
 
 namespace Engine::Framework {
 
@@ -64,6 +67,10 @@ class Framework {
     ::Engine::Storage::SettingStore& Setting() { return *m_setting; }
     UI::UIComponent& UI() { return *m_ui; }
     ::Engine::Scene::World& World() { return m_world; }
+
+    // Adds the framework's steps to a frame loop: PreUpdate's work at the Events and Procedure
+    // phases, Update right after, the target frame rate and a requested quit at the end of the frame.
+    void AttachTo(::Engine::Platform::FrameLoop& loop);
 
     void PreUpdate(float elapseSeconds, float realElapseSeconds);
     void Update(float elapseSeconds, float realElapseSeconds);
