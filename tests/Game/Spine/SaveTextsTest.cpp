@@ -1,0 +1,164 @@
+// The saved texts of whole games through the real game functions: a new game's entries, a
+// played game's round trip through the disk, and a seeded game reproduced to the byte.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Game/Event/Time/TimePassedEventArgs.h"
+#include "Game/Support/GameHarness.h"
+
+namespace {
+
+const char* const kNames[] = {"ShopManager",    "InventoryManager",   "FoodManager",   "CollectManager",
+                              "CabinetManager", "BreedingBoxManager", "AvatarManager", "AntManager"};
+
+std::map<std::string, std::string> SavedTexts(const TestSupport::GameHarness& game) {
+    std::map<std::string, std::string> texts;
+    for (const char* name : kNames) {
+        if (auto text = game.OnDisk(name)) texts[name] = *text;
+    }
+    return texts;
+}
+
+// Plays a few weeks: the market, the cabinets and the calendar all move.
+void PlayWeeks(TestSupport::GameHarness& game, int weeks) {
+    for (int w = 0; w < weeks; ++w) {
+        game.Fire(Game::Event::TimePassedEventArgs::Creat(7));
+        game.Frames(6);
+    }
+}
+
+// Members that only the records themselves set are written but never read back, so a loaded
+// game restarts them; everything else must survive the trip unchanged.
+std::string WithoutCounters(const std::string& text) {
+    nlohmann::ordered_json j = nlohmann::ordered_json::parse(text);
+    j.erase("SerialId");
+    if (j.contains("shop")) {
+        j["shop"].erase("serialId");
+        j["shop"].erase("timer");
+    }
+    return j.dump();
+}
+
+TEST(SaveTexts, NewGame) {
+    TestSupport::GameHarness game(7);
+    game.EnterGame();
+    game.Frame();
+    game.Save();
+    auto texts = SavedTexts(game);
+    EXPECT_EQ(texts["AvatarManager"], R"({"Money":5000})");
+    EXPECT_EQ(texts["FoodManager"], "{}");
+    EXPECT_EQ(texts["BreedingBoxManager"], "{}");
+    EXPECT_EQ(texts["CollectManager"], R"({"CurrentTime":2,"MaxTime":3,"RecoveryTime":7})");
+    EXPECT_EQ(texts["AntManager"], "{}");
+    // The market (seeded draws): "$type" first on the market and on each order, the read-only
+    // members written, the colony record without its zero members.
+    EXPECT_EQ(
+        texts["ShopManager"],
+        R"({"shop":{"$type":"Game.GameFunction.Shop.SimpleShop, Game.Runtime","OtherOrders":[)"
+        R"({"$type":"Game.GameFunction.Shop.BreedingBoxOrder, Game.Runtime","SerialId":1,"Price":3000,)"
+        R"("BreedingBoxTypeId":1,"Number":10},{"$type":"Game.GameFunction.Shop.AntOrder, Game.Runtime",)"
+        R"("SerialId":3,"Price":500,"Info":{"TypeId":1,"QueenNumber":1,"SerialId":2}}],"MyOrders":[],)"
+        R"("serialId":4,"cycleTime":7,"completeProbability":0.5}})");
+    // The warehouse and the cabinets, once their functions are in the fixed list.
+    if (texts.count("InventoryManager")) {
+        EXPECT_EQ(texts["InventoryManager"],
+                  R"({"AntMap":{"1":[{"TypeId":1,"QueenNumber":1}]},"BreedingBoxMap":{"1":10},"Items":[]})");
+    }
+    if (texts.count("CabinetManager")) {
+        EXPECT_EQ(texts["CabinetManager"],
+                  R"({"Cabinets":{"0":{"Ants":[],"info":{}},"1":{"Ants":[],"info":{"Index":1},)"
+                  R"("Index":1},"2":{"Ants":[],"info":{"Index":2},"Index":2}},"SerialId":1})");
+    }
+}
+
+TEST(SaveTexts, PlayedGameSurvivesSaveLoadSave) {
+    TestSupport::GameHarness game(11);
+    game.EnterGame();
+    game.Frame();
+    PlayWeeks(game, 5);
+    game.Save();
+    auto first = SavedTexts(game);
+    ASSERT_FALSE(first.empty());
+
+    game.Restart();
+    game.EnterGame();
+    game.Frame();
+    game.Save();
+    auto second = SavedTexts(game);
+    ASSERT_EQ(second.size(), first.size());
+    for (const auto& [name, text] : first) {
+        EXPECT_EQ(WithoutCounters(second[name]), WithoutCounters(text)) << name;
+    }
+    // A second round changes nothing at all, counters included.
+    game.Restart();
+    game.EnterGame();
+    game.Frame();
+    game.Save();
+    EXPECT_EQ(SavedTexts(game), second);
+}
+
+TEST(SaveTexts, SeededGameIsReproducedToTheByte) {
+    auto play = [](std::uint64_t seed) {
+        TestSupport::GameHarness game(seed);
+        game.EnterGame();
+        game.Frame();
+        PlayWeeks(game, 8);
+        game.Save();
+        return SavedTexts(game);
+    };
+    auto a = play(99);
+    EXPECT_EQ(play(99), a);
+    EXPECT_NE(play(100), a);
+}
+
+struct BadShop {
+    const char* name;
+    const char* text;
+};
+
+class UnreadableShop : public ::testing::TestWithParam<BadShop> {};
+
+// A "$type" naming a class where it does not belong makes the market entry unreadable: the market
+// starts as a new game's, the player is told, and the text is kept.
+TEST_P(UnreadableShop, StartsANewMarketAndKeepsTheText) {
+    TestSupport::GameHarness game(3);
+    game.Settings->Set("Serialize.ShopManager", GetParam().text);
+    ASSERT_TRUE(game.Settings->Save());
+    game.Restart();
+    game.EnterGame();
+    game.Frame();
+    bool told = false;
+    for (const auto& n : game.Notices)
+        told = told || n.Title == "读档失败";
+    EXPECT_TRUE(told);
+    game.Save();
+    EXPECT_EQ(game.Settings->Get("Unreadable.ShopManager"), GetParam().text);
+    auto text = game.OnDisk("ShopManager");
+    ASSERT_TRUE(text.has_value());
+    EXPECT_NE(*text, GetParam().text);
+    EXPECT_NE(text->find("\"OtherOrders\":[{"), std::string::npos) << *text; // the new game's two orders
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadType, UnreadableShop,
+    ::testing::Values(
+        BadShop{"OrderAsMarket", R"({"shop":{"$type":"Game.GameFunction.Shop.AntOrder, Game.Runtime"}})"},
+        BadShop{
+            "MarketAsOrder",
+            R"({"shop":{"$type":"Game.GameFunction.Shop.SimpleShop, Game.Runtime","OtherOrders":[{"$type":"Game.GameFunction.Shop.SimpleShop, Game.Runtime"}]}})"},
+        BadShop{"UnknownClass", R"({"shop":{"$type":"System.Diagnostics.Process, System"}})"},
+        BadShop{
+            "OrderWithoutType",
+            R"({"shop":{"$type":"Game.GameFunction.Shop.SimpleShop, Game.Runtime","MyOrders":[{"Price":5}]}})"},
+        BadShop{"TypeNotFirst",
+                R"({"shop":{"OtherOrders":[],"$type":"Game.GameFunction.Shop.SimpleShop, Game.Runtime"}})"},
+        BadShop{
+            "PriceTooLarge",
+            R"({"shop":{"$type":"Game.GameFunction.Shop.SimpleShop, Game.Runtime","OtherOrders":[{"$type":"Game.GameFunction.Shop.AntOrder, Game.Runtime","Price":1e20}]}})"}),
+    [](const ::testing::TestParamInfo<BadShop>& info) { return std::string(info.param.name); });
+
+} // namespace
