@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Engine/UI/PropertyReader.h"
+#include "Engine/UI/RenderTargets.h"
 
 namespace Engine::UI {
 
@@ -28,10 +29,12 @@ void Image::SetBorder(int left, int top, int right, int bottom) {
 
 void Image::Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) {
     if (rect.w <= 0.0f || rect.h <= 0.0f) return;
-    if (!m_direct && !m_spriteName.empty() && m_resolvedFor != ctx.renderer) {
+    if (!m_direct && !m_spriteName.empty() &&
+        (m_resolvedFor != ctx.renderer || m_resolvedGeneration != RenderTargets::Generation(ctx.renderer))) {
         m_sprite = ResolveSprite(ctx.renderer, m_spriteName);
         std::copy(std::begin(m_border), std::end(m_border), std::begin(m_sprite.border));
         m_resolvedFor = ctx.renderer;
+        m_resolvedGeneration = RenderTargets::Generation(ctx.renderer);
     }
     const Color c = DrawColor(groupAlpha);
     if (c.A8() == 0) return;

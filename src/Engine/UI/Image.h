@@ -1,6 +1,7 @@
 #pragma once
 // A coloured rectangle, or a sprite tinted by the colour, drawn simply stretched or as a
 // nine-slice (corners kept at their size, edges and middle stretched).
+#include <cstdint>
 #include <string>
 
 #include "Engine/UI/Graphic.h"
@@ -32,6 +33,7 @@ class Image final : public Scene::ComponentT<Image, Graphic> {
     std::string m_spriteName;
     Sprite m_sprite;
     SDL_Renderer* m_resolvedFor = nullptr;
+    std::uint64_t m_resolvedGeneration = 0;
     bool m_direct = false;
     int m_border[4] = {0, 0, 0, 0};
 };

@@ -6,6 +6,7 @@
 
 #include "Engine/UI/PropertyReader.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/RenderTargets.h"
 #include "Engine/UI/Text/FontLibrary.h"
 #include "Engine/UI/Text/TextRasterizer.h"
 
@@ -55,7 +56,8 @@ Label::~Label() {
 }
 
 void Label::ReleaseTexture() {
-    if (m_texture) SDL_DestroyTexture(m_texture);
+    if (m_texture && RenderTargets::Generation(m_textureRenderer) == m_textureGeneration)
+        SDL_DestroyTexture(m_texture);
     m_texture = nullptr;
     m_textureRenderer = nullptr;
 }
@@ -176,9 +178,11 @@ float Label::PreferredWidth() {
 
 void Label::EnsureTexture(SDL_Renderer* renderer) {
     const LayoutKey key = m_layoutKey;
-    if (m_texture && m_textureRenderer == renderer && key.textVersion == m_textureKey.textVersion &&
-        key.color == m_textureKey.color && key.pixelSize == m_textureKey.pixelSize &&
-        key.alignment == m_textureKey.alignment && SameLines(m_textureLines, m_layout.Lines()))
+    if (m_texture && m_textureRenderer == renderer &&
+        m_textureGeneration == RenderTargets::Generation(renderer) &&
+        key.textVersion == m_textureKey.textVersion && key.color == m_textureKey.color &&
+        key.pixelSize == m_textureKey.pixelSize && key.alignment == m_textureKey.alignment &&
+        SameLines(m_textureLines, m_layout.Lines()))
         return;
     ReleaseTexture();
     m_textureKey = key;
@@ -190,6 +194,7 @@ void Label::EnsureTexture(SDL_Renderer* renderer) {
     ++m_rasterizeCount;
     if (!surface) {
         m_textureRenderer = renderer; // nothing to draw; remembered so an empty text is not retried
+        m_textureGeneration = RenderTargets::Generation(renderer);
         return;
     }
     m_texture = SDL_CreateTextureFromSurface(renderer, surface);
@@ -198,6 +203,7 @@ void Label::EnsureTexture(SDL_Renderer* renderer) {
     SDL_FreeSurface(surface);
     if (m_texture) SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_BLEND);
     m_textureRenderer = renderer;
+    m_textureGeneration = RenderTargets::Generation(renderer);
 }
 
 void Label::Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) {

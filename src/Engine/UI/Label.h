@@ -106,6 +106,7 @@ class Label final : public Scene::ComponentT<Label, Graphic> {
 
     SDL_Texture* m_texture = nullptr;
     SDL_Renderer* m_textureRenderer = nullptr;
+    std::uint64_t m_textureGeneration = 0; // of m_textureRenderer, see RenderTargets
     LayoutKey m_textureKey;
     std::vector<Text::LineSpan> m_textureLines;
     int m_textureW = 0, m_textureH = 0;

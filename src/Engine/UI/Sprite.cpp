@@ -56,6 +56,12 @@ Sprite ResolveSprite(SDL_Renderer* renderer, const std::string& name) {
     return Resolver()(renderer, name);
 }
 
+void ForgetSprites(SDL_Renderer* renderer) {
+    auto& map = TheCache().textures;
+    for (auto it = map.begin(); it != map.end();)
+        it = it->first.first == renderer ? map.erase(it) : std::next(it);
+}
+
 void ClearSpriteCache() {
     for (auto& [key, tex] : TheCache().textures)
         if (tex) SDL_DestroyTexture(tex);

@@ -23,5 +23,7 @@ void SetSpriteResolver(SpriteResolver resolver);
 Sprite ResolveSprite(SDL_Renderer* renderer, const std::string& name);
 // Frees the default resolver's textures (before their renderer goes away).
 void ClearSpriteCache();
+// Drops (without freeing) the default resolver's textures of a renderer that is going away.
+void ForgetSprites(SDL_Renderer* renderer);
 
 } // namespace Engine::UI

@@ -5,6 +5,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/ContentSizeFitter.h"
+#include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/GridLayoutGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
@@ -33,6 +34,7 @@ void UIComponents::Register(Scene::ComponentFactory& factory) {
     factory.Register<GridLayoutGroup>("GridLayoutGroup");
     factory.Register<ContentSizeFitter>("ContentSizeFitter");
     factory.Register<RectMask>("RectMask");
+    factory.Register<GraphicRaycaster>("GraphicRaycaster");
 }
 
 } // namespace Engine::UI

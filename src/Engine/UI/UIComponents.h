@@ -1,7 +1,7 @@
 #pragma once
 // Registers the UI toolkit's components with a component factory under the names template files
 // use: RectTransform, Canvas, CanvasGroup, Image, Label, Button, Toggle, ToggleGroup, ScrollRect,
-// Slider, VerticalLayoutGroup, GridLayoutGroup, ContentSizeFitter, RectMask.
+// Slider, VerticalLayoutGroup, GridLayoutGroup, ContentSizeFitter, RectMask, GraphicRaycaster.
 namespace Engine::Scene {
 class ComponentFactory;
 }

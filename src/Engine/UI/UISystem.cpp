@@ -7,6 +7,7 @@
 #include "Engine/Scene/World.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
+#include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/RectTransform.h"
@@ -101,6 +102,8 @@ void UISystem::Prepare() {
         Scene::GameObject& object = *root.canvas->Object();
         CanvasGroup::State state;
         if (object.Parent()) state = CanvasGroup::Combined(*object.Parent());
+        const auto* raycaster = object.GetComponent<GraphicRaycaster>();
+        m_rootCatchesPointer = !raycaster || raycaster->Enabled();
         Walk(object, RectTransform::ParentRect(object), kUnclipped, state, true);
     }
 }
@@ -123,7 +126,8 @@ void UISystem::Walk(Scene::GameObject& object, const Rect& parentRect, Rect clip
         if (parts.group && parts.group->Enabled()) CanvasGroup::Apply(object, state);
         if (parts.mask && parts.mask->Enabled()) clip = Intersect(clip, rect);
         if (Graphic* g = parts.graphic; g && g->Enabled())
-            m_items.push_back({g, rect, clip, state.alpha, g->raycastTarget && state.blocksRaycasts});
+            m_items.push_back({g, rect, clip, state.alpha,
+                               g->raycastTarget && state.blocksRaycasts && m_rootCatchesPointer});
     }
     for (const auto& child : object.Children())
         if (child->ActiveSelf() && !child->IsDestroyed()) Walk(*child, rect, clip, state, false);

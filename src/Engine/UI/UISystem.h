@@ -90,6 +90,7 @@ class UISystem {
     void CollectSortRoots(std::vector<SortRoot>& out) const;
     void Walk(Scene::GameObject& object, const Rect& parentRect, Rect clip, CanvasGroup::State state,
               bool isRoot);
+    bool m_rootCatchesPointer = true; // the sort root being walked is hit-tested
     Scene::GameObject* HitPrepared(Vector2 point) const;
     Scene::GameObject* FindLive(std::uint64_t id) const;
     void Draw(DrawContext& ctx, const Rect& visibleCanvas, const int* viewport);

@@ -5,6 +5,7 @@
 
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/UIInspector.h"
 
@@ -102,6 +103,13 @@ TEST_F(PointerDispatch, OpacityGroupsAndDisabledCanvasesLetThePointerThrough) {
     high.SetActive(false);
     Tap({10, 10});
     EXPECT_EQ(clicks.size(), 3u);
+
+    high.SetActive(true);
+    high.GetComponent<Engine::UI::Canvas>()->SetEnabled(true);
+    high.AddComponent<Engine::UI::GraphicRaycaster>().SetEnabled(false);
+    Tap({10, 10});
+    EXPECT_EQ(clicks.back(), "Low");
+    EXPECT_EQ(clicks.size(), 4u);
 }
 
 TEST_F(PointerDispatch, ClickNeedsPressAndReleaseOnTheSameControl) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <memory>
 
 #include "Engine/Scene/World.h"
 #include "Engine/UI/Canvas.h"
@@ -8,6 +9,7 @@
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/RenderTargets.h"
 #include "Engine/UI/UISystem.h"
 
 namespace {
@@ -60,6 +62,32 @@ TEST(UIRender, DrawsOntoALetterboxedCanvasAndClipsToMasks) {
         EXPECT_EQ(clip.y, 60); // the canvas clip is left as it was
     }
     SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
+} // namespace
+
+namespace {
+
+// The frame loop may destroy its renderer before the world: labels must not free their textures
+// a second time.
+TEST(UIRender, LabelsOutlivingTheirRendererDoNotFreeTexturesTwice) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_TRUE(target && renderer);
+    auto world = std::make_unique<Engine::Scene::World>();
+    auto& root = world->CreateObject("Canvas");
+    root.AddComponent<Engine::UI::RectTransform>().Stretch();
+    root.AddComponent<Engine::UI::Canvas>();
+    auto& text = world->CreateObject("Text", &root);
+    text.AddComponent<Engine::UI::RectTransform>().Stretch();
+    auto& label = text.AddComponent<Engine::UI::Label>();
+    label.SetText("蚂蚁");
+    Engine::UI::UISystem::Of(*world).Render(renderer);
+    ASSERT_NE(label.CachedTexture(), nullptr);
+    Engine::UI::RenderTargets::Forget(renderer);
+    SDL_DestroyRenderer(renderer);
+    world.reset(); // under AddressSanitizer a second free would fail here
     SDL_FreeSurface(target);
 }
 
