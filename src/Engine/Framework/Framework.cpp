@@ -15,6 +15,7 @@ namespace Engine::Framework {
 Framework::Framework(::Engine::Scene::World& world, Options options)
     : m_world(world), m_base(std::make_unique<BaseComponent>()),
       m_debugger(std::make_unique<DebuggerComponent>(*m_base)),
+      m_overlay(std::make_unique<DebuggerOverlay>(world, *m_debugger)),
       m_event(std::make_unique<::Engine::Event::EventService>()),
       m_setting(std::make_unique<::Engine::Storage::SettingStore>(options.DataFolder)),
       m_resource(std::make_unique<Resource::ResourceComponent>()),
@@ -69,6 +70,7 @@ void Framework::PreUpdate(float elapseSeconds, float realElapseSeconds) {
 void Framework::Update(float elapseSeconds, float realElapseSeconds) {
     m_ui->Update(elapseSeconds, realElapseSeconds);
     m_entity->Update(elapseSeconds, realElapseSeconds);
+    m_overlay->Refresh();
 }
 
 void Framework::Shutdown() {

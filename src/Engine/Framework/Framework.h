@@ -2,7 +2,8 @@
 // The application framework: owns every service the game reaches through GameEntry and runs
 // their per-frame work at its place in the frame:
 //   PreUpdate(dt, real)  after input: resource completions, event delivery, the procedure step
-//   Update(dt, real)     with the component updates: forms' and entities' OnUpdate
+//   Update(dt, real)     with the component updates: forms' and entities' OnUpdate, and the
+//                        console overlay (shown above everything while the console is active)
 // The frame loop (or a test) calls both each frame. Services are torn down in the reverse order
 // of their dependencies: procedures, forms and entities before the resource service and the world.
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "Engine/Framework/BaseComponent.h"
 #include "Engine/Framework/DebuggerComponent.h"
+#include "Engine/Framework/DebuggerOverlay.h"
 
 namespace Engine::Scene {
 class World;
@@ -44,10 +46,10 @@ class Framework {
   public:
     struct Options {
         // Where settings.db lives (the player's data folder).
-        std::filesystem::path DataFolder;
+        std::filesystem::path DataFolder{};
         // When set, assets are read as plain files below this folder (it holds "Assets/"); the
         // start-up code sets the package manager otherwise.
-        std::filesystem::path PlainFilesProjectFolder;
+        std::filesystem::path PlainFilesProjectFolder{};
         // The form groups the game opens into, with their depths (a higher depth draws on top).
         bool AddDefaultUIGroups = true;
         bool AddDefaultEntityGroups = true;
@@ -67,6 +69,7 @@ class Framework {
     ::Engine::Storage::SettingStore& Setting() { return *m_setting; }
     UI::UIComponent& UI() { return *m_ui; }
     ::Engine::Scene::World& World() { return m_world; }
+    DebuggerOverlay& Overlay() { return *m_overlay; }
 
     // Adds the framework's steps to a frame loop: PreUpdate's work at the Events and Procedure
     // phases, Update right after, the target frame rate and a requested quit at the end of the frame.
@@ -88,6 +91,7 @@ class Framework {
     ::Engine::Scene::World& m_world;
     std::unique_ptr<BaseComponent> m_base;
     std::unique_ptr<DebuggerComponent> m_debugger;
+    std::unique_ptr<DebuggerOverlay> m_overlay;
     std::unique_ptr<::Engine::Event::EventService> m_event;
     std::unique_ptr<::Engine::Storage::SettingStore> m_setting;
     std::unique_ptr<Resource::ResourceComponent> m_resource;

@@ -1,11 +1,14 @@
 #include "Engine/Framework/Framework.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Event/EventService.h"
 #include "Engine/Framework/Procedure/ProcedureBase.h"
 #include "Engine/Framework/Resource/ResourceComponent.h"
 #include "Engine/Framework/UI/UIComponent.h"
+#include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Storage/SettingStore.h"
+#include "Engine/UI/Canvas.h"
 #include "FrameworkTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +59,32 @@ TEST(Framework, EventsAreDeliveredBeforeTheProcedureStepAndQuitEndsTheFrameLoop)
     fw.Base().Shutdown(ShutdownType::Quit);
     EXPECT_TRUE(fw.QuitRequested());
     fw.Event().Unsubscribe(&listener, &Listener::OnPing);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Framework, TheConsoleOverlayShowsTheLogAboveEverythingOnlyWhileActive) {
+    FrameworkTest::TempProject project("overlay");
+    Engine::Scene::World world;
+    Framework fw(world, {.DataFolder = project.Root()});
+    auto& overlay = fw.Overlay();
+    fw.Update(0.1f, 0.1f);
+    EXPECT_FALSE(overlay.Object().ActiveSelf());
+    Engine::Log::SetEchoToStderr(false);
+    Engine::Log::Info("控制台<color=red>行</color>");
+    Engine::Log::SetEchoToStderr(true);
+    fw.Debugger().SetActiveWindow(true);
+    fw.Update(0.1f, 0.1f);
+    EXPECT_TRUE(overlay.Object().ActiveSelf());
+    EXPECT_EQ(overlay.ShownText().rfind("FPS ", 0), 0u);
+    EXPECT_NE(overlay.ShownText().find("控制台<color=red>行</color>"), std::string::npos); // shown as typed
+    auto* canvas = overlay.Object().GetComponent<Engine::UI::Canvas>();
+    EXPECT_EQ(canvas->EffectiveSortingOrder(), DebuggerOverlay::SortingOrder);
+    fw.Debugger().SetActiveWindow(false);
+    fw.Update(0.1f, 0.1f);
+    EXPECT_FALSE(overlay.Object().ActiveSelf());
 }
 
 } // namespace
