@@ -56,7 +56,8 @@ void Framework::AttachTo(::Engine::Platform::FrameLoop& loop) {
     });
     loop.AddStep(FramePhase::EndOfFrame, [this](FrameContext& ctx) {
         if (!ctx.loop.Headless()) ctx.loop.SetTargetFrameRate(m_base->FrameRate());
-        if (m_base->ShutdownRequested()) ctx.loop.RequestQuit(0);
+        // A quit already asked for this frame (the automation driver's failure) keeps its exit code.
+        if (m_base->ShutdownRequested() && !ctx.loop.QuitRequested()) ctx.loop.RequestQuit(0);
     });
 }
 

@@ -119,7 +119,7 @@ TEST_F(DriverIntegrationTest, TapsTheButtonChecksTextsAndTakesAScreenshot) {
     EXPECT_EQ(png->h, 720);
     SDL_FreeSurface(png);
     const std::string dump = out.str();
-    EXPECT_NE(dump.find("Default [UIGroupHelperBase]"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("Default [RectTransform, UIGroupHelperBase]"), std::string::npos) << dump;
     EXPECT_NE(dump.find("Title [RectTransform, Label] \"已开始\""), std::string::npos) << dump;
     EXPECT_NE(dump.find("StartButton [RectTransform, Image, Button] (pointer at 640,445)"), std::string::npos)
         << dump;

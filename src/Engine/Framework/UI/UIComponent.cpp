@@ -7,6 +7,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/TemplateLoader.h"
 #include "Engine/Scene/World.h"
+#include "Engine/UI/RectTransform.h"
 
 namespace Engine::Framework::UI {
 
@@ -46,6 +47,8 @@ bool UIComponent::AddUIGroup(const std::string& uiGroupName, int depth) {
         return false;
     }
     auto& object = m_world.CreateObject(uiGroupName, m_root);
+    // A group covers the canvas, so forms stretched over their group cover it too.
+    object.AddComponent<::Engine::UI::RectTransform>().Stretch();
     std::unique_ptr<UIGroupHelperBase> helper =
         m_groupHelperFactory ? m_groupHelperFactory() : std::make_unique<UIGroupHelperBase>();
     if (!helper) helper = std::make_unique<UIGroupHelperBase>();
