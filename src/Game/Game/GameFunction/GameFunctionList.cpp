@@ -3,9 +3,11 @@
 #include "Game/GameFunction/Ant/AntManager.h"
 #include "Game/GameFunction/Avatar/AvatarManager.h"
 #include "Game/GameFunction/BreedingBox/BreedingBoxManager.h"
+#include "Game/GameFunction/Cabinet/CabinetManager.h"
 #include "Game/GameFunction/Collect/CollectManager.h"
 #include "Game/GameFunction/Food/FoodManager.h"
 #include "Game/GameFunction/GameFunctionManager.h"
+#include "Game/GameFunction/Inventory/InventoryManager.h"
 #include "Game/GameFunction/Shop/ShopManager.h"
 
 namespace Game::GameFunction {
@@ -13,10 +15,10 @@ namespace Game::GameFunction {
 std::vector<std::unique_ptr<IGameFunction>> CreateGameFunctions() {
     std::vector<std::unique_ptr<IGameFunction>> list;
     list.push_back(std::make_unique<Shop::ShopManager>());
-    // InventoryManager
+    list.push_back(std::make_unique<Inventory::InventoryManager>());
     list.push_back(std::make_unique<Food::FoodManager>());
     list.push_back(std::make_unique<Collect::CollectManager>());
-    // CabinetManager
+    list.push_back(std::make_unique<Cabinet::CabinetManager>());
     list.push_back(std::make_unique<BreedingBox::BreedingBoxManager>());
     list.push_back(std::make_unique<Avatar::AvatarManager>());
     list.push_back(std::make_unique<Ant::AntManager>());

@@ -1,0 +1,41 @@
+#pragma once
+// A shelf of placed colonies, in placement order, without a capacity limit. It moves colonies
+// out to the warehouse or the market by firing events, and ages them when a week passes.
+#include <cstdint>
+#include <vector>
+
+#include "Game/GameFunction/Ant/Ant.h"
+#include "Game/GameFunction/Ant/TimePassedObject.h"
+#include "Game/GameFunction/Cabinet/CabinetInfo.h"
+
+namespace Game::GameFunction::Cabinet {
+
+class Cabinet final : public Ant::TimePassedObject {
+  public:
+    std::int32_t Index() const { return info.Index; }
+
+    void PlaceAnt(const Ant::AntInfo& antInfo, std::int32_t breedingBoxTypeId);
+    // The colony and its box go back to the warehouse.
+    void StorageAnt(std::int32_t serialId);
+    // The colony goes on sale as the player's order; its box goes back to the warehouse.
+    void PackAnt(std::int32_t serialId);
+    // Takes a box of the new type from the warehouse and returns the old one.
+    void ReplaceAntBox(std::int32_t serialId, std::int32_t breedingBoxTypeId);
+
+    void TimePassed(int days) override;
+
+    template <class A> void Describe(A& archive) {
+        archive.Member("Ants", Ants);
+        archive.Member("info", info);
+        archive.ReadOnly("Index", Index());
+    }
+
+    std::vector<Ant::Ant> Ants;
+    CabinetInfo info;
+
+  private:
+    // The first colony in placement order with that serial number, or the end.
+    std::vector<Ant::Ant>::iterator GetAnt(std::int32_t serialId);
+};
+
+} // namespace Game::GameFunction::Cabinet

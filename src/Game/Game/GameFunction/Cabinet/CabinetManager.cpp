@@ -1,0 +1,153 @@
+#include "Game/GameFunction/Cabinet/CabinetManager.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Event/EventService.h"
+#include "Engine/Scene/RoutineScheduler.h"
+#include "Game/Base/GameEntry.h"
+#include "Game/Event/Ant/PackAntEventArgs.h"
+#include "Game/Event/Ant/PlaceAntEventArgs.h"
+#include "Game/Event/Ant/ReplaceAntBoxEventArgs.h"
+#include "Game/Event/Ant/StorageAntEventArgs.h"
+#include "Game/Event/NoticePopupEventArgs.h"
+#include "Game/Event/Time/TimePassedEventArgs.h"
+#include "Game/GameFunction/GameFunctionManager.h"
+
+namespace Game::GameFunction::Cabinet {
+namespace {
+
+using Base::GameEntry;
+
+bool IsBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
+}
+
+} // namespace
+
+CabinetManager::~CabinetManager() {
+    StopRoutines();
+}
+
+void CabinetManager::Init() {
+    GameFunction::Init();
+    GameEntry::Event->Subscribe(this, &CabinetManager::OnPlaceAnt);
+    GameEntry::Event->Subscribe(this, &CabinetManager::OnStorageAnt);
+    GameEntry::Event->Subscribe(this, &CabinetManager::OnPackAnt);
+    GameEntry::Event->Subscribe(this, &CabinetManager::OnTimePassed);
+    GameEntry::Event->Subscribe(this, &CabinetManager::OnReplaceAntBox);
+}
+
+void CabinetManager::Clear() {
+    GameFunction::Clear();
+    GameEntry::Event->Unsubscribe(this, &CabinetManager::OnPlaceAnt);
+    GameEntry::Event->Unsubscribe(this, &CabinetManager::OnStorageAnt);
+    GameEntry::Event->Unsubscribe(this, &CabinetManager::OnPackAnt);
+    GameEntry::Event->Unsubscribe(this, &CabinetManager::OnTimePassed);
+    GameEntry::Event->Unsubscribe(this, &CabinetManager::OnReplaceAntBox);
+    StopRoutines();
+}
+
+void CabinetManager::FirstInit() {
+    for (std::int32_t index = 0; index < 3; ++index) {
+        Cabinet cabinet;
+        cabinet.info.Index = index;
+        Data->Cabinets.Add(index, std::move(cabinet));
+    }
+}
+
+Cabinet* CabinetManager::Find(std::int32_t cabinetIndex) {
+    Cabinet* cabinet = Data->Cabinets.Find(cabinetIndex);
+    if (cabinet == nullptr) Engine::Log::Error("柜子" + std::to_string(cabinetIndex) + "不存在");
+    return cabinet;
+}
+
+void CabinetManager::PlaceAnt(Ant::AntInfo info, std::int32_t cabinetIndex, std::int32_t breedingBoxId) {
+    Cabinet* cabinet = Find(cabinetIndex);
+    if (cabinet == nullptr) return;
+    if (info.SerialId == 0) info.SerialId = Data->GenSerialId();
+    cabinet->PlaceAnt(info, breedingBoxId);
+}
+
+void CabinetManager::StorageAnt(std::int32_t antSerialId, std::int32_t cabinetIndex) {
+    if (Cabinet* cabinet = Find(cabinetIndex)) cabinet->StorageAnt(antSerialId);
+}
+
+void CabinetManager::PackAnt(std::int32_t antSerialId, std::int32_t cabinetIndex) {
+    if (Cabinet* cabinet = Find(cabinetIndex)) cabinet->PackAnt(antSerialId);
+}
+
+void CabinetManager::ReplaceAntBox(std::int32_t serialId, std::int32_t cabinetIndex,
+                                   std::int32_t breedingBoxTypeId) {
+    if (Cabinet* cabinet = Find(cabinetIndex)) cabinet->ReplaceAntBox(serialId, breedingBoxTypeId);
+}
+
+void CabinetManager::TimePassed(std::int32_t days) {
+    auto* host = GameEntry::Function;
+    if (host == nullptr) return;
+    if (m_routineHost != host) m_agingRoutines.clear();
+    m_routineHost = host;
+    std::erase_if(m_agingRoutines, [host](Engine::Scene::RoutineId id) {
+        return host->RoutineScheduler() == nullptr || !host->RoutineScheduler()->IsRunning(id);
+    });
+    const Engine::Scene::RoutineId id = host->StartRoutine(AgeCabinets(days));
+    if (id != 0) m_agingRoutines.push_back(id);
+}
+
+// Runs across frames: the first cabinet ages at once, each further one a frame later, and the
+// notice goes out on the frame after the last. The keys are taken up front and looked up again
+// each frame, so the walk never holds a reference into the map across a wait.
+Engine::Scene::Routine CabinetManager::AgeCabinets(std::int32_t days) {
+    std::vector<std::int32_t> keys;
+    for (const auto& entry : Data->Cabinets)
+        keys.push_back(entry.first);
+
+    for (std::int32_t key : keys) {
+        if (Cabinet* cabinet = Data->Cabinets.Find(key)) cabinet->TimePassed(days);
+        co_await Engine::Scene::NextFrame{};
+    }
+
+    std::string text;
+    for (std::int32_t key : keys) {
+        if (const Cabinet* cabinet = Data->Cabinets.Find(key)) text += cabinet->TimePassedMessage;
+        text += '\n';
+    }
+    if (IsBlank(text)) co_return;
+    GameEntry::Event->Fire(this, Game::Event::NoticePopupEventArgs::Creat("蚂蚁变化", text));
+}
+
+// Only this manager's own routines: the host runs other functions' routines too. A host that is
+// no longer the game's has already taken its routines down with it.
+void CabinetManager::StopRoutines() {
+    if (m_routineHost != nullptr && m_routineHost == GameEntry::Function) {
+        for (Engine::Scene::RoutineId id : m_agingRoutines)
+            m_routineHost->StopRoutine(id);
+    }
+    m_agingRoutines.clear();
+    m_routineHost = nullptr;
+}
+
+void CabinetManager::OnPlaceAnt(Engine::Event::Sender, Game::Event::PlaceAntEventArgs& e) {
+    if (!e.Info) return;
+    PlaceAnt(*e.Info, e.CabinetIndex, e.BreedingBoxTypeId);
+}
+
+void CabinetManager::OnStorageAnt(Engine::Event::Sender, Game::Event::StorageAntEventArgs& e) {
+    StorageAnt(e.SerialId, e.CabinetIndex);
+}
+
+void CabinetManager::OnPackAnt(Engine::Event::Sender, Game::Event::PackAntEventArgs& e) {
+    if (!e.Info) return;
+    PackAnt(e.Info->SerialId, e.CabinetIndex);
+}
+
+void CabinetManager::OnTimePassed(Engine::Event::Sender, Game::Event::TimePassedEventArgs& e) {
+    TimePassed(e.Days);
+}
+
+void CabinetManager::OnReplaceAntBox(Engine::Event::Sender, Game::Event::ReplaceAntBoxEventArgs& e) {
+    ReplaceAntBox(e.SerialID, e.CabinetIndex, e.BreedingBoxTypeId);
+}
+
+} // namespace Game::GameFunction::Cabinet

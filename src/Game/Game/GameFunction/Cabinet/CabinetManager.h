@@ -1,0 +1,68 @@
+#pragma once
+// The three cabinets of the house. Handles the player's placing, storing, packing and re-boxing
+// of colonies, and ages every cabinet when a week passes: one cabinet per frame on the game
+// functions' routine host, then the "蚂蚁变化" notice with what changed.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Dictionary.h"
+#include "Engine/Event/EventService.h"
+#include "Engine/Scene/Routine.h"
+#include "Engine/Scene/RoutineScheduler.h"
+#include "Game/GameFunction/Ant/AntInfo.h"
+#include "Game/GameFunction/Cabinet/CabinetManagerData.h"
+#include "Game/GameFunction/GameFunction.h"
+
+namespace Game::Event {
+class PlaceAntEventArgs;
+class StorageAntEventArgs;
+class PackAntEventArgs;
+class TimePassedEventArgs;
+class ReplaceAntBoxEventArgs;
+} // namespace Game::Event
+
+namespace Game::GameFunction {
+class GameFunctionManager;
+}
+
+namespace Game::GameFunction::Cabinet {
+
+class CabinetManager final : public GameFunction<CabinetManagerData> {
+  public:
+    CabinetManager() = default;
+    ~CabinetManager() override;
+
+    std::string Name() const override { return "CabinetManager"; }
+
+    void Init() override;
+    // Also stops the aging routines still walking this manager's cabinets.
+    void Clear() override;
+    void FirstInit() override;
+
+    Engine::Core::Dictionary<std::int32_t, Cabinet>& Cabinets() { return Data->Cabinets; }
+
+    void PlaceAnt(Ant::AntInfo info, std::int32_t cabinetIndex, std::int32_t breedingBoxId);
+    void StorageAnt(std::int32_t antSerialId, std::int32_t cabinetIndex);
+    void PackAnt(std::int32_t antSerialId, std::int32_t cabinetIndex);
+    void ReplaceAntBox(std::int32_t serialId, std::int32_t cabinetIndex, std::int32_t breedingBoxTypeId);
+    // Starts the aging routine.
+    void TimePassed(std::int32_t days);
+
+    void OnPlaceAnt(Engine::Event::Sender sender, Game::Event::PlaceAntEventArgs& e);
+    void OnStorageAnt(Engine::Event::Sender sender, Game::Event::StorageAntEventArgs& e);
+    void OnPackAnt(Engine::Event::Sender sender, Game::Event::PackAntEventArgs& e);
+    void OnTimePassed(Engine::Event::Sender sender, Game::Event::TimePassedEventArgs& e);
+    void OnReplaceAntBox(Engine::Event::Sender sender, Game::Event::ReplaceAntBoxEventArgs& e);
+
+  private:
+    Cabinet* Find(std::int32_t cabinetIndex);
+    Engine::Scene::Routine AgeCabinets(std::int32_t days);
+    void StopRoutines();
+
+    // The aging routines started on the game functions' host and not yet known to be done.
+    Game::GameFunction::GameFunctionManager* m_routineHost = nullptr;
+    std::vector<Engine::Scene::RoutineId> m_agingRoutines;
+};
+
+} // namespace Game::GameFunction::Cabinet

@@ -1,0 +1,175 @@
+#include "Game/GameFunction/Inventory/InventoryManager.h"
+
+#include <algorithm>
+
+#include "Common/Utils/Runtime/Saturating.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Event/EventService.h"
+#include "Game/Base/GameEntry.h"
+#include "Game/Event/Ant/AntAddToInventoryEventArgs.h"
+#include "Game/Event/Ant/AntRemoveFromInventoryEventArgs.h"
+#include "Game/Event/Ant/ListingAntEventArgs.h"
+#include "Game/Event/Ant/PlaceAntEventArgs.h"
+#include "Game/Event/BreedingBox/BreedingBoxAddToInventoryEventArgs.h"
+#include "Game/Event/BreedingBox/BreedingBoxRemoveFromInventoryEventArgs.h"
+#include "Game/Event/BreedingBox/ListingBreedingBoxEventArgs.h"
+#include "Game/Event/Inventory/InventoryItemAddEventArgs.h"
+#include "Game/Event/Inventory/InventoryItemRemoveEventArgs.h"
+#include "Game/Event/Shop/UpAntOrderEventArgs.h"
+#include "Game/Event/Shop/UpBreedingBoxOrderEventArgs.h"
+#include "Game/GameFunction/Shop/Order/AntOrder.h"
+#include "Game/GameFunction/Shop/Order/BreedingBoxOrder.h"
+
+namespace Game::GameFunction::Inventory {
+
+using Base::GameEntry;
+using Common::Utils::SaturatingAdd;
+using Common::Utils::SaturatingSub;
+
+void InventoryManager::Init() {
+    auto* events = GameEntry::Event;
+    events->Subscribe(this, &InventoryManager::OnAddItem);
+    events->Subscribe(this, &InventoryManager::OnRemoveItem);
+    events->Subscribe(this, &InventoryManager::OnStorageBreedingBox);
+    events->Subscribe(this, &InventoryManager::OnUseBreedingBox);
+    events->Subscribe(this, &InventoryManager::OnListingBreedingBox);
+    events->Subscribe(this, &InventoryManager::OnAddAnt);
+    events->Subscribe(this, &InventoryManager::OnRemoveAnt);
+    events->Subscribe(this, &InventoryManager::OnListingAnt);
+    events->Subscribe(this, &InventoryManager::OnPlaceAnt);
+    GameFunction::Init();
+}
+
+void InventoryManager::Clear() {
+    GameFunction::Clear();
+    auto* events = GameEntry::Event;
+    events->Unsubscribe(this, &InventoryManager::OnAddItem);
+    events->Unsubscribe(this, &InventoryManager::OnRemoveItem);
+    events->Unsubscribe(this, &InventoryManager::OnStorageBreedingBox);
+    events->Unsubscribe(this, &InventoryManager::OnUseBreedingBox);
+    events->Unsubscribe(this, &InventoryManager::OnListingBreedingBox);
+    events->Unsubscribe(this, &InventoryManager::OnAddAnt);
+    events->Unsubscribe(this, &InventoryManager::OnRemoveAnt);
+    events->Unsubscribe(this, &InventoryManager::OnListingAnt);
+    events->Unsubscribe(this, &InventoryManager::OnPlaceAnt);
+}
+
+// The starting colony (one queen of 日本弓背蚁, not numbered yet) and ten 小型平面巢 boxes. The
+// manager subscribed before loading, so it receives both itself at the next delivery.
+void InventoryManager::FirstInit() {
+    GameEntry::Event->Fire(
+        this, Game::Event::AntAddToInventoryEventArgs::Creat(Ant::AntInfo{.TypeId = 1, .QueenNumber = 1}));
+    GameEntry::Event->Fire(this, Game::Event::BreedingBoxAddToInventoryEventArgs::Creat(1, 10));
+}
+
+void InventoryManager::AddAnt(const Ant::AntInfo& info) {
+    std::vector<Ant::AntInfo>* list = Data->AntMap.Find(info.TypeId);
+    if (list == nullptr) {
+        Data->AntMap.Add(info.TypeId, {});
+        list = Data->AntMap.Find(info.TypeId);
+    }
+    list->push_back(info);
+    Engine::Log::Info("添加蚂蚁" + std::to_string(info.TypeId));
+}
+
+bool InventoryManager::RemoveAnt(const Ant::AntInfo& info) {
+    bool removed = false;
+    if (std::vector<Ant::AntInfo>* list = Data->AntMap.Find(info.TypeId)) {
+        auto found = std::find(list->begin(), list->end(), info);
+        if (found != list->end()) {
+            list->erase(found);
+            removed = true;
+        }
+    }
+    Engine::Log::Info("移除" + std::to_string(info.TypeId));
+    return removed;
+}
+
+void InventoryManager::ListingAnt(const Ant::AntInfo& info) {
+    if (!RemoveAnt(info)) return;
+    GameEntry::Event->Fire(this, Game::Event::UpAntOrderEventArgs::Creat(Shop::AntOrder::CreatMyOrder(info)));
+}
+
+void InventoryManager::StorageBreedingBox(std::int32_t breedingBoxTypeId, std::int32_t number) {
+    if (std::int32_t* count = Data->BreedingBoxMap.Find(breedingBoxTypeId)) {
+        *count = SaturatingAdd(*count, number);
+    } else {
+        Data->BreedingBoxMap.Add(breedingBoxTypeId, number);
+    }
+    Engine::Log::Info("添加盒子" + std::to_string(breedingBoxTypeId) + "，" + std::to_string(number) + "个");
+}
+
+void InventoryManager::UseBreedingBox(std::int32_t breedingBoxTypeId, std::int32_t number) {
+    if (std::int32_t* count = Data->BreedingBoxMap.Find(breedingBoxTypeId)) {
+        *count = SaturatingSub(*count, number);
+        if (*count <= 0) Data->BreedingBoxMap.Remove(breedingBoxTypeId);
+    }
+    Engine::Log::Info("移除盒子" + std::to_string(breedingBoxTypeId) + "，" + std::to_string(number) + "个");
+}
+
+void InventoryManager::ListingBreedingBox(std::int32_t breedingBoxTypeId, std::int32_t number) {
+    UseBreedingBox(breedingBoxTypeId, number);
+    auto order = Shop::BreedingBoxOrder::Creat(breedingBoxTypeId, number);
+    order->OwnerIsPlayer = true;
+    GameEntry::Event->Fire(this, Game::Event::UpBreedingBoxOrderEventArgs::Creat(order));
+}
+
+void InventoryManager::AddItem(const InventoryItem& item) {
+    auto found = std::find_if(Data->Items.begin(), Data->Items.end(),
+                              [&](const InventoryItem& held) { return held.Id == item.Id; });
+    if (found != Data->Items.end()) {
+        found->Number = SaturatingAdd(found->Number, item.Number);
+        return;
+    }
+    Data->Items.push_back(item);
+}
+
+void InventoryManager::RemoveItem(const InventoryItem& item) {
+    auto found = std::find_if(Data->Items.begin(), Data->Items.end(),
+                              [&](const InventoryItem& held) { return held.Id == item.Id; });
+    if (found == Data->Items.end()) return;
+    found->Number = SaturatingSub(found->Number, item.Number);
+    if (found->Number <= 0) Data->Items.erase(found);
+}
+
+void InventoryManager::OnAddItem(Engine::Event::Sender, Game::Event::InventoryItemAddEventArgs& e) {
+    AddItem(InventoryItem(e.ItemId, e.ItemNumber));
+}
+
+void InventoryManager::OnRemoveItem(Engine::Event::Sender, Game::Event::InventoryItemRemoveEventArgs& e) {
+    RemoveItem(InventoryItem(e.ItemId, e.ItemNumber));
+}
+
+void InventoryManager::OnStorageBreedingBox(Engine::Event::Sender,
+                                            Game::Event::BreedingBoxAddToInventoryEventArgs& e) {
+    StorageBreedingBox(e.TypeId, e.Number);
+}
+
+void InventoryManager::OnUseBreedingBox(Engine::Event::Sender,
+                                        Game::Event::BreedingBoxRemoveFromInventoryEventArgs& e) {
+    UseBreedingBox(e.TypeId, e.Number);
+}
+
+void InventoryManager::OnListingBreedingBox(Engine::Event::Sender,
+                                            Game::Event::ListingBreedingBoxEventArgs& e) {
+    ListingBreedingBox(e.TypeId, e.Number);
+}
+
+void InventoryManager::OnAddAnt(Engine::Event::Sender, Game::Event::AntAddToInventoryEventArgs& e) {
+    if (e.Info) AddAnt(*e.Info);
+}
+
+void InventoryManager::OnRemoveAnt(Engine::Event::Sender, Game::Event::AntRemoveFromInventoryEventArgs& e) {
+    if (e.Info) RemoveAnt(*e.Info);
+}
+
+void InventoryManager::OnListingAnt(Engine::Event::Sender, Game::Event::ListingAntEventArgs& e) {
+    if (e.Info) ListingAnt(*e.Info);
+}
+
+void InventoryManager::OnPlaceAnt(Engine::Event::Sender, Game::Event::PlaceAntEventArgs& e) {
+    if (e.Info) RemoveAnt(*e.Info);
+    UseBreedingBox(e.BreedingBoxTypeId, 1);
+}
+
+} // namespace Game::GameFunction::Inventory

@@ -1,0 +1,72 @@
+#pragma once
+// The warehouse: colonies waiting to be placed, breeding boxes counted per type, and counted
+// items. It changes only in answer to events; a new game starts with one colony and ten boxes.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Dictionary.h"
+#include "Engine/Event/EventService.h"
+#include "Game/GameFunction/Ant/AntInfo.h"
+#include "Game/GameFunction/GameFunction.h"
+#include "Game/GameFunction/Inventory/InventoryItem.h"
+#include "Game/GameFunction/Inventory/InventoryManagerData.h"
+
+namespace Game::Event {
+class InventoryItemAddEventArgs;
+class InventoryItemRemoveEventArgs;
+class BreedingBoxAddToInventoryEventArgs;
+class BreedingBoxRemoveFromInventoryEventArgs;
+class ListingBreedingBoxEventArgs;
+class AntAddToInventoryEventArgs;
+class AntRemoveFromInventoryEventArgs;
+class ListingAntEventArgs;
+class PlaceAntEventArgs;
+} // namespace Game::Event
+
+namespace Game::GameFunction::Inventory {
+
+class InventoryManager final : public GameFunction<InventoryManagerData> {
+  public:
+    std::string Name() const override { return "InventoryManager"; }
+
+    void Init() override;
+    void Clear() override;
+    void FirstInit() override;
+
+    Engine::Core::Dictionary<std::int32_t, std::vector<Ant::AntInfo>>& AntMap() { return Data->AntMap; }
+    void SetAntMap(Engine::Core::Dictionary<std::int32_t, std::vector<Ant::AntInfo>> map) {
+        Data->AntMap = std::move(map);
+    }
+    Engine::Core::Dictionary<std::int32_t, std::int32_t>& BreedingBoxMap() { return Data->BreedingBoxMap; }
+    void SetBreedingBoxMap(Engine::Core::Dictionary<std::int32_t, std::int32_t> map) {
+        Data->BreedingBoxMap = std::move(map);
+    }
+    std::vector<InventoryItem>& items() { return Data->Items; }
+    void setItems(std::vector<InventoryItem> list) { Data->Items = std::move(list); }
+
+    void AddAnt(const Ant::AntInfo& info);
+    // Removes the first colony equal to `info` in all eight fields; true when one was found.
+    bool RemoveAnt(const Ant::AntInfo& info);
+    // Offers the colony on the market, but only when it really left the warehouse.
+    void ListingAnt(const Ant::AntInfo& info);
+    void StorageBreedingBox(std::int32_t breedingBoxTypeId, std::int32_t number);
+    void UseBreedingBox(std::int32_t breedingBoxTypeId, std::int32_t number);
+    void ListingBreedingBox(std::int32_t breedingBoxTypeId, std::int32_t number);
+    void AddItem(const InventoryItem& item);
+    void RemoveItem(const InventoryItem& item);
+
+    void OnAddItem(Engine::Event::Sender sender, Game::Event::InventoryItemAddEventArgs& e);
+    void OnRemoveItem(Engine::Event::Sender sender, Game::Event::InventoryItemRemoveEventArgs& e);
+    void OnStorageBreedingBox(Engine::Event::Sender sender,
+                              Game::Event::BreedingBoxAddToInventoryEventArgs& e);
+    void OnUseBreedingBox(Engine::Event::Sender sender,
+                          Game::Event::BreedingBoxRemoveFromInventoryEventArgs& e);
+    void OnListingBreedingBox(Engine::Event::Sender sender, Game::Event::ListingBreedingBoxEventArgs& e);
+    void OnAddAnt(Engine::Event::Sender sender, Game::Event::AntAddToInventoryEventArgs& e);
+    void OnRemoveAnt(Engine::Event::Sender sender, Game::Event::AntRemoveFromInventoryEventArgs& e);
+    void OnListingAnt(Engine::Event::Sender sender, Game::Event::ListingAntEventArgs& e);
+    void OnPlaceAnt(Engine::Event::Sender sender, Game::Event::PlaceAntEventArgs& e);
+};
+
+} // namespace Game::GameFunction::Inventory

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "ColonyWorld.h"
+#include "Engine/Core/Log.h"
+#include "EventRecorder.h"
+#include "Game/Event/Ant/AntAddToInventoryEventArgs.h"
+#include "Game/Event/Ant/ListingAntEventArgs.h"
+#include "Game/Event/Ant/PlaceAntEventArgs.h"
+#include "Game/Event/BreedingBox/BreedingBoxAddToInventoryEventArgs.h"
+#include "Game/Event/BreedingBox/ListingBreedingBoxEventArgs.h"
+#include "Game/Event/Inventory/InventoryItemAddEventArgs.h"
+#include "Game/Event/Inventory/InventoryItemRemoveEventArgs.h"
+#include "Game/GameFunction/Avatar/AvatarManager.h"
+#include "Game/GameFunction/Inventory/InventoryManager.h"
+
+namespace ColonyTest {
+namespace {
+
+using Ant::AntInfo;
+
+class InventoryTest : public ColonyWorld {
+  protected:
+    void SetUp() override {
+        ColonyWorld::SetUp();
+        EnterGame();
+        Frame();
+    }
+    Inventory::InventoryManager& inventory() { return Get<Inventory::InventoryManager>(); }
+    std::vector<int> BoxKeys() {
+        std::vector<int> keys;
+        for (const auto& entry : inventory().BreedingBoxMap())
+            keys.push_back(entry.first);
+        return keys;
+    }
+};
+
+TEST_F(InventoryTest, NewGameHoldsTheStartingColonyAndTenBoxes) {
+    ASSERT_EQ(inventory().AntMap().Count(), 1u);
+    const auto* colonies = inventory().AntMap().Find(1);
+    ASSERT_NE(colonies, nullptr);
+    ASSERT_EQ(colonies->size(), 1u);
+    EXPECT_EQ((*colonies)[0], (AntInfo{.TypeId = 1, .QueenNumber = 1}));
+    ASSERT_EQ(inventory().BreedingBoxMap().Count(), 1u);
+    EXPECT_EQ(*inventory().BreedingBoxMap().Find(1), 10);
+    EXPECT_TRUE(inventory().items().empty());
+}
+
+TEST_F(InventoryTest, RemoveAntMatchesTheWholeRecordAndOnlyTheFirst) {
+    const AntInfo twin{.TypeId = 2, .QueenNumber = 1, .WorkerNumber = 3, .SerialId = 4, .Time = 14};
+    inventory().AddAnt(twin);
+    inventory().AddAnt(twin);
+    AntInfo older = twin;
+    older.Time = 21;
+    EXPECT_FALSE(inventory().RemoveAnt(older));
+    EXPECT_EQ(inventory().AntMap().Find(2)->size(), 2u);
+    EXPECT_TRUE(inventory().RemoveAnt(twin));
+    EXPECT_EQ(inventory().AntMap().Find(2)->size(), 1u);
+    EXPECT_TRUE(inventory().RemoveAnt(twin));
+    // The species list stays, empty.
+    ASSERT_NE(inventory().AntMap().Find(2), nullptr);
+    EXPECT_TRUE(inventory().AntMap().Find(2)->empty());
+    Engine::Log::Capture log;
+    EXPECT_FALSE(inventory().RemoveAnt(AntInfo{.TypeId = 5}));
+    EXPECT_TRUE(log.HasInfo("移除5"));
+}
+
+TEST_F(InventoryTest, PlacingWithAnUnheldBoxTypeStillTakesTheColony) {
+    events.Fire(nullptr, Game::Event::PlaceAntEventArgs::Creat(AntInfo{.TypeId = 1, .QueenNumber = 1}, 0, 4));
+    Frame();
+    EXPECT_TRUE(inventory().AntMap().Find(1)->empty());
+    EXPECT_EQ(BoxKeys(), std::vector<int>{1});
+    EXPECT_EQ(*inventory().BreedingBoxMap().Find(1), 10);
+}
+
+TEST_F(InventoryTest, BoxCountsLeaveTheMapAtZeroAndTheSlotIsReused) {
+    inventory().StorageBreedingBox(3, 2);
+    inventory().StorageBreedingBox(5, 1);
+    EXPECT_EQ(BoxKeys(), (std::vector<int>{1, 3, 5}));
+    Engine::Log::Capture log;
+    inventory().UseBreedingBox(3, 2);
+    EXPECT_TRUE(log.HasInfo("移除盒子3，2个"));
+    EXPECT_EQ(BoxKeys(), (std::vector<int>{1, 5}));
+    // A type added after a removal takes the removed type's place.
+    inventory().StorageBreedingBox(7, 4);
+    EXPECT_TRUE(log.HasInfo("添加盒子7，4个"));
+    EXPECT_EQ(BoxKeys(), (std::vector<int>{1, 7, 5}));
+    EXPECT_EQ(*inventory().BreedingBoxMap().Find(7), 4);
+    // Using a type that is not held changes nothing.
+    inventory().UseBreedingBox(6, 1);
+    EXPECT_EQ(BoxKeys(), (std::vector<int>{1, 7, 5}));
+    // Counts saturate instead of wrapping.
+    inventory().StorageBreedingBox(7, std::numeric_limits<int>::max());
+    EXPECT_EQ(*inventory().BreedingBoxMap().Find(7), std::numeric_limits<int>::max());
+    inventory().UseBreedingBox(7, std::numeric_limits<int>::min());
+    EXPECT_EQ(*inventory().BreedingBoxMap().Find(7), std::numeric_limits<int>::max());
+}
+
+TEST_F(InventoryTest, ListingBoxesOffersTheAskedNumber) {
+    EventRecorder recorded(events);
+    inventory().StorageBreedingBox(2, 3);
+    events.Fire(nullptr, Game::Event::ListingBreedingBoxEventArgs::Creat(2, 10));
+    Frame();
+    EXPECT_EQ(inventory().BreedingBoxMap().Find(2), nullptr);
+    ASSERT_EQ(recorded.boxOrders.size(), 1u);
+    EXPECT_EQ(recorded.boxOrders[0]->BreedingBoxTypeId, 2);
+    EXPECT_EQ(recorded.boxOrders[0]->Number, 10);
+    EXPECT_TRUE(recorded.boxOrders[0]->OwnerIsPlayer);
+}
+
+TEST_F(InventoryTest, ListingAColonyOffersItOnlyWhenItWasThere) {
+    EventRecorder recorded(events);
+    const AntInfo start{.TypeId = 1, .QueenNumber = 1};
+    events.Fire(nullptr, Game::Event::ListingAntEventArgs::Creat(start));
+    Frame();
+    ASSERT_EQ(recorded.antOrders.size(), 1u);
+    EXPECT_EQ(recorded.antOrders[0]->Info, start);
+    EXPECT_TRUE(recorded.antOrders[0]->OwnerIsPlayer);
+    EXPECT_TRUE(inventory().AntMap().Find(1)->empty());
+
+    // A second listing of the same (now absent) colony, e.g. from a stale row, sells nothing.
+    events.Fire(nullptr, Game::Event::ListingAntEventArgs::Creat(start));
+    Frame();
+    EXPECT_EQ(recorded.antOrders.size(), 1u);
+}
+
+TEST_F(InventoryTest, ItemsAddUpAndLeaveAtZero) {
+    events.Fire(nullptr, Game::Event::InventoryItemAddEventArgs::Creat(4, 2));
+    events.Fire(nullptr, Game::Event::InventoryItemAddEventArgs::Creat(9, 1));
+    events.Fire(nullptr, Game::Event::InventoryItemAddEventArgs::Creat(4, 3));
+    Frame();
+    ASSERT_EQ(inventory().items().size(), 2u);
+    EXPECT_EQ(inventory().items()[0].Id, 4);
+    EXPECT_EQ(inventory().items()[0].Number, 5);
+    EXPECT_FALSE(inventory().items()[0].Info.has_value());
+    events.Fire(nullptr, Game::Event::InventoryItemRemoveEventArgs::Creat(4, 5));
+    events.Fire(nullptr, Game::Event::InventoryItemRemoveEventArgs::Creat(7, 1));
+    Frame();
+    ASSERT_EQ(inventory().items().size(), 1u);
+    EXPECT_EQ(inventory().items()[0].Id, 9);
+}
+
+TEST_F(InventoryTest, UsingAnItemTurnsItIntoItsKind) {
+    EventRecorder recorded(events);
+    Inventory::InventoryItem boxes(1, 5);
+    boxes.Info = Inventory::InventoryInfo{"盒子", Inventory::InventoryItemType::BreedingBox, 3};
+    boxes.Used(2);
+    EXPECT_EQ(boxes.Number, 3);
+    Inventory::InventoryItem colonies(2, 3);
+    colonies.Info = Inventory::InventoryInfo{"蚁群", Inventory::InventoryItemType::Ant, 0};
+    colonies.Used(2);
+    Inventory::InventoryItem coins(3, 3);
+    coins.Info = Inventory::InventoryInfo{"金币", Inventory::InventoryItemType::Money, 250};
+    coins.Used(2);
+    Frame();
+    EXPECT_EQ(recorded.lines, (std::vector<std::string>{"box+3x2", "ant+", "ant+"}));
+    EXPECT_EQ(Get<Avatar::AvatarManager>().Money(), 5500);
+}
+
+} // namespace
+} // namespace ColonyTest
