@@ -17,11 +17,11 @@ namespace ColonyTest {
 
 using namespace Game::GameFunction;
 
-// Collects the notices the game raises.
+// Collects the cabinets' change notices (the market raises its own weekly notice too).
 struct NoticeRecorder {
     std::vector<std::pair<std::string, std::string>> notices;
     void OnNotice(Engine::Event::Sender, Game::Event::NoticePopupEventArgs& e) {
-        notices.emplace_back(e.Title, e.Content);
+        if (e.Title == "蚂蚁变化") notices.emplace_back(e.Title, e.Content);
     }
 };
 

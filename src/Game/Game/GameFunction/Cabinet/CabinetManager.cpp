@@ -88,17 +88,20 @@ void CabinetManager::TimePassed(std::int32_t days) {
     if (host == nullptr) return;
     if (m_routineHost != host) m_agingRoutines.clear();
     m_routineHost = host;
-    std::erase_if(m_agingRoutines, [host](Engine::Scene::RoutineId id) {
-        return host->RoutineScheduler() == nullptr || !host->RoutineScheduler()->IsRunning(id);
-    });
-    const Engine::Scene::RoutineId id = host->StartRoutine(AgeCabinets(days));
-    if (id != 0) m_agingRoutines.push_back(id);
+    const std::uint64_t token = ++m_agingCount;
+    const Engine::Scene::RoutineId id = host->StartRoutine(AgeCabinets(days, token));
+    // A routine that already ended (no cabinets) has nothing to stop later.
+    if (id != 0) m_agingRoutines.emplace_back(token, id);
+}
+
+void CabinetManager::ForgetRoutine(std::uint64_t token) {
+    std::erase_if(m_agingRoutines, [token](const auto& entry) { return entry.first == token; });
 }
 
 // Runs across frames: the first cabinet ages at once, each further one a frame later, and the
 // notice goes out on the frame after the last. The keys are taken up front and looked up again
 // each frame, so the walk never holds a reference into the map across a wait.
-Engine::Scene::Routine CabinetManager::AgeCabinets(std::int32_t days) {
+Engine::Scene::Routine CabinetManager::AgeCabinets(std::int32_t days, std::uint64_t token) {
     std::vector<std::int32_t> keys;
     for (const auto& entry : Data->Cabinets)
         keys.push_back(entry.first);
@@ -113,6 +116,7 @@ Engine::Scene::Routine CabinetManager::AgeCabinets(std::int32_t days) {
         if (const Cabinet* cabinet = Data->Cabinets.Find(key)) text += cabinet->TimePassedMessage;
         text += '\n';
     }
+    ForgetRoutine(token);
     if (IsBlank(text)) co_return;
     GameEntry::Event->Fire(this, Game::Event::NoticePopupEventArgs::Creat("蚂蚁变化", text));
 }
@@ -121,8 +125,10 @@ Engine::Scene::Routine CabinetManager::AgeCabinets(std::int32_t days) {
 // no longer the game's has already taken its routines down with it.
 void CabinetManager::StopRoutines() {
     if (m_routineHost != nullptr && m_routineHost == GameEntry::Function) {
-        for (Engine::Scene::RoutineId id : m_agingRoutines)
-            m_routineHost->StopRoutine(id);
+        // Stopping may destroy a frame whose last step is still to come; copy the list first.
+        const auto running = m_agingRoutines;
+        for (const auto& entry : running)
+            m_routineHost->StopRoutine(entry.second);
     }
     m_agingRoutines.clear();
     m_routineHost = nullptr;

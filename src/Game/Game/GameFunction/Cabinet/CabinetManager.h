@@ -4,6 +4,7 @@
 // functions' routine host, then the "蚂蚁变化" notice with what changed.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Dictionary.h"
@@ -57,12 +58,15 @@ class CabinetManager final : public GameFunction<CabinetManagerData> {
 
   private:
     Cabinet* Find(std::int32_t cabinetIndex);
-    Engine::Scene::Routine AgeCabinets(std::int32_t days);
+    Engine::Scene::Routine AgeCabinets(std::int32_t days, std::uint64_t token);
+    void ForgetRoutine(std::uint64_t token);
     void StopRoutines();
 
-    // The aging routines started on the game functions' host and not yet known to be done.
+    // The aging routines still running on the game functions' host, by the token each routine
+    // was started with (it forgets itself when done).
     Game::GameFunction::GameFunctionManager* m_routineHost = nullptr;
-    std::vector<Engine::Scene::RoutineId> m_agingRoutines;
+    std::vector<std::pair<std::uint64_t, Engine::Scene::RoutineId>> m_agingRoutines;
+    std::uint64_t m_agingCount = 0;
 };
 
 } // namespace Game::GameFunction::Cabinet
