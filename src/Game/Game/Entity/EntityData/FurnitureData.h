@@ -1,0 +1,9 @@
+#pragma once
+// Base of the records of furniture that a tap opens.
+#include "Game/Entity/EntityData/EntityData.h"
+
+namespace Game::Entity::EntityData {
+
+class FurnitureData : public EntityData {};
+
+} // namespace Game::Entity::EntityData

@@ -1,0 +1,73 @@
+#include "Game/Entity/EntityLogic/Cabinet.h"
+
+#include "Common/Utils/Runtime/PositionTransform.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Framework/UI/UIComponent.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/World.h"
+#include "Game/Base/GameEntry.h"
+#include "Game/Extension/AssetUtility.h"
+#include "Game/Extension/EntityExtension.h"
+#include "Game/Extension/SceneUtility.h"
+#include "Game/GameFunction/Cabinet/Cabinet.h"
+#include "Game/UI/UIForm/PendingUIForm.h"
+
+namespace Game::Entity::EntityLogic {
+
+using Common::Utils::PositionTransform;
+using Common::Utils::Vector2;
+
+void Cabinet::OnInit(const Engine::Framework::UserData& userData) {
+    Furniture::OnInit(userData);
+    item = Object()->FindChild("item");
+}
+
+void Cabinet::OnShow(const Engine::Framework::UserData& userData) {
+    Furniture::OnShow(userData);
+    m_data = std::dynamic_pointer_cast<EntityData::CabinetData>(Extension::EntityExtension::DataOf(userData));
+    ShowFurniture();
+}
+
+Vector2 Cabinet::CellPosition(const EntityData::CabinetData& d, int i, int j) {
+    return {d.RootPosition.x + d.Hight * j - d.Length * i, d.RootPosition.y + d.Hight * j};
+}
+
+std::vector<Vector2> Cabinet::Outline(const EntityData::CabinetData& d) {
+    const Vector2 r = d.RootPosition;
+    const float up = d.Hight * d.Layer, w = d.Weight, back = d.Length * d.Number;
+    return {{r.x + up, r.y + up},  {r.x + up, r.y + up - w}, {r.x, r.y - w},
+            {r.x - back, r.y - w}, {r.x - back, r.y},        {r.x + up - back, r.y + up}};
+}
+
+void Cabinet::ShowFurniture() {
+    if (!m_data || !item) return;
+    Extension::SceneUtility::DestroyAll(m_cells);
+    for (int i = 0; i < m_data->Number; ++i)
+        for (int j = 0; j < m_data->Layer; ++j) {
+            const Vector2 p = PositionTransform::NormalToIsometric(CellPosition(*m_data, i, j).x,
+                                                                   CellPosition(*m_data, i, j).y);
+            Engine::Scene::GameObject& cell =
+                Extension::SceneUtility::CloneUnder(*item, *Object(), {p.x, p.y, 0});
+            Extension::SceneUtility::SetSortingOrder(cell, j);
+            m_cells.push_back(&cell);
+        }
+    std::vector<Vector2> points;
+    for (Vector2 n : Outline(*m_data))
+        points.push_back(PositionTransform::NormalToIsometric(n.x, n.y));
+    Extension::SceneUtility::SetPolygonCollider(*Object(), points);
+    item->SetActive(false);
+}
+
+void Cabinet::OnClick() {
+    GameFunction::Cabinet::Cabinet* cabinet = m_data ? m_data->Cabinet : nullptr;
+    const int index = cabinet ? cabinet->Index() : -1;
+    const int colonies = cabinet ? static_cast<int>(cabinet->Ants.size()) : 0;
+    Engine::Log::Info("柜子" + std::to_string(index) + "有" + std::to_string(colonies) + "窝蚂蚁");
+    auto* ui = Base::GameEntry::UI;
+    if (!ui) return;
+    const std::string address = Extension::AssetUtility::GetUIFormAsset("CabinetUI");
+    ui->CloseUIForms(address);
+    UI::PendingUIForm::Open(*ui, "CabinetUIForm", cabinet, "Dialog");
+}
+
+} // namespace Game::Entity::EntityLogic

@@ -1,0 +1,28 @@
+#include "Game/Entity/EntityLogic/Shop.h"
+
+#include "Common/Utils/Runtime/PositionTransform.h"
+#include "Engine/Scene/GameObject.h"
+#include "Game/Base/GameEntry.h"
+#include "Game/Extension/EntityExtension.h"
+#include "Game/UI/UIForm/PendingUIForm.h"
+
+namespace Game::Entity::EntityLogic {
+
+void Shop::OnShow(const Engine::Framework::UserData& userData) {
+    Furniture::OnShow(userData);
+    m_data = std::dynamic_pointer_cast<EntityData::ShopData>(Extension::EntityExtension::DataOf(userData));
+    ShowFurniture();
+}
+
+void Shop::ShowFurniture() {
+    if (!m_data) return;
+    const auto p =
+        Common::Utils::PositionTransform::NormalToIsometric(m_data->RootPosition.x, m_data->RootPosition.y);
+    Object()->SetPosition({p.x, p.y, 0.0f});
+}
+
+void Shop::OnClick() {
+    if (auto* ui = Base::GameEntry::UI) UI::PendingUIForm::Open(*ui, "ShopUIForm", {}, "Dialog");
+}
+
+} // namespace Game::Entity::EntityLogic

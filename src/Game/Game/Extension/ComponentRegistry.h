@@ -1,0 +1,14 @@
+#pragma once
+// Registers the game's own components under the names its templates use.
+namespace Engine::Scene {
+class ComponentFactory;
+}
+
+namespace Game::Extension {
+
+class ComponentRegistry {
+  public:
+    static void Register(Engine::Scene::ComponentFactory& factory);
+};
+
+} // namespace Game::Extension

@@ -1,0 +1,20 @@
+#pragma once
+// The few facts of input the game reads, in the conventions its rules are written in: touch 0's
+// phase and position in screen pixels of the logical canvas with y pointing up (so a drag
+// upwards has a positive y movement), and the back key (Escape, Android back) released this frame.
+#include "Common/Utils/Runtime/Vectors.h"
+
+namespace Game::Extension {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+class InputUtility {
+  public:
+    static int TouchCount();
+    static TouchPhase Touch0Phase();
+    static Common::Utils::Vector2 Touch0Position();
+    static Common::Utils::Vector2 PointerPosition();
+    static bool BackKeyReleased();
+};
+
+} // namespace Game::Extension

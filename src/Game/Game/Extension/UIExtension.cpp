@@ -1,0 +1,45 @@
+#include "Game/Extension/UIExtension.h"
+
+#include <algorithm>
+
+#include "Engine/Scene/World.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Game/UI/UIForm/DialogInfo.h"
+#include "Game/UI/UIForm/DialogUIForm.h"
+
+namespace Game::Extension {
+
+std::string_view UIExtension::BaseNameOf(std::string_view className) {
+    const auto cut = className.find("Form");
+    return cut == std::string_view::npos ? className : className.substr(0, cut);
+}
+
+std::optional<int> UIExtension::OpenDialogUIForm(UIComponent& uiComponent, const UI::DialogInfo& info) {
+    return OpenUIForm<UI::DialogUIForm>(uiComponent, info, "Dialog");
+}
+
+void UIExtension::OpenOffFunctionUI(UIComponent& component) {
+    UI::DialogInfo info;
+    info.Mode = 1;
+    info.Title = "升级";
+    info.ContentText = "该功能暂未开放";
+    info.ConfirmText = "确认";
+    OpenDialogUIForm(component, info);
+}
+
+// The opacity follows the game time that has passed since the routine started; a routine that
+// is stopped halfway leaves the opacity where it was.
+Engine::Scene::Routine UIExtension::FadeToAlpha(Engine::UI::CanvasGroup& canvasGroup, float alpha,
+                                                float duration) {
+    const float start = canvasGroup.alpha;
+    float elapsed = 0.0f;
+    while (elapsed < duration) {
+        Engine::Scene::World* world = canvasGroup.GetWorld();
+        elapsed += world ? world->DeltaTime() : 0.0f;
+        canvasGroup.SetAlpha(start + (alpha - start) * std::clamp(elapsed / duration, 0.0f, 1.0f));
+        co_await Engine::Scene::EndOfFrame{};
+    }
+    canvasGroup.SetAlpha(alpha);
+}
+
+} // namespace Game::Extension

@@ -1,0 +1,118 @@
+#include "Game/Game/SimpleGame.h"
+
+#include "Engine/Framework/UI/UIComponent.h"
+#include "Engine/Scene/GameObject.h"
+#include "Game/Base/GameEntry.h"
+#include "Game/Entity/EntityData/CabinetData.h"
+#include "Game/Entity/EntityData/FloorData.h"
+#include "Game/Entity/EntityData/ShopData.h"
+#include "Game/Entity/EntityLogic/Furniture.h"
+#include "Game/Extension/CameraUtility.h"
+#include "Game/Extension/EntityExtension.h"
+#include "Game/Extension/InputUtility.h"
+#include "Game/Extension/PhysicsUtility.h"
+#include "Game/GameFunction/Cabinet/CabinetManager.h"
+#include "Game/GameFunction/GameFunctionManager.h"
+#include "Game/House/Floor.h"
+
+namespace Game {
+
+using Base::GameEntry;
+using Extension::CameraUtility;
+using Extension::EntityExtension;
+using Extension::InputUtility;
+using Extension::TouchPhase;
+
+SimpleGame::SimpleGame() = default;
+SimpleGame::~SimpleGame() = default;
+
+void SimpleGame::Init() {
+    baseFloor = std::make_unique<House::Floor>(Common::Utils::Vector2Int{3, 4});
+    targetCamera = CameraUtility::HasMainCamera();
+    serialId = 0;
+    ShowHouse();
+}
+
+void SimpleGame::Update(float elapseSeconds, float) {
+    Drag(elapseSeconds);
+}
+
+// Five entities with fixed places; the cabinets show the cabinet manager's three cabinets.
+void SimpleGame::ShowHouse() {
+    auto* entities = GameEntry::Entity;
+    if (!entities) return;
+    GameFunction::Cabinet::CabinetManager* cabinets =
+        GameEntry::Function ? GameEntry::Function->GetFunction<GameFunction::Cabinet::CabinetManager>()
+                            : nullptr;
+    const float rows[3] = {4.0f, 6.0f, 8.0f};
+    for (int i = 0; i < 3; ++i) {
+        auto data = std::make_shared<Entity::EntityData::CabinetData>();
+        data->Id = GenSerialId();
+        data->AssetName = "cabinet";
+        data->RootPosition = {6.0f, rows[i]};
+        data->Weight = 0.25f;
+        data->Length = 1.0f;
+        data->Hight = 0.5f;
+        data->Layer = 3;
+        data->Number = 5;
+        data->Cabinet = cabinets ? cabinets->Cabinets().Find(i) : nullptr;
+        EntityExtension::ShowCabinet(*entities, data);
+    }
+    auto floor = std::make_shared<Entity::EntityData::FloorData>();
+    floor->Id = GenSerialId();
+    floor->AssetName = "floor";
+    floor->RootPosition = {0.0f, 0.0f};
+    floor->Weight = 4.0f;
+    floor->Length = 4.0f;
+    floor->Size = {3, 4};
+    EntityExtension::ShowFloor(*entities, floor);
+    auto shop = std::make_shared<Entity::EntityData::ShopData>();
+    shop->Id = GenSerialId();
+    shop->AssetName = "computer";
+    shop->RootPosition = {6.0f, 2.0f};
+    shop->Weight = 1.75f;
+    shop->Length = 1.0f;
+    EntityExtension::ShowShop(*entities, shop);
+}
+
+void SimpleGame::Drag(float elapseSeconds) {
+    auto* ui = GameEntry::UI;
+    auto* dialogs = ui ? ui->GetUIGroup("Dialog") : nullptr;
+    if (dialogs && dialogs->UIFormCount() > 0) return;
+    if (InputUtility::TouchCount() == 0) return;
+    switch (InputUtility::Touch0Phase()) {
+    case TouchPhase::Began:
+        lastPos = InputUtility::PointerPosition();
+        holdTime = 0.0f;
+        break;
+    case TouchPhase::Moved: {
+        holdTime += elapseSeconds;
+        const Common::Utils::Vector2 pos = InputUtility::Touch0Position();
+        offset = {pos.x - lastPos.x, pos.y - lastPos.y};
+        lastPos = pos;
+        if (targetCamera)
+            CameraUtility::MoveMainCameraBy(offset.x / -PixelsPerUnit, offset.y / -PixelsPerUnit, 0.0f);
+        break;
+    }
+    case TouchPhase::Ended:
+        if (holdTime < TapTime) Touch();
+        offset = {0.0f, 0.0f};
+        holdTime = 0.0f;
+        lastPos = {0.0f, 0.0f};
+        break;
+    case TouchPhase::Stationary:
+    case TouchPhase::Canceled:
+        break;
+    }
+}
+
+void SimpleGame::Touch() {
+    Common::Utils::Vector3 origin, direction;
+    if (!CameraUtility::ScreenPointToRay(InputUtility::Touch0Position(), origin, direction)) return;
+    Engine::Scene::GameObject* hit =
+        Extension::PhysicsUtility::Raycast({origin.x, origin.y}, {direction.x, direction.y});
+    if (!hit) return;
+    if (auto* furniture = hit->GetComponentInParent<Entity::EntityLogic::Furniture>()) furniture->OnClick();
+}
+
+} // namespace Game

@@ -1,0 +1,43 @@
+#pragma once
+// The house of the game: three cabinets, the floor and the computer shown as entities, the camera
+// dragged with one finger (100 screen pixels per world unit) and a short touch on a piece of
+// furniture turned into its tap. Nothing reaches the house while a pop-up is open.
+#include <memory>
+
+#include "Common/Utils/Runtime/Vectors.h"
+#include "Game/Game/GameBase.h"
+
+namespace Game::House {
+class Floor;
+}
+
+namespace Game {
+
+class SimpleGame : public GameBase {
+  public:
+    static constexpr float PixelsPerUnit = 100.0f;
+    static constexpr float TapTime = 0.2f;
+
+    SimpleGame();
+    ~SimpleGame() override;
+
+    void Init() override;
+    void Update(float elapseSeconds, float realElapseSeconds) override;
+
+    int GenSerialId() { return serialId++; }
+    float HoldTime() const { return holdTime; }
+
+  private:
+    void ShowHouse();
+    void Drag(float elapseSeconds);
+    void Touch();
+
+    std::unique_ptr<House::Floor> baseFloor;
+    int serialId = 0;
+    bool targetCamera = false; // whether the scene has a main camera to move
+    float holdTime = 0.0f;
+    Common::Utils::Vector2 lastPos{};
+    Common::Utils::Vector2 offset{};
+};
+
+} // namespace Game

@@ -1,0 +1,113 @@
+#include "Game/Procedure/GameProcedure.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Framework/Entity/EntityComponent.h"
+#include "Engine/Framework/UI/UIComponent.h"
+#include "Game/Base/GameEntry.h"
+#include "Game/Event/GoToMainMenuEventArgs.h"
+#include "Game/Event/NoticePopupEventArgs.h"
+#include "Game/Event/Time/TimePassedEventArgs.h"
+#include "Game/Extension/InputUtility.h"
+#include "Game/Extension/UIExtension.h"
+#include "Game/Game/SimpleGame.h"
+#include "Game/GameFunction/GameFunctionManager.h"
+#include "Game/Procedure/MainMenuProcedure.h"
+#include "Game/UI/UIForm/BottomUIForm.h"
+#include "Game/UI/UIForm/DialogInfo.h"
+#include "Game/UI/UIForm/HeadUIForm.h"
+
+namespace Game::Procedure {
+
+using Base::GameEntry;
+using Extension::UIExtension;
+
+GameProcedure::GameProcedure() = default;
+GameProcedure::~GameProcedure() = default;
+
+void GameProcedure::OnEnter(ProcedureOwner& owner) {
+    BaseProcedure::OnEnter(owner);
+    goToMainMenu = false;
+    if (auto* events = GameEntry::Event) {
+        events->Subscribe(this, &GameProcedure::OnOpenNoticePopup);
+        events->Subscribe(this, &GameProcedure::OnTimePassed);
+        events->Subscribe(this, &GameProcedure::OnGoToMainMenu);
+    }
+    if (auto* functions = GameEntry::Function) functions->Init();
+    if (auto* ui = GameEntry::UI) {
+        UIExtension::OpenUIForm<UI::HeadUIForm>(*ui, {}, "Top");
+        UIExtension::OpenUIForm<UI::BottomUIForm>(*ui, {}, "Default");
+    }
+    game = std::make_unique<SimpleGame>();
+    game->Init();
+}
+
+void GameProcedure::OnUpdate(ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds) {
+    BaseProcedure::OnUpdate(owner, elapseSeconds, realElapseSeconds);
+    if (goToMainMenu) {
+        ChangeState<MainMenuProcedure>(owner);
+        return;
+    }
+    CheckQuit();
+    if (game) game->Update(elapseSeconds, realElapseSeconds);
+}
+
+void GameProcedure::OnLeave(ProcedureOwner& owner, bool isShutdown) {
+    if (auto* events = GameEntry::Event) {
+        events->Unsubscribe(this, &GameProcedure::OnOpenNoticePopup);
+        events->Unsubscribe(this, &GameProcedure::OnTimePassed);
+        events->Unsubscribe(this, &GameProcedure::OnGoToMainMenu);
+    }
+    if (auto* functions = GameEntry::Function) functions->ClearFunction();
+    if (auto* entities = GameEntry::Entity) {
+        entities->HideAllLoadedEntities();
+        entities->HideAllLoadingEntities();
+    }
+    CloseAllForms();
+    game.reset();
+    BaseProcedure::OnLeave(owner, isShutdown);
+}
+
+void GameProcedure::CloseAllForms() {
+    auto* ui = GameEntry::UI;
+    if (!ui) return;
+    for (int round = 0; round < MaxCloseRounds; ++round) {
+        if (ui->GetAllLoadedUIForms().empty() && ui->GetAllLoadingUIFormSerialIds().empty()) return;
+        ui->CloseAllLoadedUIForms();
+        ui->CloseAllLoadingUIForms();
+    }
+    Engine::Log::Error("GameProcedure: forms kept reopening while the game was left");
+}
+
+void GameProcedure::CheckQuit() {
+    if (!Extension::InputUtility::BackKeyReleased()) return;
+    auto* ui = GameEntry::UI;
+    auto* dialogs = ui ? ui->GetUIGroup("Dialog") : nullptr;
+    if (auto* top = dialogs ? dialogs->CurrentUIForm() : nullptr) {
+        ui->CloseUIForm(top);
+        return;
+    }
+    GameEntry::Quit();
+}
+
+void GameProcedure::OnOpenNoticePopup(Engine::Event::Sender, Game::Event::NoticePopupEventArgs& e) {
+    OpenNoticePopup(e.Title, e.Content);
+}
+
+void GameProcedure::OpenNoticePopup(const std::string& title, const std::string& content) {
+    auto* ui = GameEntry::UI;
+    if (!ui) return;
+    UI::DialogInfo info;
+    info.Mode = 1;
+    info.Title = title;
+    info.ContentText = content;
+    info.ConfirmText = "确认";
+    UIExtension::OpenDialogUIForm(*ui, info);
+}
+
+void GameProcedure::OnTimePassed(Engine::Event::Sender, Game::Event::TimePassedEventArgs&) {}
+
+void GameProcedure::OnGoToMainMenu(Engine::Event::Sender, Game::Event::GoToMainMenuEventArgs&) {
+    goToMainMenu = true;
+}
+
+} // namespace Game::Procedure

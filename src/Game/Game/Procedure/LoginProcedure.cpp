@@ -1,0 +1,12 @@
+#include "Game/Procedure/LoginProcedure.h"
+
+#include "Game/Procedure/MainMenuProcedure.h"
+
+namespace Game::Procedure {
+
+void LoginProcedure::OnEnter(ProcedureOwner& owner) {
+    BaseProcedure::OnEnter(owner);
+    ChangeState<MainMenuProcedure>(owner);
+}
+
+} // namespace Game::Procedure

@@ -1,0 +1,12 @@
+#include "Game/Procedure/ResourceUpdateProcedure.h"
+
+#include "Game/Procedure/ResourceLoadProcedure.h"
+
+namespace Game::Procedure {
+
+void ResourceUpdateProcedure::OnEnter(ProcedureOwner& owner) {
+    BaseProcedure::OnEnter(owner);
+    ChangeState<ResourceLoadProcedure>(owner);
+}
+
+} // namespace Game::Procedure

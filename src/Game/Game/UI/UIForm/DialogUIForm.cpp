@@ -1,0 +1,68 @@
+#include "Game/UI/UIForm/DialogUIForm.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Label.h"
+
+namespace Game::UI {
+
+void DialogUIForm::OnInit(const UserData& userData) {
+    BaseUILogic::OnInit(userData);
+    TitleText = FindField<Engine::UI::Label>("TitleText");
+    ConfirmText = FindField<Engine::UI::Label>("ConfirmText");
+    OtherText = FindField<Engine::UI::Label>("OtherText");
+    CancelText = FindField<Engine::UI::Label>("CancelText");
+    ContentText = FindField<Engine::UI::Label>("ContentText");
+    ConfirmButton = FindField<Engine::UI::Button>("ConfirmButton");
+    OtherButton = FindField<Engine::UI::Button>("OtherButton");
+    CancelButton = FindField<Engine::UI::Button>("CancelButton");
+}
+
+void DialogUIForm::OnOpen(const UserData& userData) {
+    BaseUILogic::OnOpen(userData);
+    for (Engine::UI::Button* button : {ConfirmButton, OtherButton, CancelButton}) {
+        if (!button) continue;
+        button->Object()->SetActive(false);
+        button->onClick.RemoveAllListeners();
+    }
+    // Every caller hands a DialogInfo; anything else shows an empty dialog without buttons.
+    const auto* given = std::any_cast<DialogInfo>(&userData);
+    if (!given) Engine::Log::Error("DialogUIForm opened without a DialogInfo");
+    info = given ? *given : DialogInfo{};
+    if (ContentText) ContentText->SetText(info.ContentText);
+    if (TitleText) TitleText->SetText(info.Title);
+    switch (info.Mode) {
+    case 3:
+        ShowButton(ConfirmButton, ConfirmText, info.ConfirmText, &DialogInfo::ConfirmAction);
+        ShowButton(OtherButton, OtherText, info.OtherText, &DialogInfo::OtherAction);
+        ShowButton(CancelButton, CancelText, info.CancelText, &DialogInfo::CancelAction);
+        break;
+    case 2:
+        ShowButton(ConfirmButton, ConfirmText, info.ConfirmText, &DialogInfo::ConfirmAction);
+        ShowButton(CancelButton, CancelText, info.CancelText, &DialogInfo::CancelAction);
+        break;
+    case 1:
+        ShowButton(ConfirmButton, ConfirmText, info.ConfirmText, &DialogInfo::ConfirmAction);
+        break;
+    default:
+        break;
+    }
+}
+
+void DialogUIForm::ShowButton(Engine::UI::Button* button, Engine::UI::Label* label, const std::string& text,
+                              const DialogInfo::Action DialogInfo::*action) {
+    if (!button) return;
+    button->Object()->SetActive(true);
+    if (label) label->SetText(text);
+    button->onClick.AddListener([this, action] { Press(action); });
+}
+
+// The fade makes the buttons ignore presses, so one opening runs an action at most once.
+void DialogUIForm::Press(const DialogInfo::Action DialogInfo::*action) {
+    if (Fading() || !Available()) return;
+    const DialogInfo::Action run = info.*action;
+    if (run) run();
+    Close();
+}
+
+} // namespace Game::UI

@@ -1,0 +1,41 @@
+#pragma once
+// The one pop-up of the game: a title, a body and up to three buttons. Each opening resets the
+// buttons, so a reused form object never keeps a listener of an earlier opening. A button runs its
+// action, if any, then fades the dialog out; during the fade no button takes a press.
+#include "Game/UI/UIForm/DialogInfo.h"
+#include "Game/UI/UILogic/BaseUILogic.h"
+
+namespace Engine::UI {
+class Label;
+class Button;
+} // namespace Engine::UI
+
+namespace Game::UI {
+
+class DialogUIForm : public BaseUILogic {
+  public:
+    static constexpr const char* TypeName = "DialogUIForm";
+
+    void OnInit(const UserData& userData) override;
+    void OnOpen(const UserData& userData) override;
+
+    const DialogInfo& Info() const { return info; }
+
+    Engine::UI::Label* TitleText = nullptr;
+    Engine::UI::Label* ConfirmText = nullptr;
+    Engine::UI::Label* OtherText = nullptr;
+    Engine::UI::Label* CancelText = nullptr;
+    Engine::UI::Label* ContentText = nullptr;
+    Engine::UI::Button* ConfirmButton = nullptr;
+    Engine::UI::Button* OtherButton = nullptr;
+    Engine::UI::Button* CancelButton = nullptr;
+
+  private:
+    void ShowButton(Engine::UI::Button* button, Engine::UI::Label* label, const std::string& text,
+                    const DialogInfo::Action DialogInfo::*action);
+    void Press(const DialogInfo::Action DialogInfo::*action);
+
+    DialogInfo info;
+};
+
+} // namespace Game::UI

@@ -1,0 +1,64 @@
+#include "Game/UI/UILogic/ChooseUIForm.h"
+
+#include "Engine/Scene/World.h"
+#include "Engine/UI/Toggle.h"
+#include "Engine/UI/ToggleGroup.h"
+#include "Game/UI/UILogic/ToggleHelper.h"
+
+namespace Game::UI {
+
+void ChooseUIForm::OnInit(const UserData& userData) {
+    BaseUILogic::OnInit(userData);
+    Helpers.clear();
+    toggleGroup = FindField<Engine::UI::ToggleGroup>("toggleGroup");
+    toggleItem = FindField<ToggleHelper>("toggleItem");
+    if (toggleItem && toggleItem->toggle) toggleItem->toggle->SetGroup(toggleGroup);
+    if (toggleItem) toggleItem->Object()->SetActive(false);
+}
+
+void ChooseUIForm::HideAllToggle() {
+    if (!toggleGroup) return;
+    for (const auto& child : toggleGroup->Object()->Children()) {
+        if (!child->ActiveSelf()) continue;
+        if (auto* helper = child->GetComponent<ToggleHelper>(); helper && helper != toggleItem)
+            PushItem(helper);
+    }
+}
+
+ToggleHelper* ChooseUIForm::GetNewToggle() {
+    if (Helpers.empty() && toggleItem && toggleGroup && GetWorld()) {
+        Engine::Scene::GameObject& copy =
+            GetWorld()->Instantiate(*toggleItem->Object(), toggleGroup->Object());
+        copy.SetActive(false);
+        if (auto* helper = copy.GetComponent<ToggleHelper>()) {
+            if (helper->toggle) helper->toggle->SetGroup(toggleGroup);
+            Helpers.push_back(helper);
+        }
+    }
+    return PopItem();
+}
+
+std::optional<int> ChooseUIForm::GetActiveToggleUserId() const {
+    if (!toggleGroup) return std::nullopt;
+    Engine::UI::Toggle* on = toggleGroup->FirstActiveToggle();
+    if (!on) return std::nullopt;
+    for (const auto& child : toggleGroup->Object()->Children())
+        if (auto* helper = child->GetComponent<ToggleHelper>(); helper && helper->toggle == on)
+            return helper->UserID;
+    return std::nullopt;
+}
+
+void ChooseUIForm::PushItem(ToggleHelper* toggle) {
+    toggle->Object()->SetActive(false);
+    Helpers.push_back(toggle);
+}
+
+ToggleHelper* ChooseUIForm::PopItem() {
+    if (Helpers.empty()) return nullptr;
+    ToggleHelper* toggle = Helpers.back();
+    Helpers.pop_back();
+    toggle->Object()->SetActive(true);
+    return toggle;
+}
+
+} // namespace Game::UI
