@@ -1,2 +1,6 @@
-// The game's entry point; start-up is wired here as the layers land.
-int main() { return 0; }
+// quillara [--data-dir DIR] [--seed N] [--headless] [--script FILE] [--screenshots DIR]
+#include <iostream>
+
+#include "GameApplication.h"
+
+int main(int argc, char** argv) { return Quillara::GameApplication::Main(argc, argv, std::cout, std::cerr); }

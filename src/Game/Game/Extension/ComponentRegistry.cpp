@@ -1,7 +1,11 @@
 #include "Game/Extension/ComponentRegistry.h"
 
 #include "Engine/Scene/ComponentFactory.h"
+#include "Game/Base/GameEntryComponent.h"
+#include "Game/DataCenter/DataCenterManager.h"
+#include "Game/GameFunction/GameFunctionManager.h"
 #include "Game/House/HouseManager.h"
+#include "Game/UI/UILogic/LoadingScreen.h"
 #include "Game/UI/UILogic/ToggleHelper.h"
 #include "Launch/LaunchComponent.h"
 
@@ -11,6 +15,10 @@ void ComponentRegistry::Register(Engine::Scene::ComponentFactory& factory) {
     factory.Register<Launch::LaunchComponent>("LaunchComponent");
     factory.Register<UI::ToggleHelper>("ToggleHelper");
     factory.Register<House::HouseManager>("HouseManager");
+    factory.Register<GameFunction::GameFunctionManager>("GameFunctionManager");
+    factory.Register<DataCenter::DataCenterManager>("DataCenterManager");
+    factory.Register<Base::GameEntryComponent>("GameEntryComponent");
+    factory.Register<UI::LoadingScreen>("LoadingScreen");
 }
 
 } // namespace Game::Extension

@@ -5,12 +5,12 @@
 // Template properties: "go1", "go2" (paths of the two templates).
 #include <memory>
 
-#include "Engine/Scene/Component.h"
+#include "Game/Base/GameComponent.h"
 #include "Game/House/Floor.h"
 
 namespace Game::House {
 
-class HouseManager : public Engine::Scene::ComponentT<HouseManager> {
+class HouseManager : public Engine::Scene::ComponentT<HouseManager, Base::GameComponent> {
   public:
     HouseManager() = default;
     HouseManager(const HouseManager& other);

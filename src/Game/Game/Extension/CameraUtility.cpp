@@ -1,0 +1,35 @@
+#include "Game/Extension/CameraUtility.h"
+
+#include "Engine/Render/Camera.h"
+#include "Engine/Scene/GameObject.h"
+
+namespace Game::Extension {
+
+bool CameraUtility::HasMainCamera() { return Engine::Render::Camera::Main() != nullptr; }
+
+void CameraUtility::MoveMainCameraBy(float x, float y, float z) {
+    if (auto* camera = Engine::Render::Camera::Main()) camera->Translate({x, y, z});
+}
+
+void CameraUtility::MoveMainCameraTo(float x, float y, float z) {
+    if (auto* camera = Engine::Render::Camera::Main()) camera->Object()->SetPosition({x, y, z});
+}
+
+Common::Utils::Vector3 CameraUtility::MainCameraPosition() {
+    auto* camera = Engine::Render::Camera::Main();
+    if (!camera) return {};
+    const auto p = camera->Object()->Position();
+    return {p.x, p.y, p.z};
+}
+
+bool CameraUtility::ScreenPointToRay(Common::Utils::Vector2 screen, Common::Utils::Vector3& origin,
+                                     Common::Utils::Vector3& direction) {
+    auto* camera = Engine::Render::Camera::Main();
+    if (!camera) return false;
+    const Engine::Render::Ray ray = camera->ScreenPointToRay({screen.x, screen.y, 0.0f});
+    origin = {ray.origin.x, ray.origin.y, ray.origin.z};
+    direction = {ray.direction.x, ray.direction.y, ray.direction.z};
+    return true;
+}
+
+} // namespace Game::Extension
