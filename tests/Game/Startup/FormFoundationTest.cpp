@@ -184,14 +184,18 @@ TEST_F(FormFoundationTest, DialogButtonsFollowTheModeOfEachOpening) {
         info.OtherText = "其他";
         auto* opened = Open<DialogUIForm>("Dialog", info);
         ASSERT_NE(opened, nullptr);
-        if (dialog) EXPECT_EQ(opened, dialog) << "the form object is reused";
+        if (dialog) {
+            EXPECT_EQ(opened, dialog) << "the form object is reused";
+        }
         dialog = opened;
         EXPECT_EQ(dialog->ConfirmButton->Object()->ActiveSelf(), c.confirm) << c.mode;
         EXPECT_EQ(dialog->OtherButton->Object()->ActiveSelf(), c.other) << c.mode;
         EXPECT_EQ(dialog->CancelButton->Object()->ActiveSelf(), c.cancel) << c.mode;
         EXPECT_EQ(dialog->ContentText->PlainText(), info.ContentText);
         EXPECT_EQ(dialog->TitleText->PlainText(), "购买商品");
-        if (c.confirm) EXPECT_EQ(dialog->ConfirmText->PlainText(), "确认");
+        if (c.confirm) {
+            EXPECT_EQ(dialog->ConfirmText->PlainText(), "确认");
+        }
         UIExtension::CloseUIForm<DialogUIForm>(ui);
     }
 }

@@ -11,9 +11,14 @@
 #include "Game/Extension/EntityExtension.h"
 #include "Game/Extension/InputUtility.h"
 #include "Game/Extension/PhysicsUtility.h"
-#include "Game/GameFunction/Cabinet/CabinetManager.h"
 #include "Game/GameFunction/GameFunctionManager.h"
 #include "Game/House/Floor.h"
+
+// The cabinet function may come later than the view; until it does, the cabinets show no cabinet.
+#if __has_include("Game/GameFunction/Cabinet/CabinetManager.h")
+#include "Game/GameFunction/Cabinet/CabinetManager.h"
+#define QUILLARA_HAS_CABINETS 1
+#endif
 
 namespace Game {
 
@@ -41,9 +46,11 @@ void SimpleGame::Update(float elapseSeconds, float) {
 void SimpleGame::ShowHouse() {
     auto* entities = GameEntry::Entity;
     if (!entities) return;
+#ifdef QUILLARA_HAS_CABINETS
     GameFunction::Cabinet::CabinetManager* cabinets =
         GameEntry::Function ? GameEntry::Function->GetFunction<GameFunction::Cabinet::CabinetManager>()
                             : nullptr;
+#endif
     const float rows[3] = {4.0f, 6.0f, 8.0f};
     for (int i = 0; i < 3; ++i) {
         auto data = std::make_shared<Entity::EntityData::CabinetData>();
@@ -55,7 +62,9 @@ void SimpleGame::ShowHouse() {
         data->Hight = 0.5f;
         data->Layer = 3;
         data->Number = 5;
+#ifdef QUILLARA_HAS_CABINETS
         data->Cabinet = cabinets ? cabinets->Cabinets().Find(i) : nullptr;
+#endif
         EntityExtension::ShowCabinet(*entities, data);
     }
     auto floor = std::make_shared<Entity::EntityData::FloorData>();

@@ -9,8 +9,12 @@
 #include "Game/Extension/AssetUtility.h"
 #include "Game/Extension/EntityExtension.h"
 #include "Game/Extension/SceneUtility.h"
-#include "Game/GameFunction/Cabinet/Cabinet.h"
 #include "Game/UI/UIForm/PendingUIForm.h"
+
+#if __has_include("Game/GameFunction/Cabinet/Cabinet.h")
+#include "Game/GameFunction/Cabinet/Cabinet.h"
+#define QUILLARA_HAS_CABINETS 1
+#endif
 
 namespace Game::Entity::EntityLogic {
 
@@ -60,8 +64,13 @@ void Cabinet::ShowFurniture() {
 
 void Cabinet::OnClick() {
     GameFunction::Cabinet::Cabinet* cabinet = m_data ? m_data->Cabinet : nullptr;
-    const int index = cabinet ? cabinet->Index() : -1;
-    const int colonies = cabinet ? static_cast<int>(cabinet->Ants.size()) : 0;
+    int index = -1, colonies = 0;
+#ifdef QUILLARA_HAS_CABINETS
+    if (cabinet) {
+        index = cabinet->Index();
+        colonies = static_cast<int>(cabinet->Ants.size());
+    }
+#endif
     Engine::Log::Info("柜子" + std::to_string(index) + "有" + std::to_string(colonies) + "窝蚂蚁");
     auto* ui = Base::GameEntry::UI;
     if (!ui) return;
