@@ -10,7 +10,8 @@
 
 namespace Quillara {
 
-ConsoleOverlay::ConsoleOverlay(Engine::Scene::World& world, const Engine::Framework::DebuggerComponent& debugger)
+ConsoleOverlay::ConsoleOverlay(Engine::Scene::World& world,
+                               const Engine::Framework::DebuggerComponent& debugger)
     : m_debugger(debugger) {
     Engine::Scene::GameObject& root = world.CreateObject("Console");
     world.DontDestroyOnLoad(root);
@@ -40,7 +41,8 @@ void ConsoleOverlay::Refresh() {
     if (m_root->ActiveSelf() != active) m_root->SetActive(active);
     if (!active) return;
     std::string text;
-    for (const std::string& line : m_debugger.OverlayLines()) text += line + "\n";
+    for (const std::string& line : m_debugger.OverlayLines())
+        text += line + "\n";
     if (text == m_shown) return;
     m_shown = text;
     m_text->SetText(text);

@@ -18,14 +18,14 @@ class Label;
 namespace Quillara {
 
 class ConsoleOverlay {
-public:
+  public:
     static constexpr int SortingOrder = 32000;
 
     ConsoleOverlay(Engine::Scene::World& world, const Engine::Framework::DebuggerComponent& debugger);
     // Shows or hides the overlay and refreshes its text; a still console renders no new text.
     void Refresh();
 
-private:
+  private:
     const Engine::Framework::DebuggerComponent& m_debugger;
     Engine::Scene::GameObject* m_root = nullptr;
     Engine::UI::Label* m_text = nullptr;

@@ -59,7 +59,8 @@ void RegisterComponents() {
 }
 
 // Where the automation driver taps a piece of furniture: the middle of its tap area on screen.
-std::optional<Engine::Automation::EngineTarget::PointerSpot> FurnitureSpot(const Engine::Scene::GameObject& object) {
+std::optional<Engine::Automation::EngineTarget::PointerSpot>
+FurnitureSpot(const Engine::Scene::GameObject& object) {
     auto* collider = object.GetComponent<Engine::Physics2D::PolygonCollider2D>();
     auto* camera = Engine::Render::Camera::Main();
     if (!collider || !collider->IsActiveAndEnabled() || !camera) return std::nullopt;
@@ -67,7 +68,8 @@ std::optional<Engine::Automation::EngineTarget::PointerSpot> FurnitureSpot(const
     collider->WorldPoints(points);
     if (points.size() < 3) return std::nullopt;
     Engine::Scene::Vector2 sum;
-    for (auto p : points) sum = {sum.x + p.x, sum.y + p.y};
+    for (auto p : points)
+        sum = {sum.x + p.x, sum.y + p.y};
     const float n = static_cast<float>(points.size());
     const auto screen = camera->WorldToScreenPoint({sum.x / n, sum.y / n, 0.0f});
     return Engine::Automation::EngineTarget::PointerSpot{screen.x, camera->ScreenSize().y - screen.y};
@@ -83,7 +85,9 @@ std::string GameApplication::DataFolder(const Engine::Automation::LaunchOptions&
     return folder;
 }
 
-std::string GameApplication::ProjectFolder() { return QUILLARA_PROJECT_DIR; }
+std::string GameApplication::ProjectFolder() {
+    return QUILLARA_PROJECT_DIR;
+}
 
 int GameApplication::Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     auto parsed = Engine::Automation::ParseCommandLine(argc, argv);
@@ -121,7 +125,8 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
         ProjectSprites sprites(project);
 
         Engine::Storage::PreferenceStore preferences(data);
-        if (!preferences.Open()) Engine::Log::Error("preferences could not be opened: " + preferences.LastError());
+        if (!preferences.Open())
+            Engine::Log::Error("preferences could not be opened: " + preferences.LastError());
 
         Framework::Options frameworkOptions;
         frameworkOptions.DataFolder = data;
@@ -133,11 +138,15 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
 
         Engine::Input::Input& input = loop.GetInput();
         const auto& canvas = window->Canvas();
-        Engine::Automation::EngineTarget target(
-            world, &framework.UI(),
-            {[&](float x, float y) { input.InjectTouchDown(canvas.LogicalToScreen({x, y})); },
-             [&](float x, float y) { input.InjectTouchMove(canvas.LogicalToScreen({x, y})); },
-             [&](float, float) { input.InjectTouchUp(); }, [&] { input.InjectBackRelease(); }});
+        Engine::Automation::EngineTarget target(world, &framework.UI(),
+                                                {[&](float x, float y) {
+                                                     input.InjectTouchDown(canvas.LogicalToScreen({x, y}));
+                                                 },
+                                                 [&](float x, float y) {
+                                                     input.InjectTouchMove(canvas.LogicalToScreen({x, y}));
+                                                 },
+                                                 [&](float, float) { input.InjectTouchUp(); },
+                                                 [&] { input.InjectBackRelease(); }});
         target.SetWorldPointer(FurnitureSpot);
         int driverError = 0;
         auto driver = Engine::Automation::ScriptDriver::FromOptions(options, target, error, driverError);
@@ -152,18 +161,22 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
             const auto& touch = input.GetTouch(0);
             Engine::UI::PointerInput pointer;
             pointer.down = input.TouchCount() > 0 && (touch.phase == Engine::Input::TouchPhase::Began ||
-                                                       touch.phase == Engine::Input::TouchPhase::Moved ||
-                                                       touch.phase == Engine::Input::TouchPhase::Stationary);
-            pointer.position = canvas.ScreenToLogical(input.TouchCount() > 0 ? touch.position : input.PointerPosition());
+                                                      touch.phase == Engine::Input::TouchPhase::Moved ||
+                                                      touch.phase == Engine::Input::TouchPhase::Stationary);
+            pointer.position =
+                canvas.ScreenToLogical(input.TouchCount() > 0 ? touch.position : input.PointerPosition());
             Engine::UI::UISystem::Of(world).ProcessPointer(pointer);
         });
-        loop.AddStep(FramePhase::Events, [&](FrameContext& ctx) { framework.PreUpdate(ctx.deltaTime, ctx.deltaTime); });
+        loop.AddStep(FramePhase::Events,
+                     [&](FrameContext& ctx) { framework.PreUpdate(ctx.deltaTime, ctx.deltaTime); });
         loop.AddStep(FramePhase::Procedure, [&](FrameContext& ctx) {
             framework.Update(ctx.deltaTime, ctx.deltaTime);
             console.Refresh();
         });
-        loop.AddStep(FramePhase::RenderUI, [&](FrameContext& ctx) { Engine::UI::UISystem::Of(world).Render(ctx.renderer.Sdl()); });
-        loop.AddStep(FramePhase::RenderOverlay, [&](FrameContext& ctx) { target.AfterRender(ctx.renderer.Sdl()); });
+        loop.AddStep(FramePhase::RenderUI,
+                     [&](FrameContext& ctx) { Engine::UI::UISystem::Of(world).Render(ctx.renderer.Sdl()); });
+        loop.AddStep(FramePhase::RenderOverlay,
+                     [&](FrameContext& ctx) { target.AfterRender(ctx.renderer.Sdl()); });
         loop.AddStep(FramePhase::EndOfFrame, [&](FrameContext&) {
             loop.SetTargetFrameRate(framework.Base().FrameRate());
             if (!framework.QuitRequested()) return;

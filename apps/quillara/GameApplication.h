@@ -13,7 +13,7 @@ struct LaunchOptions;
 namespace Quillara {
 
 class GameApplication {
-public:
+  public:
     static int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
     // The player's data folder: --data-dir, or SDL's per-user folder for the game.

@@ -12,13 +12,13 @@ struct SDL_Texture;
 namespace Quillara {
 
 class ProjectSprites {
-public:
+  public:
     explicit ProjectSprites(std::filesystem::path folder);
     ~ProjectSprites();
     ProjectSprites(const ProjectSprites&) = delete;
     ProjectSprites& operator=(const ProjectSprites&) = delete;
 
-private:
+  private:
     std::filesystem::path m_folder;
     std::map<std::pair<SDL_Renderer*, std::string>, SDL_Texture*> m_textures;
 };

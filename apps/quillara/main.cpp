@@ -3,4 +3,6 @@
 
 #include "GameApplication.h"
 
-int main(int argc, char** argv) { return Quillara::GameApplication::Main(argc, argv, std::cout, std::cerr); }
+int main(int argc, char** argv) {
+    return Quillara::GameApplication::Main(argc, argv, std::cout, std::cerr);
+}

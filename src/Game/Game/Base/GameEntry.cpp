@@ -21,8 +21,10 @@
 namespace Game::Base {
 
 void GameEntry::Quit() {
-    if (Base) Base->Shutdown(Engine::Framework::ShutdownType::Quit);
-    else Extension::AppUtility::Quit();
+    if (Base)
+        Base->Shutdown(Engine::Framework::ShutdownType::Quit);
+    else
+        Extension::AppUtility::Quit();
 }
 
 void GameEntryComponent::Start() {

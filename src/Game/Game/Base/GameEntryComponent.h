@@ -9,15 +9,15 @@
 namespace Game::Base {
 
 class GameEntryComponent : public Engine::Scene::ComponentT<GameEntryComponent> {
-public:
+  public:
     void BuildInInit();
     void CustomInit();
 
-protected:
+  protected:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     void StartProcedures();
 };
 

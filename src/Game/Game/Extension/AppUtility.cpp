@@ -13,14 +13,19 @@ Engine::Storage::PreferenceStore* g_preferences = nullptr;
 
 } // namespace
 
-void AppUtility::Attach(Engine::Framework::Framework* framework, Engine::Storage::PreferenceStore* preferences) {
+void AppUtility::Attach(Engine::Framework::Framework* framework,
+                        Engine::Storage::PreferenceStore* preferences) {
     g_framework = framework;
     g_preferences = preferences;
 }
 
-Engine::Framework::Framework* AppUtility::Framework() { return g_framework; }
+Engine::Framework::Framework* AppUtility::Framework() {
+    return g_framework;
+}
 
-bool AppUtility::HasPreference(std::string_view key) { return g_preferences && g_preferences->HasKey(std::string(key)); }
+bool AppUtility::HasPreference(std::string_view key) {
+    return g_preferences && g_preferences->HasKey(std::string(key));
+}
 
 void AppUtility::SetPreferenceInt(std::string_view key, int value) {
     if (g_preferences) g_preferences->SetInt(std::string(key), value);
@@ -31,7 +36,9 @@ void AppUtility::SavePreferences() {
         Engine::Log::Error("preferences could not be written: " + g_preferences->LastError());
 }
 
-bool AppUtility::OpenURL(const std::string& address) { return g_framework && g_framework->Base().OpenURL(address); }
+bool AppUtility::OpenURL(const std::string& address) {
+    return g_framework && g_framework->Base().OpenURL(address);
+}
 
 void AppUtility::Quit() {
     if (g_framework) g_framework->Base().Shutdown(Engine::Framework::ShutdownType::Quit);

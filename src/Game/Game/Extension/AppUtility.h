@@ -15,8 +15,9 @@ class PreferenceStore;
 namespace Game::Extension {
 
 class AppUtility {
-public:
-    static void Attach(Engine::Framework::Framework* framework, Engine::Storage::PreferenceStore* preferences);
+  public:
+    static void Attach(Engine::Framework::Framework* framework,
+                       Engine::Storage::PreferenceStore* preferences);
     static Engine::Framework::Framework* Framework();
 
     static bool HasPreference(std::string_view key);

@@ -5,7 +5,9 @@
 
 namespace Game::Extension {
 
-bool CameraUtility::HasMainCamera() { return Engine::Render::Camera::Main() != nullptr; }
+bool CameraUtility::HasMainCamera() {
+    return Engine::Render::Camera::Main() != nullptr;
+}
 
 void CameraUtility::MoveMainCameraBy(float x, float y, float z) {
     if (auto* camera = Engine::Render::Camera::Main()) camera->Translate({x, y, z});

@@ -5,20 +5,29 @@
 namespace Game::Extension {
 namespace {
 
-const Engine::Input::Input* Current() { return Engine::Input::Input::Current(); }
+const Engine::Input::Input* Current() {
+    return Engine::Input::Input::Current();
+}
 
 } // namespace
 
-int InputUtility::TouchCount() { return Current() ? Current()->TouchCount() : 0; }
+int InputUtility::TouchCount() {
+    return Current() ? Current()->TouchCount() : 0;
+}
 
 TouchPhase InputUtility::Touch0Phase() {
     if (!Current()) return TouchPhase::Canceled;
     switch (Current()->GetTouch(0).phase) {
-    case Engine::Input::TouchPhase::Began: return TouchPhase::Began;
-    case Engine::Input::TouchPhase::Moved: return TouchPhase::Moved;
-    case Engine::Input::TouchPhase::Stationary: return TouchPhase::Stationary;
-    case Engine::Input::TouchPhase::Ended: return TouchPhase::Ended;
-    case Engine::Input::TouchPhase::Canceled: break;
+    case Engine::Input::TouchPhase::Began:
+        return TouchPhase::Began;
+    case Engine::Input::TouchPhase::Moved:
+        return TouchPhase::Moved;
+    case Engine::Input::TouchPhase::Stationary:
+        return TouchPhase::Stationary;
+    case Engine::Input::TouchPhase::Ended:
+        return TouchPhase::Ended;
+    case Engine::Input::TouchPhase::Canceled:
+        break;
     }
     return TouchPhase::Canceled;
 }
@@ -35,6 +44,8 @@ Common::Utils::Vector2 InputUtility::PointerPosition() {
     return {p.x, p.y};
 }
 
-bool InputUtility::BackKeyReleased() { return Current() && Current()->BackReleased(); }
+bool InputUtility::BackKeyReleased() {
+    return Current() && Current()->BackReleased();
+}
 
 } // namespace Game::Extension

@@ -11,21 +11,25 @@ Engine::Scene::GameObject& SceneUtility::CloneUnder(const Engine::Scene::GameObj
                                                     Engine::Scene::GameObject& parent,
                                                     Common::Utils::Vector3 position, bool keepWorldPosition) {
     Engine::Scene::GameObject& copy = parent.GetWorld()->Instantiate(original, &parent);
-    if (keepWorldPosition) copy.SetPosition({position.x, position.y, position.z});
-    else copy.SetLocalPosition({position.x, position.y, position.z});
+    if (keepWorldPosition)
+        copy.SetPosition({position.x, position.y, position.z});
+    else
+        copy.SetLocalPosition({position.x, position.y, position.z});
     copy.SetActive(true);
     return copy;
 }
 
 void SceneUtility::DestroyAll(std::vector<Engine::Scene::GameObject*>& objects) {
-    for (Engine::Scene::GameObject* o : objects) Engine::Scene::GameObject::Destroy(o);
+    for (Engine::Scene::GameObject* o : objects)
+        Engine::Scene::GameObject::Destroy(o);
     objects.clear();
 }
 
 void SceneUtility::SetSortingOrder(Engine::Scene::GameObject& object, int order) {
     std::vector<Engine::Render::SpriteRenderer*> sprites;
     object.GetComponentsInChildren(sprites, true);
-    for (auto* sprite : sprites) sprite->SetSortingOrder(order);
+    for (auto* sprite : sprites)
+        sprite->SetSortingOrder(order);
 }
 
 void SceneUtility::SetPolygonCollider(Engine::Scene::GameObject& object,
@@ -34,7 +38,8 @@ void SceneUtility::SetPolygonCollider(Engine::Scene::GameObject& object,
     if (!collider) collider = &object.AddComponent<Engine::Physics2D::PolygonCollider2D>();
     std::vector<Engine::Scene::Vector2> local;
     local.reserve(points.size());
-    for (auto p : points) local.push_back({p.x, p.y});
+    for (auto p : points)
+        local.push_back({p.x, p.y});
     collider->SetPoints(std::move(local));
 }
 

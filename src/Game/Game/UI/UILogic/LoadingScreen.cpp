@@ -27,7 +27,9 @@ LoadingScreen::ProgressSource& Source() {
 
 } // namespace
 
-void LoadingScreen::SetProgressSource(ProgressSource source) { Source() = std::move(source); }
+void LoadingScreen::SetProgressSource(ProgressSource source) {
+    Source() = std::move(source);
+}
 
 // Start-up is over once the procedure chain has gone past resource initialisation.
 bool LoadingScreen::StartUpDone() const {
@@ -63,7 +65,8 @@ void LoadingScreen::Fill(float fraction, float offset) {
 void LoadingScreen::Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) {
     if (properties.contains("bar"))
         bar = ctx.RequireComponent<Engine::UI::RectTransform>(properties["bar"].get<std::string>());
-    if (properties.contains("text")) text = ctx.RequireComponent<Engine::UI::Label>(properties["text"].get<std::string>());
+    if (properties.contains("text"))
+        text = ctx.RequireComponent<Engine::UI::Label>(properties["text"].get<std::string>());
 }
 
 void LoadingScreen::OnCloned(const Engine::Scene::CloneMap& map) {

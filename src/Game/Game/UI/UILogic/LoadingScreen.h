@@ -16,7 +16,7 @@ class Label;
 namespace Game::UI {
 
 class LoadingScreen : public Engine::Scene::ComponentT<LoadingScreen> {
-public:
+  public:
     // A fraction in [0, 1], or a negative value while the amount is unknown.
     using ProgressSource = std::function<float()>;
     static void SetProgressSource(ProgressSource source);
@@ -26,10 +26,10 @@ public:
 
     float Shown() const { return m_shown; }
 
-protected:
+  protected:
     void Update(float deltaTime) override;
 
-private:
+  private:
     bool StartUpDone() const;
     void Fill(float fraction, float offset);
 
