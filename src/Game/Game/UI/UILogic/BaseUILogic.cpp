@@ -4,6 +4,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/Extension/UIExtension.h"
@@ -46,8 +47,7 @@ void BaseUILogic::OnInit(const UserData& userData) {
     m_OriginalDepth = m_CachedCanvas->sortingOrder;
     m_CanvasGroup = &GetOrAdd<Engine::UI::CanvasGroup>(self);
     GetOrAdd<Engine::UI::RectTransform>(self).Stretch();
-    // Pointer hit-testing needs no component of its own here: the toolkit dispatches to every
-    // graphic that is a raycast target.
+    GetOrAdd<Engine::UI::GraphicRaycaster>(self);
     Engine::Scene::GameObject* first = self.Child(0);
     Engine::Scene::GameObject* exit = first ? first->FindChild("Exit") : nullptr;
     if (auto* button = exit ? exit->GetComponent<Engine::UI::Button>() : nullptr)

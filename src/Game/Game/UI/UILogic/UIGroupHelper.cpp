@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/RectTransform.h"
 
 namespace Game::UI {
@@ -10,6 +11,7 @@ void UIGroupHelper::Awake() {
     Engine::Scene::GameObject& self = *Object();
     m_CachedCanvas = self.GetComponent<Engine::UI::Canvas>();
     if (!m_CachedCanvas) m_CachedCanvas = &self.AddComponent<Engine::UI::Canvas>();
+    if (!self.GetComponent<Engine::UI::GraphicRaycaster>()) self.AddComponent<Engine::UI::GraphicRaycaster>();
     ApplyDepth();
 }
 
