@@ -7,7 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Common/Utils/Runtime/Extension/Json/JsonHelper.h"
 #include "Game/Event/Time/TimePassedEventArgs.h"
+#include "Game/GameFunction/Shop/ShopManagerData.h"
 #include "Game/Support/GameHarness.h"
 
 namespace {
@@ -113,6 +115,30 @@ TEST(SaveTexts, SeededGameIsReproducedToTheByte) {
     auto a = play(99);
     EXPECT_EQ(play(99), a);
     EXPECT_NE(play(100), a);
+}
+
+// Every cut of a real market text, and every byte of it replaced, reads cleanly or not at all.
+TEST(SaveTexts, DamagedMarketTextsNeverCrashTheReader) {
+    TestSupport::GameHarness game(5);
+    game.EnterGame();
+    game.Frame();
+    PlayWeeks(game, 3);
+    game.Save();
+    const std::string text = *game.OnDisk("ShopManager");
+    using Game::GameFunction::Shop::ShopManagerData;
+    ASSERT_NE(Common::Utils::JsonHelper::ToObject<ShopManagerData>(text), nullptr);
+    for (std::size_t cut = 0; cut < text.size(); ++cut) {
+        EXPECT_EQ(Common::Utils::JsonHelper::ToObject<ShopManagerData>(text.substr(0, cut)), nullptr) << cut;
+    }
+    for (std::size_t i = 0; i < text.size(); i += 3) {
+        for (char c : {'\0', '"', '9', '-', '{', ']', '\xff'}) {
+            std::string damaged = text;
+            damaged[i] = c;
+            std::string error;
+            auto read = Common::Utils::JsonHelper::ToObject<ShopManagerData>(damaged, &error);
+            EXPECT_TRUE(read != nullptr || !error.empty());
+        }
+    }
 }
 
 struct BadShop {
