@@ -2,6 +2,11 @@
 
 #include <string>
 
+#include <algorithm>
+
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/SpriteSystem.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -64,12 +69,10 @@ BenchScene::BenchScene(int rows, int sprites)
     : m_world(std::make_unique<Engine::Scene::World>()), m_rows(rows) {
     m_target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
     m_renderer = SDL_CreateSoftwareRenderer(m_target);
-    SDL_RenderSetLogicalSize(m_renderer, 1280, 720);
+    m_drawing = std::make_unique<Engine::Render::Renderer>(m_renderer, m_letterbox);
     m_spriteTexture = SolidTexture(m_renderer, 64, 64, 0xff8a6d3b);
     m_rowTexture = SolidTexture(m_renderer, 64, 64, 0xff2b4a6f);
-    for (int i = 0; i < sprites; ++i)
-        m_sprites.push_back(
-            {static_cast<float>((i * 37) % 1216), static_cast<float>((i * 53) % 656), 64, 64});
+    BuildSprites(sprites);
     BuildForm();
     Draw();
     CaptureBareDraws();
@@ -77,10 +80,48 @@ BenchScene::BenchScene(int rows, int sprites)
 
 BenchScene::~BenchScene() {
     m_world.reset();
+    m_textures.clear();
+    m_drawing.reset();
     SDL_DestroyTexture(m_spriteTexture);
     SDL_DestroyTexture(m_rowTexture);
     SDL_DestroyRenderer(m_renderer);
     SDL_FreeSurface(m_target);
+}
+
+// 500 sprites on a grid under ten parents (like furniture cells), eight pictures, three orders.
+void BenchScene::BuildSprites(int count) {
+    Engine::Scene::World& w = *m_world;
+    for (int i = 0; i < 8; ++i) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(
+            s, nullptr,
+            SDL_MapRGBA(s->format, static_cast<Uint8>(40 * i), static_cast<Uint8>(255 - 30 * i), 120, 200));
+        m_textures.push_back(Engine::Render::Texture::FromSurface(m_renderer, s));
+        SDL_FreeSurface(s);
+    }
+    GameObject& eye = w.CreateObject("Main Camera");
+    eye.SetLocalPosition({0, 0, -10});
+    auto& camera = eye.AddComponent<Engine::Render::Camera>();
+    std::vector<Engine::Render::SpriteRenderer*> all;
+    for (int p = 0; p < 10; ++p) {
+        GameObject& parent = w.CreateObject("Cabinet");
+        parent.SetLocalPosition({-5.5f + 1.2f * static_cast<float>(p), -3.0f});
+        for (int i = 0; i < count / 10; ++i) {
+            GameObject& cell = parent.CreateChild("item");
+            cell.SetLocalPosition({0.1f * static_cast<float>(i % 5), 0.12f * static_cast<float>(i)});
+            auto& s = cell.AddComponent<Engine::Render::SpriteRenderer>();
+            s.SetTexture(m_textures[static_cast<std::size_t>(i % 8)].get());
+            s.SetSortingOrder(i % 3);
+            all.push_back(&s);
+        }
+    }
+    std::stable_sort(all.begin(), all.end(),
+                     [](auto* a, auto* b) { return a->SortingOrder() < b->SortingOrder(); });
+    for (auto* s : all) {
+        const Engine::Scene::Vector3 at = camera.WorldToScreenPoint(s->Object()->Position());
+        m_spriteQuads.push_back(
+            {s->CurrentTexture()->Sdl(), {0, 0, 64, 64}, {at.x - 32, 720 - at.y - 32, 64, 64}});
+    }
 }
 
 void BenchScene::BuildForm() {
@@ -149,12 +190,16 @@ void BenchScene::FrameWork() {
     w.EndOfFrame();
 }
 
+// What the frame loop draws: the canvas, the world's sprites through the camera, the UI.
 void BenchScene::Draw() {
-    SDL_SetRenderDrawColor(m_renderer, 20, 24, 32, 255);
-    SDL_RenderClear(m_renderer);
-    for (const SDL_FRect& s : m_sprites)
-        SDL_RenderCopyF(m_renderer, m_spriteTexture, nullptr, &s);
-    UISystem::Of(*m_world).Render(m_renderer);
+    m_drawing->BeginCanvas(Engine::Render::Color::Black());
+    if (auto* camera = Engine::Render::Camera::Main(*m_world))
+        m_world->Extension<Engine::Render::SpriteSystem>().Draw(*m_drawing, *camera);
+    const auto vp = m_letterbox.Viewport();
+    const int viewport[4] = {vp.x, vp.y, vp.w, vp.h};
+    UISystem::Of(*m_world).Render(m_renderer, m_letterbox.Scale(),
+                                  {static_cast<float>(vp.x), static_cast<float>(vp.y)}, viewport);
+    m_drawing->EndCanvas();
 }
 
 void BenchScene::CaptureBareDraws() {
@@ -174,10 +219,10 @@ void BenchScene::CaptureBareDraws() {
 }
 
 void BenchScene::DrawBare() {
-    SDL_SetRenderDrawColor(m_renderer, 20, 24, 32, 255);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
-    for (const SDL_FRect& s : m_sprites)
-        SDL_RenderCopyF(m_renderer, m_spriteTexture, nullptr, &s);
+    for (const BareDraw& d : m_spriteQuads)
+        SDL_RenderCopyF(m_renderer, d.texture, nullptr, &d.destination);
     for (const BareDraw& d : m_bare)
         SDL_RenderCopyF(m_renderer, d.texture, &d.source, &d.destination);
 }

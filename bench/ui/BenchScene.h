@@ -1,11 +1,15 @@
 #pragma once
-// The benchmark scene: a list form of 200 rows (background, name, description, a detail button
-// with its label) in a scroll view, drawn by the software renderer into a 1280x720 surface.
+// The benchmark scene: 500 world sprites seen by the main camera and a list form of 200 rows
+// (background, name, description, a detail button with its label) in a scroll view, drawn by the
+// software renderer into a 1280x720 surface.
 #include <SDL.h>
 #include <memory>
 #include <vector>
 
 #include "Engine/Event/EventService.h"
+#include "Engine/Platform/Letterbox.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/Scene/World.h"
 #include "Engine/UI/ScrollRect.h"
 
@@ -31,22 +35,27 @@ class BenchScene {
     void DrawBare();
     std::size_t BareDrawCount() const { return m_bare.size(); }
     std::size_t UIDrawCount() const;
+    std::size_t SpriteCount() const { return m_spriteQuads.size(); }
 
     SDL_Renderer* Renderer() const { return m_renderer; }
     Engine::Scene::World& World() { return *m_world; }
 
   private:
     void BuildForm();
+    void BuildSprites(int count);
     void CaptureBareDraws();
 
     SDL_Surface* m_target = nullptr;
     SDL_Renderer* m_renderer = nullptr;
+    Engine::Platform::Letterbox m_letterbox;
+    std::unique_ptr<Engine::Render::Renderer> m_drawing;
+    std::vector<std::unique_ptr<Engine::Render::Texture>> m_textures; // world sprites' pictures
     SDL_Texture* m_spriteTexture = nullptr;
     SDL_Texture* m_rowTexture = nullptr;
     std::unique_ptr<Engine::Scene::World> m_world;
     Engine::Event::EventService m_events;
     Engine::UI::ScrollRect* m_scroll = nullptr;
-    std::vector<SDL_FRect> m_sprites;
+    std::vector<BareDraw> m_spriteQuads; // where the camera put the sprites, for the bare run
     std::vector<BareDraw> m_bare;
     int m_rows;
     int m_frame = 0;
