@@ -92,3 +92,37 @@ TEST(ScriptParser, UnescapeKnowsOnlyLineBreaksAndBackslashes) {
 }
 
 } // namespace
+
+#include "Engine/Automation/Selector.h"
+#include "Engine/Core/Random.h"
+
+namespace {
+
+// Scripts are outside input: whatever the bytes, parsing ends with commands or one error line.
+TEST(ScriptParser, ArbitraryBytesNeverBreakTheParser) {
+    Engine::Random random(20261223);
+    using namespace std::string_literals;
+    const std::string alphabet =
+        "frames wait tap-at drag key back expect-text screenshot dump **/[]0123456789.-e\n\r\t#\\"
+        "\xE4\xBD\xA0\x00\xFF"s;
+    for (int round = 0; round < 2000; ++round) {
+        std::string text;
+        const int length = random.NextBelow(120);
+        for (int i = 0; i < length; ++i)
+            text.push_back(
+                alphabet[static_cast<std::size_t>(random.NextBelow(static_cast<int>(alphabet.size())))]);
+        const auto parsed = ScriptParser::Parse(text);
+        if (!parsed.Ok()) {
+            EXPECT_EQ(parsed.Error.rfind("script:", 0), 0u) << parsed.Error;
+            EXPECT_EQ(parsed.Error.find('\n'), std::string::npos) << parsed.Error;
+        }
+        for (const auto& c : parsed.Commands) {
+            EXPECT_GE(c.Line, 1);
+            if (!c.Selector.empty()) {
+                EXPECT_TRUE(Selector::Parse(c.Selector).has_value()) << c.Selector;
+            }
+        }
+    }
+}
+
+} // namespace
