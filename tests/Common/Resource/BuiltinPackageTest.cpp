@@ -1,0 +1,48 @@
+// The built-in package that the build puts beside the game binary: through the resource service,
+// in the shipped default (offline) mode, every file of Assets/ loads with its bytes.
+#include <gtest/gtest.h>
+
+#include "Common/Resource/ResourceTestSupport.h"
+#include "Common/Utils/Runtime/Extension/Resource/PackageResourceManager.h"
+#include "Engine/Framework/Resource/ResourceComponent.h"
+#include "Support/LoopbackAssetServer.h"
+
+namespace {
+
+using namespace Tests;
+using Common::Resource::PackageResourceManager;
+namespace fs = std::filesystem;
+
+TEST(BuiltinPackageTest, ShippedDefaultModeLoadsEveryProjectAssetThroughTheService) {
+    auto options = Common::Resource::ResourceOptions::Defaults();
+    EXPECT_EQ(options.Mode, static_cast<int>(Common::Resource::PlayMode::Offline));
+    const fs::path data = FreshTempDir("builtin");
+    options.BuildinRoot = QUILLARA_BUILTIN_ROOT;
+    options.DataFolder = data.string();
+
+    ResourceComponent service(std::make_unique<PackageResourceManager>(options));
+    bool ready = false;
+    service.InitResources([&] { ready = true; });
+    for (int i = 0; i < 10000 && !ready; ++i) service.Update();
+    ASSERT_TRUE(ready);
+
+    std::map<std::string, std::string> expected;
+    const fs::path assets = fs::path(QUILLARA_SOURCE_DIR) / "Assets";
+    std::error_code ec;
+    for (const auto& e : fs::recursive_directory_iterator(assets, ec))
+        if (e.is_regular_file() && e.path().extension() != ".meta" && e.path().filename().string()[0] != '.')
+            expected["Assets/" + fs::relative(e.path(), assets).generic_string()] = LoopbackAssetServer::ReadFile(e.path());
+
+    LoadRecorder rec;
+    for (const auto& [name, bytes] : expected) service.LoadAsset(name, "", 0, rec.Callbacks(), 0);
+    for (int i = 0; i < 100000 && rec.Records.size() < expected.size(); ++i) service.Update();
+    ASSERT_EQ(rec.Records.size(), expected.size());
+    for (const auto& r : rec.Records) {
+        ASSERT_TRUE(r.Succeeded) << r.Name << ": " << r.Error;
+        EXPECT_EQ(std::string(r.Asset->Text()), expected.at(r.Name)) << r.Name;
+        EXPECT_TRUE(service.HasAsset(r.Name));
+    }
+    fs::remove_all(data);
+}
+
+} // namespace
