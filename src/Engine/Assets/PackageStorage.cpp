@@ -267,7 +267,14 @@ BundleLoadResult PackageStorage::AcquireBundle(const BundleInfo& bundle) {
     const bool buildin = IsBuildin(bundle);
     const std::string path = Join(buildin ? m_ctx.BuildinFolder : m_ctx.CacheFolder, bundle.FileName);
     if (!buildin && NeedsDownload(bundle)) {
-        HttpResult downloaded = DownloadLocked(bundle, {});
+        m_demandTotal += bundle.FileSize;
+        std::uint64_t counted = 0;
+        HttpResult downloaded = DownloadLocked(bundle, [&](std::uint64_t done, std::uint64_t) {
+            m_demandDone += done - counted;
+            counted = done;
+        });
+        m_demandDone -= counted;
+        m_demandTotal -= bundle.FileSize;
         if (!downloaded.Ok) return {nullptr, downloaded.Error};
     }
     BundleLoadResult result = OpenBundle(bundle, path);

@@ -45,6 +45,9 @@ class PackageStorage {
     bool NeedsDownload(const BundleInfo& bundle) const;
     HttpResult Download(const BundleInfo& bundle, const DownloadProgress& progress);
 
+    // Bytes done and bytes expected of the downloads that loads started and that are still running.
+    std::pair<std::uint64_t, std::uint64_t> OnDemandProgress() const { return {m_demandDone, m_demandTotal}; }
+
   private:
     struct BundleSlot {
         std::mutex Mutex;
@@ -65,6 +68,8 @@ class PackageStorage {
     std::mutex m_mutex; // guards the two maps
     std::map<std::string, std::shared_ptr<BundleSlot>> m_slots;
     std::map<std::string, std::weak_ptr<const AssetObject>> m_objects;
+    std::atomic<std::uint64_t> m_demandDone{0};
+    std::atomic<std::uint64_t> m_demandTotal{0};
 };
 
 } // namespace Engine::Assets

@@ -145,6 +145,10 @@ std::shared_ptr<ResourceDownloaderOperation> ResourcePackage::CreateResourceDown
     return op;
 }
 
+std::pair<std::uint64_t, std::uint64_t> ResourcePackage::OnDemandDownloadProgress() const {
+    return m_storage ? m_storage->OnDemandProgress() : std::pair<std::uint64_t, std::uint64_t>{0, 0};
+}
+
 std::string ResourcePackage::GetPackageVersion() const {
     return m_manifest ? m_manifest->PackageVersion : std::string();
 }

@@ -40,6 +40,8 @@ class ResourcePackage {
     std::shared_ptr<SceneHandle> LoadSceneAsync(const std::string& scenePath, bool additive = true,
                                                 bool suspendLoad = false, int priority = 0);
     std::shared_ptr<ResourceDownloaderOperation> CreateResourceDownloader();
+    // Bytes done and expected of the bundle downloads that asset loads started and that still run.
+    std::pair<std::uint64_t, std::uint64_t> OnDemandDownloadProgress() const;
 
     // The version of the active manifest (empty before initialisation).
     std::string GetPackageVersion() const;

@@ -23,7 +23,8 @@ TEST(BuiltinPackageTest, ShippedDefaultModeLoadsEveryProjectAssetThroughTheServi
     ResourceComponent service(std::make_unique<PackageResourceManager>(options));
     bool ready = false;
     service.InitResources([&] { ready = true; });
-    for (int i = 0; i < 10000 && !ready; ++i) service.Update();
+    for (int i = 0; i < 10000 && !ready; ++i)
+        service.Update();
     ASSERT_TRUE(ready);
 
     std::map<std::string, std::string> expected;
@@ -31,11 +32,14 @@ TEST(BuiltinPackageTest, ShippedDefaultModeLoadsEveryProjectAssetThroughTheServi
     std::error_code ec;
     for (const auto& e : fs::recursive_directory_iterator(assets, ec))
         if (e.is_regular_file() && e.path().extension() != ".meta" && e.path().filename().string()[0] != '.')
-            expected["Assets/" + fs::relative(e.path(), assets).generic_string()] = LoopbackAssetServer::ReadFile(e.path());
+            expected["Assets/" + fs::relative(e.path(), assets).generic_string()] =
+                LoopbackAssetServer::ReadFile(e.path());
 
     LoadRecorder rec;
-    for (const auto& [name, bytes] : expected) service.LoadAsset(name, "", 0, rec.Callbacks(), 0);
-    for (int i = 0; i < 100000 && rec.Records.size() < expected.size(); ++i) service.Update();
+    for (const auto& [name, bytes] : expected)
+        service.LoadAsset(name, "", 0, rec.Callbacks(), 0);
+    for (int i = 0; i < 100000 && rec.Records.size() < expected.size(); ++i)
+        service.Update();
     ASSERT_EQ(rec.Records.size(), expected.size());
     for (const auto& r : rec.Records) {
         ASSERT_TRUE(r.Succeeded) << r.Name << ": " << r.Error;

@@ -2,6 +2,7 @@
 // and web from a loopback asset server, with the failures a player's network and disk can cause.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <nlohmann/json.hpp>
 
 #include "Common/Resource/ResourceTestSupport.h"
@@ -116,6 +117,7 @@ TEST_F(PackageResourceManagerTest, HostModeInitialisesDownloadsAndLoadsEverythin
     EXPECT_TRUE(stamped);
     EXPECT_EQ(FilesIn(Cache(), ".bundle"), 4u);
     EXPECT_EQ(FilesIn(Cache(), ".part"), 0u);
+    EXPECT_EQ(m.Package()->OnDemandDownloadProgress(), (std::pair<std::uint64_t, std::uint64_t>{0, 0}));
 
     bool sceneLoaded = false;
     LoadSceneCallbacks sc;
@@ -174,6 +176,34 @@ TEST_F(PackageResourceManagerTest, DamagedCachedBundleFailsOnceThenIsFetchedAgai
     m.ToLoadAsset("Assets/Game/Art/floor.png", "", 0, rec.Callbacks(), 2);
     ASSERT_TRUE(PumpUntil(m, [&] { return rec.Records.size() == 2; }));
     EXPECT_TRUE(rec.Records[1].Succeeded) << rec.Records[1].Error;
+}
+
+TEST_F(PackageResourceManagerTest, RunningDownloadsReportTheirBytesForALoadingBar) {
+    LoopbackAssetServer server(fx.Out);
+    std::atomic<bool> release{false};
+    server.SetHook([&](const std::string& path, httplib::Response& res) {
+        if (path.find("assets_game_art_") == std::string::npos) return false;
+        auto body = std::make_shared<std::string>(LoopbackAssetServer::ReadFile(fx.Out / path));
+        res.set_content_provider(body->size(), "application/octet-stream",
+                                 [body, &release](size_t offset, size_t, httplib::DataSink& sink) {
+                                     if (offset == 0) return sink.write(body->data(), 1000);
+                                     for (int i = 0; i < 10000 && !release; ++i)
+                                         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                     return sink.write(body->data() + offset, body->size() - offset);
+                                 });
+        return true;
+    });
+    PackageResourceManager m(OptionsFor(fx, PlayMode::Host, server.BaseUrl()));
+    ASSERT_TRUE(Init(m));
+    std::uint64_t size = m.Package()->Manifest()->FindBundle("assets_game_art")->FileSize;
+    LoadRecorder rec;
+    m.ToLoadAsset("Assets/Game/Art/floor.png", "", 0, rec.Callbacks(), 1);
+    EXPECT_TRUE(PumpUntil(m, [&] { return m.Package()->OnDemandDownloadProgress().first >= 1000; }));
+    EXPECT_EQ(m.Package()->OnDemandDownloadProgress(), (std::pair<std::uint64_t, std::uint64_t>{1000, size}));
+    release = true;
+    ASSERT_TRUE(PumpUntil(m, [&] { return rec.Records.size() == 1; }));
+    EXPECT_TRUE(rec.Records[0].Succeeded) << rec.Records[0].Error;
+    EXPECT_EQ(m.Package()->OnDemandDownloadProgress(), (std::pair<std::uint64_t, std::uint64_t>{0, 0}));
 }
 
 TEST_F(PackageResourceManagerTest, MissingSceneIsReportedAsAFailure) {
