@@ -14,7 +14,7 @@ namespace Game::GameFunction::Ant {
 
 class AntGrowthModel {
   public:
-    // Colonies of this species that a box of `boxSize` holds comfortably; 0 when even one
+    // Workers of this species that a box of `boxSize` holds comfortably; 0 when even one
     // worker does not fit.
     static std::int32_t Capacity(std::int32_t boxSize, std::int32_t speciesSize);
 
