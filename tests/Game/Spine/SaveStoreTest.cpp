@@ -123,3 +123,31 @@ INSTANTIATE_TEST_SUITE_P(Disk, FailedSave,
                          });
 
 } // namespace
+
+namespace {
+
+// A settings file that is not a database: the game starts without a save, and saving fails
+// (with its notice) rather than replacing the file.
+TEST(SaveStoreStart, UnreadableSettingsFileIsNeverOverwritten) {
+    TestSupport::GameHarness game;
+    const auto file = game.Data.Path() / "settings.db";
+    game.Settings.reset();
+    std::filesystem::remove(game.Data.Path() / "settings.db-wal");
+    std::filesystem::remove(game.Data.Path() / "settings.db-shm");
+    {
+        std::FILE* f = std::fopen(file.string().c_str(), "wb");
+        std::fputs("an old save that some tool damaged", f);
+        std::fclose(f);
+    }
+    Engine::Log::Capture log;
+    game.Restart();
+    EXPECT_TRUE(log.HasError("存档读取失败"));
+    game.EnterGame();
+    game.Save();
+    game.Frame();
+    ASSERT_FALSE(game.Notices.empty());
+    EXPECT_EQ(game.Notices.back().Title, "保存失败");
+    EXPECT_EQ(std::filesystem::file_size(file), std::string("an old save that some tool damaged").size());
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Utils/Runtime/Extension/Json/JsonHelper.h"
+#include "Game/Event/Ant/PlaceAntEventArgs.h"
 #include "Game/Event/Time/TimePassedEventArgs.h"
 #include "Game/GameFunction/Shop/ShopManagerData.h"
 #include "Game/Support/GameHarness.h"
@@ -25,8 +26,14 @@ std::map<std::string, std::string> SavedTexts(const TestSupport::GameHarness& ga
     return texts;
 }
 
-// Plays a few weeks: the market, the cabinets and the calendar all move.
+// Plays a few weeks with the starting colony placed in cabinet 1: the market, the warehouse, the
+// cabinets and the calendar all move.
 void PlayWeeks(TestSupport::GameHarness& game, int weeks) {
+    Game::GameFunction::Ant::AntInfo start;
+    start.TypeId = 1;
+    start.QueenNumber = 1;
+    game.Fire(Game::Event::PlaceAntEventArgs::Creat(start, 1, 1));
+    game.Frame();
     for (int w = 0; w < weeks; ++w) {
         game.Fire(Game::Event::TimePassedEventArgs::Creat(7));
         game.Frames(6);
@@ -84,7 +91,10 @@ TEST(SaveTexts, PlayedGameSurvivesSaveLoadSave) {
     PlayWeeks(game, 5);
     game.Save();
     auto first = SavedTexts(game);
-    ASSERT_FALSE(first.empty());
+    ASSERT_EQ(first.size(), 8u);
+    EXPECT_NE(first["CabinetManager"].find(R"("Ants":[{"Info":{"TypeId":1,)"), std::string::npos)
+        << first["CabinetManager"];
+    EXPECT_NE(first["AvatarManager"].find(R"("Time":35)"), std::string::npos) << first["AvatarManager"];
 
     game.Restart();
     game.EnterGame();

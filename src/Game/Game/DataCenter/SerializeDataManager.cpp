@@ -13,6 +13,9 @@ using Base::GameEntry;
 void SerializeDataManager::LoadData() {
     Engine::Storage::SettingStore* setting = GameEntry::Setting;
     if (!setting) return;
+    // An unreadable settings file is left as it is: saving then fails too (and says so) instead
+    // of replacing the player's old save with a new game.
+    if (!setting->IsOpen()) Engine::Log::Error("存档读取失败:" + setting->LastError());
     for (const std::string& key : setting->Keys()) {
         if (key.find(headerName) == std::string::npos) continue;
         if (auto text = setting->Get(key)) InfoMap[key] = *text;
