@@ -3,8 +3,7 @@
 // against nlohmann's own dump and parse of the very same documents in the same run, and the
 // settings store's commit of all eight entries against the disk.
 //
-// The records mirror the saved layout of the cabinets, the warehouse and the market (same
-// members, same nesting, "$type" on the orders and the market), built on the colony record.
+// The records are the game's own: the cabinets', the warehouse's and the market's saved records.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -20,108 +19,24 @@
 #include "Engine/Storage/SettingStore.h"
 #include "Game/GameFunction/Ant/Ant.h"
 #include "Game/GameFunction/Ant/AntInfo.h"
+#include "Game/GameFunction/Cabinet/CabinetManagerData.h"
+#include "Game/GameFunction/Inventory/InventoryManagerData.h"
+#include "Game/GameFunction/Shop/Order/AntOrder.h"
+#include "Game/GameFunction/Shop/Order/BreedingBoxOrder.h"
+#include "Game/GameFunction/Shop/ShopManagerData.h"
 
 namespace {
 
 using Common::Utils::JsonHelper;
-using Engine::Json::Archive;
-using Engine::Json::OneOf;
-using Game::GameFunction::Ant::Ant;
 using Game::GameFunction::Ant::AntInfo;
 
-struct CabinetInfo {
-    std::int32_t Index = 0, Level = 0, Size = 0;
-    void Describe(Archive& a) {
-        a.Member("Index", Index);
-        a.Member("Level", Level);
-        a.Member("Size", Size);
-    }
-};
-struct Cabinet {
-    std::vector<Ant> Ants;
-    CabinetInfo info;
-    void Describe(Archive& a) {
-        a.Member("Ants", Ants);
-        a.Member("info", info);
-        a.ReadOnly("Index", info.Index);
-    }
-};
-struct CabinetManagerData {
-    Engine::Core::Dictionary<std::int32_t, Cabinet> Cabinets;
-    std::int32_t serial = 1;
-    void Describe(Archive& a) {
-        a.Member("Cabinets", Cabinets);
-        a.ReadOnly("SerialId", serial);
-    }
-};
-struct InventoryItem {
-    std::int32_t Id = 0, Number = 0;
-    void Describe(Archive& a) {
-        a.Member("Id", Id);
-        a.Member("Number", Number);
-    }
-};
-struct InventoryManagerData {
-    Engine::Core::Dictionary<std::int32_t, std::vector<AntInfo>> AntMap;
-    Engine::Core::Dictionary<std::int32_t, std::int32_t> BreedingBoxMap;
-    std::vector<InventoryItem> Items;
-    void Describe(Archive& a) {
-        a.Member("AntMap", AntMap);
-        a.Member("BreedingBoxMap", BreedingBoxMap);
-        a.Member("Items", Items);
-    }
-};
-struct OrderBase {
-    virtual ~OrderBase() = default;
-    std::int32_t SerialId = 0;
-    bool OwnerIsPlayer = false;
-    std::int32_t Price = 0;
-    virtual void Describe(Archive& a) {
-        a.Member("SerialId", SerialId);
-        a.Member("OwnerIsPlayer", OwnerIsPlayer);
-        a.Member("Price", Price);
-    }
-};
-struct AntOrder final : OrderBase {
-    static constexpr std::string_view JsonTypeName = "Game.GameFunction.Shop.AntOrder, Game.Runtime";
-    AntInfo Info;
-    void Describe(Archive& a) override {
-        OrderBase::Describe(a);
-        a.Member("Info", Info);
-    }
-};
-struct BreedingBoxOrder final : OrderBase {
-    static constexpr std::string_view JsonTypeName = "Game.GameFunction.Shop.BreedingBoxOrder, Game.Runtime";
-    std::int32_t BreedingBoxTypeId = 0, Number = 0;
-    void Describe(Archive& a) override {
-        OrderBase::Describe(a);
-        a.Member("BreedingBoxTypeId", BreedingBoxTypeId);
-        a.Member("Number", Number);
-    }
-};
-struct BaseShop {
-    virtual ~BaseShop() = default;
-    std::vector<std::shared_ptr<OrderBase>> OtherOrders, MyOrders;
-    std::int32_t serialId = 0, timer = 0;
-    virtual void Describe(Archive& a) {
-        a.Member("OtherOrders", OtherOrders, OneOf<AntOrder, BreedingBoxOrder>{});
-        a.Member("MyOrders", MyOrders, OneOf<AntOrder, BreedingBoxOrder>{});
-        a.ReadOnly("serialId", serialId);
-        a.ReadOnly("timer", timer);
-    }
-};
-struct SimpleShop final : BaseShop {
-    static constexpr std::string_view JsonTypeName = "Game.GameFunction.Shop.SimpleShop, Game.Runtime";
-    void Describe(Archive& a) override {
-        BaseShop::Describe(a);
-        a.ReadOnly("cycleTime", 7);
-        a.ReadOnly("completeProbability", 0.5f);
-    }
-};
-struct ShopManagerData {
-    std::unique_ptr<BaseShop> shop = std::make_unique<SimpleShop>();
-    void Describe(Archive& a) { a.Member("shop", shop, OneOf<SimpleShop>{}); }
-};
+using Game::GameFunction::Cabinet::Cabinet;
+using Game::GameFunction::Cabinet::CabinetManagerData;
+using Game::GameFunction::Inventory::InventoryManagerData;
+using Game::GameFunction::Shop::AntOrder;
+using Game::GameFunction::Shop::BreedingBoxOrder;
+using Game::GameFunction::Shop::OrderBase;
+using Game::GameFunction::Shop::ShopManagerData;
 
 AntInfo RandomColony(Engine::Random& r, std::int32_t serial) {
     return AntInfo{r.NextBelow(6),   1 + r.NextBelow(3), r.NextBelow(5000),
@@ -141,11 +56,8 @@ struct LargeGame {
         for (int c = 0; c < 3; ++c) {
             Cabinet& cab = cabinets.Cabinets[c];
             cab.info.Index = c;
-            for (int i = 0; i < 10000; ++i) {
-                Ant ant = Ant::Creat(RandomColony(r, serial++), r.NextBelow(8));
-                ant.CabinetIndex = c;
-                cab.Ants.push_back(ant);
-            }
+            for (int i = 0; i < 10000; ++i)
+                cab.PlaceAnt(RandomColony(r, serial++), r.NextBelow(8));
         }
         for (int i = 0; i < 30000; ++i) {
             AntInfo info = RandomColony(r, serial++);
