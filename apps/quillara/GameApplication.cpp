@@ -78,7 +78,8 @@ int GameApplication::Main(int argc, const char* const* argv, std::ostream& out, 
     return Run(parsed.Options, err);
 }
 
-int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::ostream& err) {
+int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::ostream& err,
+                         FrameRunner runner) {
     if (options.Seed) Engine::Random::Shared().Seed(*options.Seed);
     const std::string data = DataFolder(options);
     std::error_code ec;
@@ -128,7 +129,7 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
             err << "quillara: the launch scene could not be loaded from " << project.string() << "\n";
             return 1;
         }
-        const int code = loop.Run();
+        const int code = runner ? runner(loop) : loop.Run();
         framework.Shutdown();
         Game::Extension::AppUtility::Attach(nullptr, nullptr);
         return session ? session->ExitCode() : code;

@@ -1,0 +1,70 @@
+// Process start to the main menu's first frame, headless, against a process that only
+// initialises SDL and opens the same offscreen window; both measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+int Spawn(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (rc != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string DataFolder() {
+    static const std::string folder = [] {
+        auto dir =
+            std::filesystem::temp_directory_path() / ("quillara-bench-startup-" + std::to_string(getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        // Agree to the consent once: the measured runs start at the menu like a returning player's.
+        Spawn({QUILLARA_GAME_EXE, "--headless", "--data-dir", dir.string(), "--script",
+               QUILLARA_CONSENT_SCRIPT});
+        return dir.string();
+    }();
+    return folder;
+}
+
+void BM_GameToMainMenu(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const std::string data = DataFolder();
+    for (auto _ : state)
+        if (Spawn({QUILLARA_GAME_EXE, "--headless", "--data-dir", data, "--script", QUILLARA_MENU_SCRIPT}) !=
+            0)
+            state.SkipWithError("the game did not reach the menu");
+}
+BENCHMARK(BM_GameToMainMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+void BM_SdlWindowOnly(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    for (auto _ : state)
+        if (Spawn({QUILLARA_SDL_ONLY_EXE}) != 0) state.SkipWithError("no window");
+}
+BENCHMARK(BM_SdlWindowOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+} // namespace
+
+BENCHMARK_MAIN();
