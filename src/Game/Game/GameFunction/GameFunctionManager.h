@@ -4,6 +4,7 @@
 // host of routines that functions run over several frames (StartRoutine, from the scene's Component).
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -31,8 +32,11 @@ class GameFunctionManager : public Base::GameComponentT<GameFunctionManager> {
 
     // The registered function whose class is exactly T, or null with an error line.
     template <class T> T* GetFunction() const {
-        for (const auto& f : m_gameFunctions) {
-            if (typeid(*f) == typeid(T)) return static_cast<T*>(f.get());
+        // A class that is no game function at all (the market's base class) can only miss.
+        if constexpr (std::is_base_of_v<IGameFunction, T>) {
+            for (const auto& f : m_gameFunctions) {
+                if (typeid(*f) == typeid(T)) return static_cast<T*>(f.get());
+            }
         }
         ReportMissing(typeid(T));
         return nullptr;

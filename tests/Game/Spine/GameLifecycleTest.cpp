@@ -1,0 +1,94 @@
+// The lifecycle of the eight real game functions across entries into the game, saves and runs.
+#include <gtest/gtest.h>
+
+#include "Engine/Core/Log.h"
+#include "Game/Event/Time/TimePassedEventArgs.h"
+#include "Game/GameFunction/Avatar/AvatarManager.h"
+#include "Game/GameFunction/Collect/CollectManager.h"
+#include "Game/GameFunction/Shop/BaseShop.h"
+#include "Game/GameFunction/Shop/ShopManager.h"
+#include "Game/Support/GameHarness.h"
+
+namespace {
+
+using Game::Event::TimePassedEventArgs;
+using Game::GameFunction::Avatar::AvatarManager;
+using Game::GameFunction::Collect::CollectManager;
+
+class GameLifecycle : public ::testing::Test {
+  protected:
+    TestSupport::GameHarness game{21};
+    void Week() {
+        game.Fire(TimePassedEventArgs::Creat(7));
+        game.Frames(6);
+    }
+    AvatarManager& Avatar() { return *game.Function<AvatarManager>(); }
+};
+
+TEST_F(GameLifecycle, EveryEntryWithoutASaveStartsANewGame) {
+    game.EnterGame();
+    game.Frame();
+    Week();
+    EXPECT_EQ(Avatar().Data->Time, 7);
+    game.LeaveGame();
+    game.EnterGame();
+    game.Frame();
+    EXPECT_EQ(Avatar().Data->Time, 0);
+    EXPECT_EQ(Avatar().Data->Money, 5000);
+}
+
+TEST_F(GameLifecycle, EnteringAgainRestoresTheLastSaveExactly) {
+    game.EnterGame();
+    game.Frame();
+    Week();
+    game.Save();
+    game.Frame();
+    Week(); // not saved
+    EXPECT_EQ(Avatar().Data->Time, 14);
+    game.LeaveGame();
+    game.EnterGame();
+    game.Frame();
+    EXPECT_EQ(Avatar().Data->Time, 7);
+}
+
+TEST_F(GameLifecycle, SomeSavedRecordsLoadAndTheOthersStartFresh) {
+    game.Settings->Set("Serialize.AvatarManager", R"({"Time":70})");
+    ASSERT_TRUE(game.Settings->Save());
+    game.Restart();
+    game.EnterGame();
+    game.Frame();
+    EXPECT_EQ(Avatar().Data->Time, 70);
+    EXPECT_EQ(Avatar().Data->Money, 0); // loaded: no FirstInit, so no 5000 coins
+    EXPECT_EQ(game.Function<CollectManager>()->Data->CurrentTime, 2);
+}
+
+TEST_F(GameLifecycle, AfterClearingNoFunctionHearsEvents) {
+    game.EnterGame();
+    game.Frame();
+    game.LeaveGame();
+    Week();
+    Week();
+    EXPECT_EQ(Avatar().Data->Time, 0);
+    EXPECT_EQ(game.Functions->Count(), 8u);
+}
+
+TEST_F(GameLifecycle, TwoWeeksFiredInOneFrameBothArrive) {
+    game.EnterGame();
+    game.Frame();
+    game.Fire(TimePassedEventArgs::Creat(7));
+    game.Fire(TimePassedEventArgs::Creat(7));
+    game.Frames(8);
+    EXPECT_EQ(Avatar().Data->Time, 14);
+}
+
+TEST_F(GameLifecycle, TheAbstractMarketIsNotAGameFunction) {
+    game.EnterGame();
+    Engine::Log::Capture log;
+    EXPECT_EQ(game.Function<Game::GameFunction::Shop::BaseShop>(), nullptr);
+    EXPECT_TRUE(log.HasError("GameFunctionManager未找到对应组件Game.GameFunction.Shop.BaseShop,返回null"));
+    using MarketFunction = Game::GameFunction::GameFunction<Game::GameFunction::Shop::ShopManagerData>;
+    EXPECT_EQ(game.Function<MarketFunction>(), nullptr); // the base of the registered class
+    EXPECT_NE(game.Function<Game::GameFunction::Shop::ShopManager>(), nullptr);
+}
+
+} // namespace
