@@ -137,6 +137,12 @@ TEST_F(InputTest, InjectedTouchesBehaveLikeFingers) {
     EXPECT_TRUE(input.BackReleased());
 }
 
+TEST_F(InputTest, AMouseMovingWithoutAPressMovesOnlyThePointer) {
+    input.HandleEvent(Mouse(SDL_MOUSEMOTION, 300, 220));
+    EXPECT_EQ(input.TouchCount(), 0);
+    EXPECT_EQ(input.PointerPosition(), (Vector2{300, 500}));
+}
+
 TEST_F(InputTest, LosingFocusCancelsTouches) {
     input.HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10));
     SDL_Event e{};
