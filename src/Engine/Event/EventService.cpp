@@ -16,19 +16,38 @@ int AllocateEventId() {
 
 EventService::~EventService() { ClearQueue(); }
 
+namespace {
+// Far above the few dozen event classes a game has; refuses ids that would make the table huge.
+constexpr int MaxEventId = 1 << 16;
+} // namespace
+
+std::vector<EventHandler>* EventService::Handlers(int id) {
+    if (id < 0 || static_cast<std::size_t>(id) >= m_handlers.size()) return nullptr;
+    return &m_handlers[static_cast<std::size_t>(id)];
+}
+
+const std::vector<EventHandler>* EventService::Handlers(int id) const {
+    if (id < 0 || static_cast<std::size_t>(id) >= m_handlers.size()) return nullptr;
+    return &m_handlers[static_cast<std::size_t>(id)];
+}
+
 bool EventService::Subscribe(int id, const EventHandler& handler) {
+    if (id < 0 || id >= MaxEventId) {
+        Log::Error("Event id '" + std::to_string(id) + "' is invalid.");
+        return false;
+    }
     if (Check(id, handler)) {
         Log::Error("Event handler is already subscribed to event '" + std::to_string(id) + "'.");
         return false;
     }
-    m_handlers[id].push_back(handler);
+    if (static_cast<std::size_t>(id) >= m_handlers.size()) m_handlers.resize(static_cast<std::size_t>(id) + 1);
+    m_handlers[static_cast<std::size_t>(id)].push_back(handler);
     return true;
 }
 
 bool EventService::Unsubscribe(int id, const EventHandler& handler) {
-    auto it = m_handlers.find(id);
-    if (it != m_handlers.end()) {
-        for (auto& h : it->second) {
+    if (auto* list = Handlers(id)) {
+        for (auto& h : *list) {
             if (h.m_removed || !h.SameAs(handler)) continue;
             // During delivery the slot is only marked, so indices held by the pass stay valid.
             h.m_removed = true;
@@ -42,62 +61,60 @@ bool EventService::Unsubscribe(int id, const EventHandler& handler) {
 }
 
 bool EventService::Check(int id, const EventHandler& handler) const {
-    auto it = m_handlers.find(id);
-    if (it == m_handlers.end()) return false;
-    return std::any_of(it->second.begin(), it->second.end(),
+    const auto* list = Handlers(id);
+    if (list == nullptr) return false;
+    return std::any_of(list->begin(), list->end(),
                        [&](const EventHandler& h) { return !h.m_removed && h.SameAs(handler); });
 }
 
 std::size_t EventService::HandlerCount(int id) const {
-    auto it = m_handlers.find(id);
-    if (it == m_handlers.end()) return 0;
+    const auto* list = Handlers(id);
+    if (list == nullptr) return 0;
     return static_cast<std::size_t>(
-        std::count_if(it->second.begin(), it->second.end(), [](const EventHandler& h) { return !h.m_removed; }));
+        std::count_if(list->begin(), list->end(), [](const EventHandler& h) { return !h.m_removed; }));
 }
 
-bool EventService::Fire(Sender sender, EventArgs* e) {
-    if (e == nullptr) {
-        Log::Error("Event is invalid.");
-        return false;
-    }
-    m_queue.push_back({sender, e});
-    return true;
+bool EventService::FireNull() {
+    Log::Error("Event is invalid.");
+    return false;
 }
 
 void EventService::Update() {
     if (m_delivering > 0) return; // one pass at a time; a nested call would reorder the queue
     ++m_delivering;
-    while (!m_queue.empty()) {
-        Queued q = m_queue.front();
-        m_queue.pop_front();
+    while (m_head < m_queue.size()) {
+        const Queued q = m_queue[m_head++];
         const int id = q.args->Id();
-        auto it = m_handlers.find(id);
-        if (it != m_handlers.end()) {
-            // Rehashing keeps element addresses, so the list pointer survives new subscriptions;
-            // re-read the list every step, since a handler may subscribe (and reallocate) it.
-            const std::vector<EventHandler>* list = &it->second;
-            for (std::size_t i = 0; i < list->size(); ++i) {
-                const EventHandler h = (*list)[i];
-                if (h.m_removed) continue;
-                h.Invoke(q.sender, *q.args);
-            }
+        // Re-fetch the list every step: a handler may subscribe to this id (reallocating the
+        // list) or to a new id (reallocating the table).
+        for (std::size_t i = 0;; ++i) {
+            const auto* list = Handlers(id);
+            if (list == nullptr || i >= list->size()) break;
+            const EventHandler h = (*list)[i];
+            if (h.m_removed) continue;
+            h.Invoke(q.sender, *q.args);
         }
         q.args->Release();
     }
+    m_queue.clear();
+    m_head = 0;
     --m_delivering;
     if (m_dirty) Compact();
 }
 
 void EventService::ClearQueue() {
-    while (!m_queue.empty()) {
-        EventArgs* e = m_queue.front().args;
-        m_queue.pop_front();
-        e->Release();
+    // Releasing may not fire, so a plain walk over what is left is enough.
+    for (std::size_t i = m_head; i < m_queue.size(); ++i) m_queue[i].args->Release();
+    if (m_delivering > 0) {
+        m_head = m_queue.size(); // the running pass ends and empties the vector itself
+        return;
     }
+    m_queue.clear();
+    m_head = 0;
 }
 
 void EventService::Compact() {
-    for (auto& [id, list] : m_handlers) {
+    for (auto& list : m_handlers) {
         list.erase(std::remove_if(list.begin(), list.end(), [](const EventHandler& h) { return h.m_removed; }),
                    list.end());
     }

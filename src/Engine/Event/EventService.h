@@ -7,9 +7,7 @@
 // call, so subscribing or unsubscribing from inside a handler is safe.
 #include <cstdint>
 #include <cstring>
-#include <deque>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include "Engine/Event/EventArgs.h"
@@ -75,13 +73,17 @@ public:
     }
 
     // Queues the event; no handler runs here. A null event is an error (logged, false).
-    bool Fire(Sender sender, EventArgs* e);
+    bool Fire(Sender sender, EventArgs* e) {
+        if (e == nullptr) return FireNull();
+        m_queue.push_back({sender, e});
+        return true;
+    }
 
     // Delivers every queued event, including those fired during this pass, then returns each
     // event object to its pool.
     void Update();
 
-    std::size_t QueuedCount() const { return m_queue.size(); }
+    std::size_t QueuedCount() const { return m_queue.size() - m_head; }
     // Drops every queued event (returned to the pools) without delivering it.
     void ClearQueue();
 
@@ -91,9 +93,16 @@ private:
         EventArgs* args;
     };
     void Compact();
+    bool FireNull();
+    std::vector<EventHandler>* Handlers(int id);
+    const std::vector<EventHandler>* Handlers(int id) const;
 
-    std::unordered_map<int, std::vector<EventHandler>> m_handlers;
-    std::deque<Queued> m_queue;
+    // Ids are small consecutive numbers (AllocateEventId), so the handler lists are indexed by
+    // id; the queue is a vector consumed from m_head and emptied after each pass. Both keep the
+    // per-event cost of delivery to a few nanoseconds.
+    std::vector<std::vector<EventHandler>> m_handlers;
+    std::vector<Queued> m_queue;
+    std::size_t m_head = 0;
     int m_delivering = 0;
     bool m_dirty = false;
 };
