@@ -3,14 +3,18 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 
+#include "Common/Utils/Runtime/Extension/Resource/PackageResourceManager.h"
+#include "Common/Utils/Runtime/Extension/Resource/ResourceOptions.h"
 #include "Engine/Automation/AutomationSession.h"
 #include "Engine/Automation/LaunchOptions.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Framework/BaseComponent.h"
 #include "Engine/Framework/Framework.h"
+#include "Engine/Framework/Resource/ResourceComponent.h"
 #include "Engine/Framework/UI/UIComponent.h"
 #include "Engine/Platform/FrameLoop.h"
 #include "Engine/Platform/PlatformComponents.h"
@@ -51,6 +55,20 @@ void RegisterComponents() {
     Game::Extension::ComponentRegistry::Register(factory);
 }
 
+// The shipped game loads its layouts and entity templates from the asset package (offline from
+// the built-in files unless the command line asks for another mode).
+std::optional<Common::Resource::ResourceOptions> PackageOptions(const Engine::Automation::LaunchOptions& options,
+                                                                const std::string& data,
+                                                                const fs::path& project, std::string& error) {
+    auto resource = Common::Resource::ResourceOptions::Defaults();
+    resource.DataFolder = data;
+    resource.ProjectFolder = project.string();
+    if (options.PlayMode && !resource.Apply("--play-mode", *options.PlayMode, error)) return std::nullopt;
+    if (options.AssetHost && !resource.Apply("--asset-host", *options.AssetHost, error)) return std::nullopt;
+    if (!error.empty()) return std::nullopt;
+    return resource;
+}
+
 } // namespace
 
 std::string GameApplication::DataFolder(const Engine::Automation::LaunchOptions& options) {
@@ -87,6 +105,11 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
     const fs::path project = ProjectFolder();
 
     std::string error;
+    auto resourceOptions = PackageOptions(options, data, project, error);
+    if (!resourceOptions) {
+        err << "quillara: " << error << "\n" << Engine::Automation::Usage();
+        return 2;
+    }
     Engine::Platform::WindowOptions windowOptions;
     windowOptions.headless = options.Headless;
     auto window = Engine::Platform::Window::Create(windowOptions, &error);
@@ -107,9 +130,10 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
 
         Framework::Options frameworkOptions;
         frameworkOptions.DataFolder = data;
-        frameworkOptions.PlainFilesProjectFolder = project;
         frameworkOptions.AddDefaultUIGroups = false;
         Framework framework(world, frameworkOptions);
+        framework.Resource().SetResourceManager(
+            std::make_unique<Common::Resource::PackageResourceManager>(*resourceOptions));
         AddFormGroups(framework.UI());
         Game::Extension::AppUtility::Attach(&framework, &preferences);
 

@@ -24,6 +24,10 @@ bool Apply(LaunchOptions& o, std::string_view name, std::string_view value, std:
         o.Script = std::string(value);
     else if (name == "--screenshots")
         o.Screenshots = std::string(value);
+    else if (name == "--play-mode")
+        o.PlayMode = std::string(value);
+    else if (name == "--asset-host")
+        o.AssetHost = std::string(value);
     else if (name == "--seed") {
         std::uint64_t seed = 0;
         if (!ParseSeed(value, seed)) {
@@ -36,7 +40,8 @@ bool Apply(LaunchOptions& o, std::string_view name, std::string_view value, std:
 }
 
 bool TakesValue(std::string_view name) {
-    return name == "--data-dir" || name == "--seed" || name == "--script" || name == "--screenshots";
+    return name == "--data-dir" || name == "--seed" || name == "--script" || name == "--screenshots" ||
+           name == "--play-mode" || name == "--asset-host";
 }
 
 } // namespace
@@ -83,7 +88,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
 }
 
 std::string_view Usage() {
-    return "usage: quillara [--data-dir DIR] [--seed N] [--headless] [--script FILE] [--screenshots DIR]\n";
+    return "usage: quillara [--data-dir DIR] [--seed N] [--headless] [--script FILE] [--screenshots DIR]\n"
+           "                [--play-mode offline|host|web|editor] [--asset-host URL]\n";
 }
 
 } // namespace Engine::Automation

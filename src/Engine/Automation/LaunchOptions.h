@@ -1,6 +1,7 @@
 #pragma once
 // What the game's command line asks for:
 //   quillara [--data-dir DIR] [--seed N] [--headless] [--script FILE] [--screenshots DIR]
+//            [--play-mode offline|host|web|editor] [--asset-host URL]
 // Each option also takes the --name=value form. ParseCommandLine never exits the process; the
 // caller prints Error() and Usage() and returns 2 when parsing fails.
 #include <cstdint>
@@ -17,6 +18,9 @@ struct LaunchOptions {
     bool Headless = false;
     std::optional<std::string> Script;
     std::optional<std::string> Screenshots;
+    // Resource loading: kept as text here and checked by the resource settings that own them.
+    std::optional<std::string> PlayMode;
+    std::optional<std::string> AssetHost;
     bool Help = false;
 };
 
