@@ -17,6 +17,11 @@ void CameraUtility::MoveMainCameraTo(float x, float y, float z) {
     if (auto* camera = Engine::Render::Camera::Main()) camera->Object()->SetPosition({x, y, z});
 }
 
+float CameraUtility::MainCameraPixelsPerUnit(float fallback) {
+    auto* camera = Engine::Render::Camera::Main();
+    return camera && camera->PixelsPerUnit() > 0.0f ? camera->PixelsPerUnit() : fallback;
+}
+
 Common::Utils::Vector3 CameraUtility::MainCameraPosition() {
     auto* camera = Engine::Render::Camera::Main();
     if (!camera) return {};

@@ -11,6 +11,8 @@ class CameraUtility {
     static void MoveMainCameraBy(float x, float y, float z);
     static void MoveMainCameraTo(float x, float y, float z);
     static Common::Utils::Vector3 MainCameraPosition();
+    // Screen pixels per world unit of the main camera; `fallback` without a camera.
+    static float MainCameraPixelsPerUnit(float fallback);
     // The origin and direction of the ray from the main camera through a screen point.
     static bool ScreenPointToRay(Common::Utils::Vector2 screen, Common::Utils::Vector3& origin,
                                  Common::Utils::Vector3& direction);

@@ -99,8 +99,10 @@ void SimpleGame::Drag(float elapseSeconds) {
         const Common::Utils::Vector2 pos = InputUtility::Touch0Position();
         offset = {pos.x - lastPos.x, pos.y - lastPos.y};
         lastPos = pos;
-        if (targetCamera)
-            CameraUtility::MoveMainCameraBy(offset.x / -PixelsPerUnit, offset.y / -PixelsPerUnit, 0.0f);
+        // The house view draws at the camera's own scale (zoomed out so the whole house fits), so
+        // the pan divides by that scale: the house stays under the finger.
+        const float ppu = CameraUtility::MainCameraPixelsPerUnit(PixelsPerUnit);
+        if (targetCamera) CameraUtility::MoveMainCameraBy(offset.x / -ppu, offset.y / -ppu, 0.0f);
         break;
     }
     case TouchPhase::Ended:

@@ -1,6 +1,7 @@
 #pragma once
 // The house of the game: three cabinets, the floor and the computer shown as entities, the camera
-// dragged with one finger (100 screen pixels per world unit) and a short touch on a piece of
+// dragged with one finger (following it at the camera's scale; 100 screen pixels per world unit
+// when no camera says otherwise) and a short touch on a piece of
 // furniture turned into its tap. Nothing reaches the house while a pop-up is open.
 #include <memory>
 
