@@ -1,5 +1,8 @@
 #include "Game/Extension/InputUtility.h"
 
+#include "Engine/Scene/World.h"
+#include "Engine/UI/UISystem.h"
+
 #include "Engine/Input/Input.h"
 
 namespace Game::Extension {
@@ -49,3 +52,8 @@ bool InputUtility::BackKeyReleased() {
 }
 
 } // namespace Game::Extension
+
+bool Game::Extension::InputUtility::PressHeldByInterface() {
+    auto* world = Engine::Scene::World::Current();
+    return world && Engine::UI::UISystem::Of(*world).IsPointerCaptured();
+}

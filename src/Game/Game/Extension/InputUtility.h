@@ -15,6 +15,9 @@ class InputUtility {
     static Common::Utils::Vector2 Touch0Position();
     static Common::Utils::Vector2 PointerPosition();
     static bool BackKeyReleased();
+    // The press now held began on an element of the interface (a bar button, say), so the house
+    // behind it must not take it.
+    static bool PressHeldByInterface();
 };
 
 } // namespace Game::Extension

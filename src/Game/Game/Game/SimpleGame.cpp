@@ -89,7 +89,13 @@ void SimpleGame::Drag(float elapseSeconds) {
     auto* dialogs = ui ? ui->GetUIGroup("Dialog") : nullptr;
     if (dialogs && dialogs->UIFormCount() > 0) return;
     if (InputUtility::TouchCount() == 0) return;
-    switch (InputUtility::Touch0Phase()) {
+    const TouchPhase phase = InputUtility::Touch0Phase();
+    if (phase == TouchPhase::Began) pressOnInterface = InputUtility::PressHeldByInterface();
+    if (pressOnInterface) {
+        if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) pressOnInterface = false;
+        return;
+    }
+    switch (phase) {
     case TouchPhase::Began:
         lastPos = InputUtility::PointerPosition();
         holdTime = 0.0f;

@@ -37,6 +37,7 @@ class SimpleGame : public GameBase {
     int serialId = 0;
     bool targetCamera = false; // whether the scene has a main camera to move
     float holdTime = 0.0f;
+    bool pressOnInterface = false; // the held press began on a bar or button: not the house's
     Common::Utils::Vector2 lastPos{};
     Common::Utils::Vector2 offset{};
 };
