@@ -27,6 +27,7 @@
 #include "Game/Extension/AppUtility.h"
 #include "Game/Extension/AssetUtility.h"
 #include "Game/Extension/ComponentRegistry.h"
+#include "Game/UI/UILogic/LoadingScreen.h"
 #include "Game/UI/UILogic/UIGroupHelper.h"
 #include "ProjectSprites.h"
 
@@ -67,6 +68,18 @@ std::optional<Common::Resource::ResourceOptions> PackageOptions(const Engine::Au
     if (options.AssetHost && !resource.Apply("--asset-host", *options.AssetHost, error)) return std::nullopt;
     if (!error.empty()) return std::nullopt;
     return resource;
+}
+
+// The loading bar's figure: bytes of the package fetched so far, or unknown (a sweeping bar)
+// while nothing is being downloaded.
+Game::UI::LoadingScreen::ProgressSource DownloadProgress(const Common::Resource::PackageResourceManager& manager) {
+    return [&manager]() -> float {
+        const auto* package = manager.Package();
+        if (!package) return -1.0f;
+        const auto [done, total] = package->OnDemandDownloadProgress();
+        if (total == 0) return -1.0f;
+        return static_cast<float>(static_cast<double>(done) / static_cast<double>(total));
+    };
 }
 
 } // namespace
@@ -132,8 +145,9 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
         frameworkOptions.DataFolder = data;
         frameworkOptions.AddDefaultUIGroups = false;
         Framework framework(world, frameworkOptions);
-        framework.Resource().SetResourceManager(
-            std::make_unique<Common::Resource::PackageResourceManager>(*resourceOptions));
+        auto packageManager = std::make_unique<Common::Resource::PackageResourceManager>(*resourceOptions);
+        Game::UI::LoadingScreen::SetProgressSource(DownloadProgress(*packageManager));
+        framework.Resource().SetResourceManager(std::move(packageManager));
         AddFormGroups(framework.UI());
         Game::Extension::AppUtility::Attach(&framework, &preferences);
 
@@ -155,6 +169,7 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
         }
         const int code = runner ? runner(loop) : loop.Run();
         framework.Shutdown();
+        Game::UI::LoadingScreen::SetProgressSource(nullptr);
         Game::Extension::AppUtility::Attach(nullptr, nullptr);
         return session ? session->ExitCode() : code;
     }
