@@ -142,6 +142,16 @@ bool KeyValueFile::WriteAll(const std::vector<std::pair<const std::string*, cons
     return ok;
 }
 
+bool KeyValueFile::Save(const std::unordered_map<std::string, Value>& values, std::set<std::string>& removed) {
+    std::vector<std::pair<const std::string*, const Value*>> entries;
+    entries.reserve(values.size());
+    for (const auto& [key, value] : values)
+        entries.emplace_back(&key, &value);
+    if (!WriteAll(entries, std::vector<std::string>(removed.begin(), removed.end()))) return false;
+    removed.clear();
+    return true;
+}
+
 bool KeyValueFile::WriteRows(const std::vector<std::pair<const std::string*, const Value*>>& entries,
                              const std::vector<std::string>& removed) {
     if (!Exec("BEGIN IMMEDIATE")) return false;

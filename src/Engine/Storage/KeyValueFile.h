@@ -7,7 +7,9 @@
 // during a read or a write, so nothing holds it while the game runs.
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -32,6 +34,10 @@ class KeyValueFile {
     // Replaces the given entries and deletes the removed keys, all in one transaction.
     bool WriteAll(const std::vector<std::pair<const std::string*, const Value*>>& entries,
                   const std::vector<std::string>& removed);
+
+    // The stores' save: every value in memory, and the keys removed since the last save (cleared
+    // once the transaction has committed).
+    bool Save(const std::unordered_map<std::string, Value>& values, std::set<std::string>& removed);
 
     const std::filesystem::path& File() const { return m_file; }
     const std::string& LastError() const { return m_error; }

@@ -52,14 +52,7 @@ bool PreferenceStore::DeleteKey(const std::string& key) {
 }
 
 bool PreferenceStore::Save() {
-    std::vector<std::pair<const std::string*, const KeyValueFile::Value*>> entries;
-    entries.reserve(m_values.size());
-    for (const auto& [key, value] : m_values)
-        entries.emplace_back(&key, &value);
-    std::vector<std::string> removed(m_removed.begin(), m_removed.end());
-    if (!m_file.WriteAll(entries, removed)) return false;
-    m_removed.clear();
-    return true;
+    return m_file.Save(m_values, m_removed);
 }
 
 } // namespace Engine::Storage
