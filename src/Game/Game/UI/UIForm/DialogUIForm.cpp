@@ -1,5 +1,7 @@
 #include "Game/UI/UIForm/DialogUIForm.h"
 
+#include "Engine/UI/RectTransform.h"
+
 #include "Engine/Core/Log.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Label.h"
@@ -9,6 +11,7 @@ namespace Game::UI {
 void DialogUIForm::OnInit(const UserData& userData) {
     BaseUILogic::OnInit(userData);
     TitleText = FindField<Engine::UI::Label>("TitleText");
+    window = FindField<Engine::UI::RectTransform>("Window");
     ConfirmText = FindField<Engine::UI::Label>("ConfirmText");
     OtherText = FindField<Engine::UI::Label>("OtherText");
     CancelText = FindField<Engine::UI::Label>("CancelText");
@@ -16,6 +19,14 @@ void DialogUIForm::OnInit(const UserData& userData) {
     ConfirmButton = FindField<Engine::UI::Button>("ConfirmButton");
     OtherButton = FindField<Engine::UI::Button>("OtherButton");
     CancelButton = FindField<Engine::UI::Button>("CancelButton");
+}
+
+void DialogUIForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
+    BaseUILogic::OnDepthChanged(uiGroupDepth, depthInUIGroup);
+    if (!window) return;
+    // Four steps at most: a long pile would walk off the screen.
+    const float step = StackStep * static_cast<float>((depthInUIGroup > 0 ? depthInUIGroup - 1 : 0) % 4);
+    window->anchoredPosition = {step, step};
 }
 
 void DialogUIForm::OnOpen(const UserData& userData) {

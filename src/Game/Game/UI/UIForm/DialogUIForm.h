@@ -8,6 +8,7 @@
 namespace Engine::UI {
 class Label;
 class Button;
+class RectTransform;
 } // namespace Engine::UI
 
 namespace Game::UI {
@@ -18,6 +19,9 @@ class DialogUIForm : public BaseUILogic {
 
     void OnInit(const UserData& userData) override;
     void OnOpen(const UserData& userData) override;
+    // Dialogs stacked in one group step down and to the right, so one waiting underneath shows.
+    void OnDepthChanged(int uiGroupDepth, int depthInUIGroup) override;
+    static constexpr float StackStep = 24.0f;
 
     const DialogInfo& Info() const { return info; }
 
@@ -36,6 +40,7 @@ class DialogUIForm : public BaseUILogic {
     void Press(const DialogInfo::Action DialogInfo::*action);
 
     DialogInfo info;
+    Engine::UI::RectTransform* window = nullptr;
 };
 
 } // namespace Game::UI
