@@ -2,6 +2,7 @@
 
 #include "Engine/Framework/UI/UIComponent.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/World.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/Entity/EntityData/CabinetData.h"
 #include "Game/Entity/EntityData/FloorData.h"
@@ -28,13 +29,26 @@ using Extension::EntityExtension;
 using Extension::InputUtility;
 using Extension::TouchPhase;
 
+namespace {
+
+// The room's walls belong to the house view: hidden outside the game, so the main menu neither
+// decodes nor draws them behind its own picture.
+void ShowWalls(bool shown) {
+    auto* world = Engine::Scene::World::Current();
+    auto* root = world ? world->SceneRoot() : nullptr;
+    if (auto* walls = root ? root->FindChild("Walls") : nullptr) walls->SetActive(shown);
+}
+
+} // namespace
+
 SimpleGame::SimpleGame() = default;
-SimpleGame::~SimpleGame() = default;
+SimpleGame::~SimpleGame() { ShowWalls(false); }
 
 void SimpleGame::Init() {
     baseFloor = std::make_unique<House::Floor>(Common::Utils::Vector2Int{3, 4});
     targetCamera = CameraUtility::HasMainCamera();
     serialId = 0;
+    ShowWalls(true);
     ShowHouse();
 }
 
