@@ -35,7 +35,8 @@ function(quillara_gtest NAME)
   add_executable(${NAME} ${srcs})
   target_include_directories(${NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${NAME} PRIVATE ${T_LINKS} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${NAME} DISCOVERY_MODE PRE_TEST
+  # A loaded 2-core CI machine can take seconds to start a sanitized binary just to list it.
+  gtest_discover_tests(${NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;QUILLARA_SOURCE_DIR=${CMAKE_SOURCE_DIR};QUILLARA_BINARY_DIR=${CMAKE_BINARY_DIR}")
 endfunction()
 
