@@ -4,23 +4,14 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Framework/Resource/ResourceComponent.h"
-#include "Engine/Framework/UI/UIComponent.h"
+#include "Engine/Framework/Resource/TemplateAsset.h"
 #include "Engine/Scene/GameObject.h"
-#include "Engine/Scene/TemplateLoader.h"
 #include "Engine/Scene/World.h"
 
 namespace Engine::Framework::Entity {
 
-namespace {
-
-::Engine::Scene::TemplateResult DecodeTemplate(const Resource::Asset& asset) {
-    return ::Engine::Scene::TemplateLoader().Parse(asset.Text(), asset.Name());
-}
-
-} // namespace
-
 EntityComponent::EntityComponent(::Engine::Scene::World& world, Resource::ResourceComponent& resource)
-    : m_world(world), m_resource(resource), m_decoder(DecodeTemplate), m_alive(std::make_shared<bool>(true)) {
+    : m_world(world), m_resource(resource), m_decoder(Resource::DecodeTemplate), m_alive(std::make_shared<bool>(true)) {
     m_root = &m_world.CreateObject("Entities");
     m_world.DontDestroyOnLoad(*m_root);
 }
@@ -144,7 +135,7 @@ Entity* EntityComponent::CreateEntity(const Loading& request, const Resource::As
         error = "the logic factory made nothing";
         return nullptr;
     }
-    decoded.root->SetName(UI::UIComponent::BaseName(request.assetName));
+    decoded.root->SetName(Resource::AssetBaseName(request.assetName));
     decoded.root->SetActive(true);
     auto& object = GetEntityGroup(request.groupName)->Object().AddChild(std::move(decoded.root));
     auto entity = std::make_unique<Entity>();

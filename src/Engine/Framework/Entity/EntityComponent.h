@@ -19,6 +19,7 @@
 #include "Engine/Framework/Entity/EntityGroup.h"
 #include "Engine/Framework/Entity/EntityLogic.h"
 #include "Engine/Framework/Resource/IResourceManager.h"
+#include "Engine/Framework/Resource/TemplateAsset.h"
 #include "Engine/Framework/UserData.h"
 #include "Engine/Scene/TemplateResult.h"
 
@@ -36,7 +37,7 @@ namespace Engine::Framework::Entity {
 class EntityComponent {
   public:
     using LogicFactory = std::function<std::unique_ptr<EntityLogic>()>;
-    using TemplateDecoder = std::function<::Engine::Scene::TemplateResult(const Resource::Asset&)>;
+    using TemplateDecoder = Resource::TemplateDecoder;
     using ShowFailureListener = std::function<void(
         int entityId, const std::string& entityAssetName, const std::string& entityGroupName,
         const std::string& errorMessage, const UserData& userData)>;

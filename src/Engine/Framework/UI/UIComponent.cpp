@@ -4,23 +4,15 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Framework/Resource/ResourceComponent.h"
+#include "Engine/Framework/Resource/TemplateAsset.h"
 #include "Engine/Scene/GameObject.h"
-#include "Engine/Scene/TemplateLoader.h"
 #include "Engine/Scene/World.h"
 #include "Engine/UI/RectTransform.h"
 
 namespace Engine::Framework::UI {
 
-namespace {
-
-::Engine::Scene::TemplateResult DecodeTemplate(const Resource::Asset& asset) {
-    return ::Engine::Scene::TemplateLoader().Parse(asset.Text(), asset.Name());
-}
-
-} // namespace
-
 UIComponent::UIComponent(::Engine::Scene::World& world, Resource::ResourceComponent& resource)
-    : m_world(world), m_resource(resource), m_decoder(DecodeTemplate), m_alive(std::make_shared<bool>(true)) {
+    : m_world(world), m_resource(resource), m_decoder(Resource::DecodeTemplate), m_alive(std::make_shared<bool>(true)) {
     m_root = &m_world.CreateObject("UIForms");
     m_world.DontDestroyOnLoad(*m_root);
 }
@@ -33,13 +25,7 @@ UIComponent::~UIComponent() {
     m_world.DestroyImmediate(*m_root);
 }
 
-std::string UIComponent::BaseName(std::string_view assetName) {
-    std::size_t slash = assetName.find_last_of('/');
-    std::string_view file = slash == std::string_view::npos ? assetName : assetName.substr(slash + 1);
-    std::size_t dot = file.find_last_of('.');
-    if (dot != std::string_view::npos && dot > 0) file = file.substr(0, dot);
-    return std::string(file);
-}
+std::string UIComponent::BaseName(std::string_view assetName) { return Resource::AssetBaseName(assetName); }
 
 bool UIComponent::AddUIGroup(const std::string& uiGroupName, int depth) {
     if (uiGroupName.empty() || HasUIGroup(uiGroupName)) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Engine/Framework/Resource/IResourceManager.h"
+#include "Engine/Framework/Resource/TemplateAsset.h"
 #include "Engine/Framework/UI/UIForm.h"
 #include "Engine/Framework/UI/UIFormLogic.h"
 #include "Engine/Framework/UI/UIGroup.h"
@@ -40,7 +41,7 @@ class UIComponent {
   public:
     using LogicFactory = std::function<std::unique_ptr<UIFormLogic>()>;
     using GroupHelperFactory = std::function<std::unique_ptr<UIGroupHelperBase>()>;
-    using TemplateDecoder = std::function<::Engine::Scene::TemplateResult(const Resource::Asset&)>;
+    using TemplateDecoder = Resource::TemplateDecoder;
     using OpenFailureListener =
         std::function<void(int serialId, const std::string& uiFormAssetName, const std::string& uiGroupName,
                            const std::string& errorMessage, const UserData& userData)>;
