@@ -147,6 +147,10 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
         Framework framework(world, frameworkOptions);
         auto packageManager = std::make_unique<Common::Resource::PackageResourceManager>(*resourceOptions);
         Game::UI::LoadingScreen::SetProgressSource(DownloadProgress(*packageManager));
+        // Every way out of this scope drops the source before the manager it reads goes away.
+        struct ProgressSourceReset {
+            ~ProgressSourceReset() { Game::UI::LoadingScreen::SetProgressSource(nullptr); }
+        } progressSourceReset;
         framework.Resource().SetResourceManager(std::move(packageManager));
         AddFormGroups(framework.UI());
         Game::Extension::AppUtility::Attach(&framework, &preferences);
@@ -169,7 +173,6 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
         }
         const int code = runner ? runner(loop) : loop.Run();
         framework.Shutdown();
-        Game::UI::LoadingScreen::SetProgressSource(nullptr);
         Game::Extension::AppUtility::Attach(nullptr, nullptr);
         return session ? session->ExitCode() : code;
     }
