@@ -16,6 +16,7 @@
 #include "Engine/Framework/Framework.h"
 #include "Engine/Framework/Resource/ResourceComponent.h"
 #include "Engine/Framework/UI/UIComponent.h"
+#include "Engine/Platform/DataFolder.h"
 #include "Engine/Platform/FrameLoop.h"
 #include "Engine/Platform/PlatformComponents.h"
 #include "Engine/Platform/Window.h"
@@ -84,12 +85,21 @@ Game::UI::LoadingScreen::ProgressSource DownloadProgress(const Common::Resource:
 
 } // namespace
 
-std::string GameApplication::DataFolder(const Engine::Automation::LaunchOptions& options) {
-    if (options.DataDir) return *options.DataDir;
-    char* pref = SDL_GetPrefPath("Quillara", "Quillara");
-    std::string folder = pref ? pref : ".";
-    SDL_free(pref);
-    return folder;
+std::optional<std::string> GameApplication::DataFolder(const Engine::Automation::LaunchOptions& options,
+                                                       std::string& error) {
+    return Engine::Platform::DataFolder::Resolve(options.DataDir.value_or(std::string()), &error);
+}
+
+// Without a folder for the save the game cannot keep anything the player does: it says so in the
+// log and, on a desktop, in a message box before any window opens (not when a script drives the
+// game: nobody would close the box).
+int GameApplication::NoDataFolder(const Engine::Automation::LaunchOptions& options,
+                                  const std::string& error) {
+    const std::string text = error + "游戏无法保存,因此不会启动。请用 --data-dir 指定一个可以使用的文件夹。";
+    Engine::Log::Error(text);
+    if (!options.Headless && !options.Script)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quillara", text.c_str(), nullptr);
+    return 1;
 }
 
 std::string GameApplication::ProjectFolder() {
@@ -112,12 +122,12 @@ int GameApplication::Main(int argc, const char* const* argv, std::ostream& out, 
 int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::ostream& err,
                          FrameRunner runner) {
     if (options.Seed) Engine::Random::Shared().Seed(*options.Seed);
-    const std::string data = DataFolder(options);
-    std::error_code ec;
-    fs::create_directories(data, ec);
+    std::string error;
+    const std::optional<std::string> folder = DataFolder(options, error);
+    if (!folder) return NoDataFolder(options, error);
+    const std::string& data = *folder;
     const fs::path project = ProjectFolder();
 
-    std::string error;
     auto resourceOptions = PackageOptions(options, data, project, error);
     if (!resourceOptions) {
         err << "quillara: " << error << "\n" << Engine::Automation::Usage();

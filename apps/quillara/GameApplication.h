@@ -5,6 +5,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Engine::Automation {
@@ -20,8 +21,10 @@ class GameApplication {
   public:
     static int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
-    // The player's data folder: --data-dir, or SDL's per-user folder for the game.
-    static std::string DataFolder(const Engine::Automation::LaunchOptions& options);
+    // The player's data folder: --data-dir (created when missing), or SDL's per-user folder for
+    // the game; nothing, and in `error` which folder and why, when it cannot be used.
+    static std::optional<std::string> DataFolder(const Engine::Automation::LaunchOptions& options,
+                                                 std::string& error);
     // The folder holding Assets/: QUILLARA_PROJECT_DIR unless the environment of a test moves it.
     static std::string ProjectFolder();
 
@@ -30,6 +33,10 @@ class GameApplication {
     using FrameRunner = std::function<int(Engine::Platform::FrameLoop& loop)>;
     static int Run(const Engine::Automation::LaunchOptions& options, std::ostream& err,
                    FrameRunner runner = {});
+
+  private:
+    // Tells the player that the data folder cannot be used; the exit code of the run.
+    static int NoDataFolder(const Engine::Automation::LaunchOptions& options, const std::string& error);
 };
 
 } // namespace Quillara

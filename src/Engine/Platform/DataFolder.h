@@ -9,7 +9,8 @@ namespace Engine::Platform {
 
 class DataFolder {
   public:
-    // nullopt (and the reason in `error`) when no folder can be had or made.
+    // nullopt when no folder can be had or made; `error` then says in plain words, for the
+    // player, which folder cannot be used and why.
     static std::optional<std::string> Resolve(const std::string& override, std::string* error = nullptr);
 };
 

@@ -34,7 +34,14 @@ KeyValueFile::KeyValueFile(std::filesystem::path file, std::string table, std::s
     : m_file(std::move(file)), m_table(std::move(table)), m_valueDeclaration(std::move(valueDeclaration)) {}
 
 KeyValueFile::~KeyValueFile() {
+    Close();
+}
+
+void KeyValueFile::Close() {
     Disconnect();
+    if (!m_wrote) return;
+    m_wrote = false;
+    Flush();
 }
 
 bool KeyValueFile::Fail(const std::string& what) {
@@ -142,7 +149,8 @@ bool KeyValueFile::WriteAll(const std::vector<std::pair<const std::string*, cons
     return ok;
 }
 
-bool KeyValueFile::Save(const std::unordered_map<std::string, Value>& values, std::set<std::string>& removed) {
+bool KeyValueFile::Save(const std::unordered_map<std::string, Value>& values,
+                        std::set<std::string>& removed) {
     std::vector<std::pair<const std::string*, const Value*>> entries;
     entries.reserve(values.size());
     for (const auto& [key, value] : values)

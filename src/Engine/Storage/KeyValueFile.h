@@ -4,7 +4,8 @@
 // The database runs in WAL mode with synchronous FULL, so a write that returned true survives a
 // crash or power loss, and a failed write leaves the previous contents as they were.
 // Only prepared statements with bound parameters touch keys and values. The file is open only
-// during a read or a write, so nothing holds it while the game runs.
+// during a read or a write, so nothing holds it while the game runs. Closing the store copies the
+// log into the database file, so that file alone holds every save once the game has ended.
 #include <cstdint>
 #include <filesystem>
 #include <set>
@@ -34,6 +35,10 @@ class KeyValueFile {
     // Replaces the given entries and deletes the removed keys, all in one transaction.
     bool WriteAll(const std::vector<std::pair<const std::string*, const Value*>>& entries,
                   const std::vector<std::string>& removed);
+
+    // Copies what this object wrote from the log into the database file (also done on
+    // destruction). A failed copy loses nothing: the log keeps the commits.
+    void Close();
 
     // The stores' save: every value in memory, and the keys removed since the last save (cleared
     // once the transaction has committed).

@@ -18,10 +18,29 @@ TEST(DataFolder, AGivenFolderIsCreatedAndEndsWithASlash) {
     EXPECT_TRUE(fs::is_directory(base / "a" / "b"));
     EXPECT_EQ(got->back(), '/');
 
+    fs::remove_all(base);
+}
+
+// The player is told which folder cannot be used and what is in its way.
+TEST(DataFolder, AnUnusableFolderIsNamedWithTheReason) {
+    const fs::path base = fs::temp_directory_path() / ("quillara-data-" + std::to_string(::getpid()));
+    fs::create_directories(base);
     std::ofstream(base / "file") << "x";
-    std::string error;
-    EXPECT_FALSE(DataFolder::Resolve((base / "file").string(), &error)) << "a file is not a folder";
-    EXPECT_FALSE(error.empty());
+    struct Case {
+        fs::path folder;
+        std::string reason;
+    } cases[] = {
+        {base / "file", "“" + (base / "file").string() + "”:这个位置是一个文件,不是文件夹。"},
+        {base / "file" / "sub" / "saves",
+         "它所在的“" + (base / "file").string() + "”是一个文件,不是文件夹。"},
+        {base / std::string(300, 'x'), "无法创建这个文件夹(File name too long)。"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(DataFolder::Resolve(c.folder.string(), &error)) << c.folder;
+        EXPECT_EQ(error.rfind("无法使用存档文件夹“" + c.folder.string() + "”:", 0), 0u) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
     fs::remove_all(base);
 }
 

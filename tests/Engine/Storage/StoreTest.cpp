@@ -81,6 +81,32 @@ TEST_F(StoreTest, ASavedEntryIsOnDiskWhenSaveReturns) {
     EXPECT_EQ(after.Get("Serialize.AntManager"), "{}");
 }
 
+// A player who backs up or moves only the .db file after the game has ended keeps every save.
+TEST_F(StoreTest, OnceClosedTheDatabaseFileAloneHoldsTheLastSave) {
+    {
+        SettingStore s(dir);
+        ASSERT_TRUE(s.Open());
+        s.Set("Serialize.AvatarManager", "{\"Money\":5000}");
+        ASSERT_TRUE(s.Save());
+        s.Set("Serialize.AvatarManager", "{\"Money\":4200,\"Time\":7}");
+        ASSERT_TRUE(s.Save());
+        PreferenceStore p(dir);
+        ASSERT_TRUE(p.Open());
+        p.SetInt("FirstOpen", 1);
+        ASSERT_TRUE(p.Save());
+    }
+    fs::path copy = dir / "copy";
+    fs::create_directory(copy);
+    for (const char* f : {"settings.db", "preferences.db"})
+        fs::copy_file(dir / f, copy / f);
+    SettingStore alone(copy);
+    ASSERT_TRUE(alone.Open());
+    EXPECT_EQ(alone.Get("Serialize.AvatarManager"), "{\"Money\":4200,\"Time\":7}");
+    PreferenceStore prefs(copy);
+    ASSERT_TRUE(prefs.Open());
+    EXPECT_EQ(prefs.GetInt("FirstOpen"), 1);
+}
+
 TEST_F(StoreTest, KeysAndValuesAreDataNotSql) {
     const std::string key = "x'); DROP TABLE settings; --";
     const std::string value = std::string("'\"\\; DELETE FROM settings;\0tail", 31);
