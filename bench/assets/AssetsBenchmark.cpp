@@ -133,7 +133,7 @@ void BM_DownloadHostTree_Package(benchmark::State& state) {
     const fs::path cache = tree.fx.Root / "cache";
     Engine::Assets::AssetSystem system;
     system.Initialize(
-        {(tree.fx.Root / "none").string(), cache.string(), static_cast<unsigned>(state.range(0))});
+        {(tree.fx.Root / "none").string(), cache.string(), static_cast<unsigned>(state.range(0)), {}});
     auto& package = system.CreatePackage("DefaultPackage");
     Engine::Assets::HostPlayModeParameters p;
     p.RemoteServices = std::make_shared<PackageResourceManager::RemoteServices>(tree.Folder(), tree.Folder());

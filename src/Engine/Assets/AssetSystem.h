@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/Assets/AsyncOperation.h"
+#include "Engine/Assets/HttpClient.h"
 #include "Engine/Assets/ResourcePackage.h"
 #include "Engine/Assets/WorkerPool.h"
 
@@ -17,6 +18,7 @@ struct AssetSystemSettings {
     std::string BuildinRoot; // folder holding one sub-folder per built-in package
     std::string CacheRoot;   // folder holding one cache sub-folder per package
     unsigned WorkerThreads = 4;
+    TransferLimits Limits; // of every request to the asset server
 };
 
 class AssetSystem {

@@ -10,7 +10,8 @@ namespace {
 
 BundleLoadResult Finish(std::vector<std::uint8_t> bytes, std::uint32_t crc, const std::string& what) {
     BundleLoadResult result;
-    if (crc != 0 && Crc32::Of(bytes) != crc) {
+    // Every bundle is checked: a CRC of 0 is a value like any other, not "no check".
+    if (Crc32::Of(bytes) != crc) {
         result.Error = "CRC mismatch in bundle " + what;
         return result;
     }

@@ -1,5 +1,7 @@
 #include "Engine/Assets/HttpClient.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <curl/curl.h>
 #include <filesystem>
@@ -36,6 +38,7 @@ CURL* Handle() {
 }
 
 struct Transfer {
+    CURL* curl = nullptr;
     const std::atomic<bool>* cancel = nullptr;
     std::string* text = nullptr;
     std::size_t maxBytes = 0;
@@ -46,12 +49,29 @@ struct Transfer {
     const DownloadProgress* progress = nullptr;
     bool tooLarge = false;
     bool writeFailed = false;
+    bool redirected = false;
+    std::size_t redirectBytes = 0;
 };
+
+constexpr std::size_t MaxRedirectBody = 64 * 1024;
+
+bool IsRedirectStatus(long status) {
+    return status >= 300 && status < 400;
+}
 
 std::size_t OnData(char* data, std::size_t size, std::size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     std::size_t n = size * count;
     if (t->cancel && t->cancel->load()) return 0;
+    long status = 0;
+    curl_easy_getinfo(t->curl, CURLINFO_RESPONSE_CODE, &status);
+    if (IsRedirectStatus(status)) {
+        // The body of a redirect is never the answer. It is read to its end (curl names the target
+        // only then), but a redirect with an endless body is cut off.
+        t->redirected = true;
+        t->redirectBytes += n;
+        return t->redirectBytes > MaxRedirectBody ? 0 : n;
+    }
     if ((t->text && t->text->size() + n > t->maxBytes) || (t->expected && t->received + n > t->expected)) {
         t->tooLarge = true;
         return 0;
@@ -74,50 +94,104 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return t->cancel && t->cancel->load() ? 1 : 0;
 }
 
-HttpResult Perform(const std::string& url, Transfer& t, long totalTimeout, long stallTimeout) {
-    HttpResult result;
-    if (!IsAllowedServerUrl(url)) {
-        result.Error = "refused address (HTTPS required): " + url;
-        return result;
-    }
-    CURL* c = Handle();
-    if (!c) {
-        result.Error = "cannot create a connection handle";
-        return result;
-    }
-    char errorText[CURL_ERROR_SIZE] = {};
+void SetOptions(CURL* c, const std::string& url, Transfer& t, const TransferLimits& limits, long remainingMs,
+                char* errorText) {
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https,http");
+    // Redirects are checked against our own address rules before they are followed (Perform).
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, stallTimeout);
-    if (totalTimeout > 0) curl_easy_setopt(c, CURLOPT_TIMEOUT, totalTimeout);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, stallTimeout);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, std::max(1L, limits.ConnectSeconds));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, remainingMs);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, std::max(1L, limits.LowSpeedBytesPerSecond));
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, std::max(1L, limits.LowSpeedSeconds));
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, OnData);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, OnProgress);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t);
-    CURLcode code = curl_easy_perform(c);
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &result.StatusCode);
-    if (code == CURLE_OK) {
-        result.Ok = true;
-        return result;
+}
+
+EFailureKind KindOf(CURLcode code) {
+    switch (code) {
+    case CURLE_OPERATION_TIMEDOUT:
+        return EFailureKind::TooSlow;
+    case CURLE_HTTP_RETURNED_ERROR:
+        return EFailureKind::HttpError;
+    case CURLE_ABORTED_BY_CALLBACK:
+        return EFailureKind::Cancelled;
+    default:
+        return EFailureKind::Unreachable;
     }
-    if (t.tooLarge)
-        result.Error = "answer larger than expected: " + url;
-    else if (t.writeFailed)
-        result.Error = "cannot write the download of " + url;
-    else if (t.cancel && t.cancel->load())
-        result.Error = "download cancelled: " + url;
-    else
-        result.Error = std::string(errorText[0] ? errorText : curl_easy_strerror(code)) + ": " + url;
-    return result;
+}
+
+HttpResult Failed(EFailureKind kind, std::string error, long status = 0) {
+    HttpResult r;
+    r.Failure = kind;
+    r.Error = std::move(error);
+    r.StatusCode = status;
+    return r;
+}
+
+// A redirect stays within the address rules, and an answer from a remote host cannot send the
+// game to a service on the player's own machine.
+bool IsAcceptableRedirect(const std::string& from, const std::string& to) {
+    return IsAllowedServerUrl(to) && (!IsLoopbackServerUrl(to) || IsLoopbackServerUrl(from));
+}
+
+HttpResult Perform(const std::string& firstUrl, Transfer& t, const TransferLimits& limits) {
+    if (!IsAllowedServerUrl(firstUrl))
+        return Failed(EFailureKind::Other, "refused address (HTTPS required): " + firstUrl);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(std::max(1L, limits.TotalSeconds));
+    std::string url = firstUrl;
+    for (int hop = 0;; ++hop) {
+        const auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (remaining.count() <= 0) return Failed(EFailureKind::TooSlow, "time limit reached: " + url);
+        CURL* c = Handle();
+        if (!c) return Failed(EFailureKind::Other, "cannot create a connection handle");
+        char errorText[CURL_ERROR_SIZE] = {};
+        t.curl = c;
+        t.redirected = false;
+        t.redirectBytes = 0;
+        SetOptions(c, url, t, limits, static_cast<long>(remaining.count()), errorText);
+        CURLcode code = curl_easy_perform(c);
+        HttpResult result;
+        curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &result.StatusCode);
+        if (t.redirected || (code == CURLE_OK && IsRedirectStatus(result.StatusCode))) {
+            char* location = nullptr;
+            curl_easy_getinfo(c, CURLINFO_REDIRECT_URL, &location);
+            const std::string target = location ? location : "";
+            if (target.empty())
+                return Failed(EFailureKind::Redirect, "redirect without a target: " + url, result.StatusCode);
+            if (!IsAcceptableRedirect(url, target))
+                return Failed(EFailureKind::Redirect,
+                              "redirected to a refused address " + target + ": " + url, result.StatusCode);
+            if (hop >= HttpClient::MaxRedirects)
+                return Failed(EFailureKind::Redirect, "too many redirects: " + firstUrl, result.StatusCode);
+            url = target;
+            continue;
+        }
+        if (code == CURLE_OK) {
+            result.Ok = true;
+            return result;
+        }
+        if (t.tooLarge)
+            return Failed(t.file ? EFailureKind::BadFile : EFailureKind::BadManifest,
+                          "answer larger than expected: " + url, result.StatusCode);
+        if (t.writeFailed)
+            return Failed(EFailureKind::Storage, "cannot write the download of " + url, result.StatusCode);
+        if (t.cancel && t.cancel->load())
+            return Failed(EFailureKind::Cancelled, "download cancelled: " + url, result.StatusCode);
+        return Failed(KindOf(code),
+                      std::string(errorText[0] ? errorText : curl_easy_strerror(code)) + ": " + url,
+                      result.StatusCode);
+    }
 }
 
 std::string TempNameFor(const std::string& path) {
@@ -129,21 +203,31 @@ std::string TempNameFor(const std::string& path) {
 
 } // namespace
 
-HttpResult HttpClient::GetText(const std::string& url, int timeoutSeconds, std::size_t maxBytes,
+TransferLimits TransferLimits::ForFile(std::uint64_t size) const {
+    TransferLimits limits = *this;
+    const auto extra = size / static_cast<std::uint64_t>(std::max(1L, MinAverageBytesPerSecond));
+    limits.TotalSeconds =
+        static_cast<long>(std::min<std::uint64_t>(extra + std::max(1L, TotalSeconds), 24 * 3600));
+    return limits;
+}
+
+HttpResult HttpClient::GetText(const std::string& url, const TransferLimits& limits, std::size_t maxBytes,
                                const std::atomic<bool>* cancel) {
     std::string body;
     Transfer t;
     t.cancel = cancel;
     t.text = &body;
     t.maxBytes = maxBytes;
-    HttpResult result = Perform(url, t, timeoutSeconds, timeoutSeconds);
+    HttpResult result = Perform(url, t, limits);
     if (result.Ok) result.Body = std::move(body);
     return result;
 }
 
 HttpResult HttpClient::GetFile(const std::string& url, const std::string& path, const FileCheck& expect,
-                               int stallTimeoutSeconds, const DownloadProgress& progress,
+                               const TransferLimits& limits, const DownloadProgress& progress,
                                const std::atomic<bool>* cancel) {
+    // A size of 0 would mean "unknown" to the transfer and let an endless answer fill the disk.
+    if (expect.Size == 0) return Failed(EFailureKind::BadFile, "no expected size for " + url);
     const std::string temp = TempNameFor(path);
     HttpResult result;
     Transfer t;
@@ -152,25 +236,26 @@ HttpResult HttpClient::GetFile(const std::string& url, const std::string& path, 
     t.progress = &progress;
     t.file = std::fopen(temp.c_str(), "wb");
     if (!t.file) {
-        result.Error = "cannot create " + temp;
-        return result;
+        return Failed(EFailureKind::Storage, "cannot create " + temp);
     }
-    result = Perform(url, t, 0, stallTimeoutSeconds);
+    result = Perform(url, t, limits);
     // No fsync: a process crash cannot lose written data, and after a power cut a damaged cached
     // bundle fails its load CRC and is deleted, so it is fetched again.
     bool flushed = std::fflush(t.file) == 0;
     flushed = std::fclose(t.file) == 0 && flushed;
     std::error_code ec;
-    if (result.Ok && !flushed) result = {false, result.StatusCode, "cannot write " + temp, {}};
+    if (result.Ok && !flushed)
+        result = Failed(EFailureKind::Storage, "cannot write " + temp, result.StatusCode);
     if (result.Ok && (t.received != expect.Size || t.crc.Value() != expect.Crc))
-        result = {false,
-                  result.StatusCode,
-                  "downloaded file does not match its manifest (size " + std::to_string(t.received) + " of " +
-                      std::to_string(expect.Size) + "): " + url,
-                  {}};
+        result = Failed(EFailureKind::BadFile,
+                        "downloaded file does not match its manifest (size " + std::to_string(t.received) +
+                            " of " + std::to_string(expect.Size) + "): " + url,
+                        result.StatusCode);
     if (result.Ok) {
         std::filesystem::rename(temp, path, ec);
-        if (ec) result = {false, result.StatusCode, "cannot store " + path + ": " + ec.message(), {}};
+        if (ec)
+            result = Failed(EFailureKind::Storage, "cannot store " + path + ": " + ec.message(),
+                            result.StatusCode);
     }
     if (!result.Ok) std::filesystem::remove(temp, ec);
     return result;

@@ -1,11 +1,15 @@
 #pragma once
 // Blocking HTTP GETs over libcurl, for worker threads. Only addresses that IsAllowedServerUrl
-// accepts are requested; certificates and host names are verified; redirects are not followed.
+// accepts are requested; certificates and host names are verified. A redirect is followed (at
+// most MaxRedirects times) only to an address that the same rules accept and that does not move
+// a remote request onto the loopback host; any other redirect fails as a redirect.
 // Each thread keeps one connection handle, so consecutive requests reuse the connection.
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
+
+#include "Engine/Assets/FailureKind.h"
 
 namespace Engine::Assets {
 
@@ -14,26 +18,43 @@ struct HttpResult {
     long StatusCode = 0;
     std::string Error;
     std::string Body; // GetText only
+    EFailureKind Failure = EFailureKind::None;
+};
+
+// How long a transfer may take. A server that sends slower than LowSpeedBytesPerSecond for
+// LowSpeedSeconds, or that keeps one transfer going past TotalSeconds, is cut off, so a server
+// that dribbles a byte now and then cannot hold the game.
+struct TransferLimits {
+    long ConnectSeconds = 15;
+    long TotalSeconds = 60;
+    long LowSpeedBytesPerSecond = 1024;
+    long LowSpeedSeconds = 15;
+    // A file download gets TotalSeconds plus its size at this speed.
+    long MinAverageBytesPerSecond = 32 * 1024;
+
+    TransferLimits ForFile(std::uint64_t size) const;
 };
 
 // Bytes received so far, bytes expected (0 when unknown); called on the downloading thread.
 using DownloadProgress = std::function<void(std::uint64_t done, std::uint64_t total)>;
 
 struct FileCheck {
-    std::uint64_t Size = 0;
+    std::uint64_t Size = 0; // must be at least 1
     std::uint32_t Crc = 0;
 };
 
 class HttpClient {
   public:
+    static constexpr int MaxRedirects = 5;
+
     // A small text answer (a version, a manifest) of at most maxBytes.
-    static HttpResult GetText(const std::string& url, int timeoutSeconds, std::size_t maxBytes,
+    static HttpResult GetText(const std::string& url, const TransferLimits& limits, std::size_t maxBytes,
                               const std::atomic<bool>* cancel = nullptr);
 
     // Downloads to a temporary file beside path, checks its size and CRC-32 against expect, and only
     // then renames it over path. On any failure the temporary file is removed and path is untouched.
     static HttpResult GetFile(const std::string& url, const std::string& path, const FileCheck& expect,
-                              int stallTimeoutSeconds, const DownloadProgress& progress,
+                              const TransferLimits& limits, const DownloadProgress& progress,
                               const std::atomic<bool>* cancel = nullptr);
 };
 

@@ -9,15 +9,24 @@
 namespace Engine::Assets {
 namespace {
 
-bool ParseCrc(const std::string& text, std::uint32_t& out) {
+bool ParseCrc(const nlohmann::json& j, std::uint32_t& out) {
+    const std::string& text = j.get_ref<const std::string&>();
+    if (text.empty() || text.size() > 10) return false;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+// A JSON number converted unchecked could be anything (1e66 is undefined behaviour, -1 and 2^64
+// wrap): only a whole number that fits is taken.
+bool ParseSize(const nlohmann::json& j, std::uint64_t& out) {
+    if (!j.is_number_unsigned()) return false;
+    out = j.get<std::uint64_t>();
+    return out >= 1 && out <= PackageManifest::MaxBundleFileSize;
 }
 
 bool ParseBundle(const nlohmann::json& j, BundleInfo& b, std::string& error) {
     b.BundleName = j.at("BundleName").get<std::string>();
     b.FileName = j.at("FileName").get<std::string>();
-    b.FileSize = j.at("FileSize").get<std::uint64_t>();
     if (b.BundleName.empty()) {
         error = "manifest names a bundle without a name";
         return false;
@@ -26,8 +35,11 @@ bool ParseBundle(const nlohmann::json& j, BundleInfo& b, std::string& error) {
         error = "manifest names an unsafe file '" + b.FileName + "'";
         return false;
     }
-    if (!ParseCrc(j.at("FileCRC").get<std::string>(), b.FileCRC) ||
-        !ParseCrc(j.at("LoadCRC").get<std::string>(), b.LoadCRC)) {
+    if (!ParseSize(j.at("FileSize"), b.FileSize)) {
+        error = "manifest has an unusable size " + j.at("FileSize").dump() + " for '" + b.FileName + "'";
+        return false;
+    }
+    if (!ParseCrc(j.at("FileCRC"), b.FileCRC) || !ParseCrc(j.at("LoadCRC"), b.LoadCRC)) {
         error = "manifest has a malformed CRC for '" + b.FileName + "'";
         return false;
     }
@@ -77,22 +89,62 @@ std::string PackageManifest::ToJson() const {
     return j.dump(1);
 }
 
-std::optional<PackageManifest> PackageManifest::Parse(const std::string& text, std::string& error) {
+namespace {
+
+bool ParseSimulation(const nlohmann::json& j, ManifestOrigin origin, PackageManifest& m, std::string& error) {
+    if (origin == ManifestOrigin::Outside) {
+        if (j.contains("Simulate") || j.contains("SimulateRoot")) {
+            error = "manifest asks for editor simulation, which only the local project may";
+            return false;
+        }
+        return true;
+    }
+    m.Simulate = j.value("Simulate", false);
+    m.SimulateRoot = j.value("SimulateRoot", std::string());
+    if (!m.Simulate || m.SimulateRoot.empty()) {
+        error = "not a simulated manifest";
+        return false;
+    }
+    return true;
+}
+
+bool ParseBundles(const nlohmann::json& list, PackageManifest& m, std::string& error) {
+    if (!list.is_array()) {
+        error = "manifest has no list of bundles";
+        return false;
+    }
+    std::uint64_t total = 0;
+    for (const auto& jb : list) {
+        BundleInfo b;
+        if (!ParseBundle(jb, b, error)) return false;
+        total += b.FileSize; // each at most MaxBundleFileSize: the sum cannot wrap before it is checked
+        if (total > PackageManifest::MaxPackageSize) {
+            error = "manifest declares more bytes than a package may hold";
+            return false;
+        }
+        m.Bundles.push_back(std::move(b));
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<PackageManifest> PackageManifest::Parse(const std::string& text, std::string& error,
+                                                      ManifestOrigin origin) {
     try {
         nlohmann::json j = nlohmann::json::parse(text);
         PackageManifest m;
         m.PackageName = j.at("PackageName").get<std::string>();
         m.PackageVersion = j.at("PackageVersion").get<std::string>();
-        m.Simulate = j.value("Simulate", false);
-        m.SimulateRoot = j.value("SimulateRoot", std::string());
+        if (!ParseSimulation(j, origin, m, error)) return std::nullopt;
         if (!IsSafeVersion(m.PackageVersion)) {
             error = "manifest has an unsafe version '" + m.PackageVersion + "'";
             return std::nullopt;
         }
-        for (const auto& jb : j.at("Bundles")) {
-            BundleInfo b;
-            if (!ParseBundle(jb, b, error)) return std::nullopt;
-            m.Bundles.push_back(std::move(b));
+        if (!ParseBundles(j.at("Bundles"), m, error)) return std::nullopt;
+        if (!j.at("Assets").is_array()) {
+            error = "manifest has no list of assets";
+            return std::nullopt;
         }
         for (const auto& ja : j.at("Assets"))
             m.Assets.push_back({ja.at("AssetPath").get<std::string>(), ja.value("AssetType", std::string()),

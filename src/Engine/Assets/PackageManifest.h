@@ -25,7 +25,16 @@ struct AssetInfo {
     std::string BundleName; // empty in a simulated manifest
 };
 
+// Where a manifest text comes from. Only the local project may ask for editor simulation (assets
+// read straight from a folder); a manifest from a server, the cache or the built-in files that asks
+// for it is refused, since its root could name any folder on the player's disk.
+enum class ManifestOrigin { Outside, LocalProject };
+
 struct PackageManifest {
+    // The largest bundle file, and the most bytes of all bundles, that a manifest may declare.
+    static constexpr std::uint64_t MaxBundleFileSize = std::uint64_t(512) << 20;
+    static constexpr std::uint64_t MaxPackageSize = std::uint64_t(4) << 30;
+
     std::string PackageName;
     std::string PackageVersion;
     // A simulated build loads every asset straight from SimulateRoot + "/" + AssetPath.
@@ -39,8 +48,10 @@ struct PackageManifest {
     void Index(); // builds the lookup maps; Parse calls it
 
     std::string ToJson() const;
-    // Nothing (and the reason in error) for a text that is not a sound manifest.
-    static std::optional<PackageManifest> Parse(const std::string& text, std::string& error);
+    // Nothing (and the reason in error) for a text that is not a sound manifest: sizes must be
+    // whole numbers from 1 to MaxBundleFileSize, CRCs decimal 32-bit numbers, names plain file names.
+    static std::optional<PackageManifest> Parse(const std::string& text, std::string& error,
+                                                ManifestOrigin origin = ManifestOrigin::Outside);
 
     static std::string VersionFileName(const std::string& packageName) { return packageName + ".version"; }
     static std::string ManifestFileName(const std::string& packageName, const std::string& version) {

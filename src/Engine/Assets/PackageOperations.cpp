@@ -8,8 +8,10 @@ void PackageWorkOperation::InternalUpdate() {
         m_result = m_work.get();
     } catch (const std::exception&) {
         m_result.Error = "operation cancelled";
+        m_result.Failure = EFailureKind::Cancelled;
     }
     if (!m_result.Error.empty()) {
+        if (m_result.Failure == EFailureKind::None) m_result.Failure = EFailureKind::Other;
         Finish(false, m_result.Error);
         return;
     }

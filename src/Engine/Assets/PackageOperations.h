@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Engine/Assets/AsyncOperation.h"
+#include "Engine/Assets/FailureKind.h"
 #include "Engine/Assets/PackageManifest.h"
 
 namespace Engine::Assets {
@@ -15,6 +16,8 @@ struct PackageWorkResult {
     std::shared_ptr<const PackageManifest> Manifest;
     std::string Version;
     std::string Error; // empty on success
+    EFailureKind Failure = EFailureKind::None;
+    long StatusCode = 0; // of the server's answer, when one came
 };
 
 class PackageWorkOperation : public AsyncOperationBase {
@@ -23,6 +26,12 @@ class PackageWorkOperation : public AsyncOperationBase {
     using Apply = std::function<void(const PackageWorkResult&)>;
     PackageWorkOperation(std::future<PackageWorkResult> work, Apply apply)
         : m_work(std::move(work)), m_apply(std::move(apply)) {}
+
+    // Why the operation failed (None while running and after success).
+    EFailureKind FailureKind() const {
+        return m_result.Error.empty() ? EFailureKind::None : m_result.Failure;
+    }
+    long StatusCode() const { return m_result.StatusCode; }
 
   protected:
     void InternalUpdate() override;

@@ -12,6 +12,7 @@
 
 #include "Engine/Assets/Crc32.h"
 #include "Engine/Assets/SafeName.h"
+#include "Engine/Core/Log.h"
 
 namespace Engine::Assets {
 namespace fs = std::filesystem;
@@ -60,8 +61,9 @@ std::string Join(const std::string& folder, const std::string& name) {
 }
 
 std::shared_ptr<const PackageManifest> ParseFor(const std::string& text, const std::string& packageName,
-                                                const std::string& version, std::string& error) {
-    auto manifest = PackageManifest::Parse(text, error);
+                                                const std::string& version, std::string& error,
+                                                ManifestOrigin origin = ManifestOrigin::Outside) {
+    auto manifest = PackageManifest::Parse(text, error, origin);
     if (!manifest) return nullptr;
     if (manifest->PackageName != packageName || (!version.empty() && manifest->PackageVersion != version)) {
         error = "manifest belongs to " + manifest->PackageName + " " + manifest->PackageVersion;
@@ -82,8 +84,7 @@ PackageWorkResult PackageStorage::Initialize() {
             r.Error = "cannot read simulated manifest " + m_ctx.SimulateManifestFilePath;
             return r;
         }
-        r.Manifest = ParseFor(*text, pkg, {}, r.Error);
-        if (r.Manifest && !r.Manifest->Simulate) r = {nullptr, {}, "not a simulated manifest"};
+        r.Manifest = ParseFor(*text, pkg, {}, r.Error, ManifestOrigin::LocalProject);
         break;
     }
     case EPlayMode::OfflinePlayMode: {
@@ -113,6 +114,7 @@ PackageWorkResult PackageStorage::Initialize() {
         fs::create_directories(m_ctx.CacheFolder, ec);
         if (ec) {
             r.Error = "cannot create cache folder " + m_ctx.CacheFolder + ": " + ec.message();
+            r.Failure = EFailureKind::Storage;
             return r;
         }
         RemoveStaleDownloads();
@@ -122,23 +124,33 @@ PackageWorkResult PackageStorage::Initialize() {
     }
     }
     if (r.Manifest) r.Version = r.Manifest->PackageVersion;
+    if (!r.Error.empty()) r.Failure = EFailureKind::BadManifest;
     return r;
 }
 
-std::string PackageStorage::RemoteText(const std::string& fileName, bool appendTimeTicks, int timeoutSeconds,
-                                       std::size_t maxBytes, std::string& error) {
+HttpResult PackageStorage::RemoteText(const std::string& fileName, bool appendTimeTicks, int timeoutSeconds,
+                                      std::size_t maxBytes) {
     std::string query;
     if (appendTimeTicks) {
         auto now = std::chrono::system_clock::now().time_since_epoch();
         query = "?t=" + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
     }
     std::string mainUrl = m_ctx.Remote->GetRemoteMainURL(fileName);
-    HttpResult result = HttpClient::GetText(mainUrl + query, timeoutSeconds, maxBytes, m_ctx.Cancel);
+    TransferLimits limits = m_ctx.Limits;
+    limits.TotalSeconds = std::min<long>(limits.TotalSeconds, std::max(1, timeoutSeconds));
+    HttpResult result = HttpClient::GetText(mainUrl + query, limits, maxBytes, m_ctx.Cancel);
     std::string fallbackUrl = m_ctx.Remote->GetRemoteFallbackURL(fileName);
     if (!result.Ok && fallbackUrl != mainUrl)
-        result = HttpClient::GetText(fallbackUrl + query, timeoutSeconds, maxBytes, m_ctx.Cancel);
-    if (!result.Ok) error = result.Error;
-    return result.Body;
+        result = HttpClient::GetText(fallbackUrl + query, limits, maxBytes, m_ctx.Cancel);
+    return result;
+}
+
+PackageWorkResult PackageStorage::RemoteFailure(const std::string& what, const HttpResult& answer) {
+    PackageWorkResult r;
+    r.Error = what + answer.Error;
+    r.Failure = answer.Failure;
+    r.StatusCode = answer.StatusCode;
+    return r;
 }
 
 PackageWorkResult PackageStorage::RequestVersion(bool appendTimeTicks, int timeoutSeconds) {
@@ -152,15 +164,15 @@ PackageWorkResult PackageStorage::RequestVersion(bool appendTimeTicks, int timeo
         r.Error = "no remote services given";
         return r;
     }
-    std::string error;
-    std::string text = RemoteText(PackageManifest::VersionFileName(m_ctx.PackageName), appendTimeTicks,
-                                  timeoutSeconds, MaxVersionBytes, error);
-    if (!error.empty()) {
-        r.Error = "package version request failed: " + error;
-        return r;
+    HttpResult answer = RemoteText(PackageManifest::VersionFileName(m_ctx.PackageName), appendTimeTicks,
+                                   timeoutSeconds, MaxVersionBytes);
+    if (!answer.Ok) return RemoteFailure("package version request failed: ", answer);
+    r.Version = Trim(answer.Body);
+    if (!IsSafeVersion(r.Version)) {
+        r = {};
+        r.Error = "server answered an unusable package version";
+        r.Failure = EFailureKind::BadManifest;
     }
-    r.Version = Trim(text);
-    if (!IsSafeVersion(r.Version)) r = {nullptr, {}, "server answered an unusable package version"};
     return r;
 }
 
@@ -175,34 +187,55 @@ PackageWorkResult PackageStorage::FetchManifest(const std::string& version, bool
     const std::string& pkg = m_ctx.PackageName;
     if (m_ctx.Mode == EPlayMode::EditorSimulateMode || m_ctx.Mode == EPlayMode::OfflinePlayMode) {
         r = Initialize();
-        if (r.Error.empty() && r.Version != version)
-            r = {nullptr, {}, "built-in package has no version " + version};
+        if (r.Error.empty() && r.Version != version) {
+            r = {};
+            r.Error = "built-in package has no version " + version;
+            r.Failure = EFailureKind::BadManifest;
+        }
         return r;
     }
     const std::string manifestName = PackageManifest::ManifestFileName(pkg, version);
     const std::string cachedPath = Join(m_ctx.CacheFolder, manifestName);
-    if (auto cached = ReadFile(cachedPath, MaxManifestBytes)) {
-        std::string ignored;
-        r.Manifest = ParseFor(*cached, pkg, version, ignored);
-    }
+    r.Manifest = CachedManifest(cachedPath, version);
     if (!r.Manifest) {
-        std::string error;
-        std::string text = RemoteText(manifestName, false, timeoutSeconds, MaxManifestBytes, error);
-        if (!error.empty()) {
-            r.Error = "package manifest request failed: " + error;
+        HttpResult answer = RemoteText(manifestName, false, timeoutSeconds, MaxManifestBytes);
+        if (!answer.Ok) return RemoteFailure("package manifest request failed: ", answer);
+        r.Manifest = ParseFor(answer.Body, pkg, version, r.Error);
+        if (!r.Manifest) {
+            r.Failure = EFailureKind::BadManifest;
             return r;
         }
-        r.Manifest = ParseFor(text, pkg, version, r.Error);
-        if (!r.Manifest) return r;
-        if (!WriteFileAtomic(cachedPath, text)) {
-            r = {nullptr, {}, "cannot store manifest in " + m_ctx.CacheFolder};
+        if (!WriteFileAtomic(cachedPath, answer.Body)) {
+            r = {};
+            r.Error = "cannot store manifest in " + m_ctx.CacheFolder;
+            r.Failure = EFailureKind::Storage;
             return r;
         }
     }
     if (saveVersion &&
-        !WriteFileAtomic(Join(m_ctx.CacheFolder, PackageManifest::VersionFileName(pkg)), version))
-        r = {nullptr, {}, "cannot store package version in " + m_ctx.CacheFolder};
+        !WriteFileAtomic(Join(m_ctx.CacheFolder, PackageManifest::VersionFileName(pkg)), version)) {
+        r = {};
+        r.Error = "cannot store package version in " + m_ctx.CacheFolder;
+        r.Failure = EFailureKind::Storage;
+    }
     return r;
+}
+
+// The cached copy is outside data like the server's answer: it passes the same checks each time it
+// is reused, and one that fails is removed so that the server's current answer replaces it.
+std::shared_ptr<const PackageManifest> PackageStorage::CachedManifest(const std::string& path,
+                                                                      const std::string& version) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return nullptr;
+    std::string error = "cached manifest is too large";
+    std::shared_ptr<const PackageManifest> manifest;
+    if (auto text = ReadFile(path, MaxManifestBytes))
+        manifest = ParseFor(*text, m_ctx.PackageName, version, error);
+    if (!manifest) {
+        Engine::Log::Error("cached manifest " + path + " dropped: " + error);
+        fs::remove(path, ec);
+    }
+    return manifest;
 }
 
 void PackageStorage::RemoveStaleDownloads() {
@@ -234,21 +267,22 @@ bool PackageStorage::NeedsDownload(const BundleInfo& bundle) const {
 HttpResult PackageStorage::Download(const BundleInfo& bundle, const DownloadProgress& progress) {
     auto slot = Slot(bundle.FileName);
     std::lock_guard lock(slot->Mutex);
-    if (!NeedsDownload(bundle)) return {true, 0, {}, {}};
+    if (!NeedsDownload(bundle)) return {true, 0, {}, {}, EFailureKind::None};
     return DownloadLocked(bundle, progress);
 }
 
 HttpResult PackageStorage::DownloadLocked(const BundleInfo& bundle, const DownloadProgress& progress) {
-    if (!m_ctx.Remote) return {false, 0, "no remote services given", {}};
+    if (!m_ctx.Remote) return {false, 0, "no remote services given", {}, EFailureKind::Other};
     if (!IsSafeFileName(bundle.FileName))
-        return {false, 0, "refused file name '" + bundle.FileName + "'", {}};
+        return {false, 0, "refused file name '" + bundle.FileName + "'", {}, EFailureKind::BadManifest};
     const std::string path = Join(m_ctx.CacheFolder, bundle.FileName);
     const FileCheck expect{bundle.FileSize, bundle.FileCRC};
     std::string mainUrl = m_ctx.Remote->GetRemoteMainURL(bundle.FileName);
-    HttpResult result = HttpClient::GetFile(mainUrl, path, expect, 60, progress, m_ctx.Cancel);
+    const TransferLimits limits = m_ctx.Limits.ForFile(bundle.FileSize);
+    HttpResult result = HttpClient::GetFile(mainUrl, path, expect, limits, progress, m_ctx.Cancel);
     std::string fallbackUrl = m_ctx.Remote->GetRemoteFallbackURL(bundle.FileName);
     if (!result.Ok && fallbackUrl != mainUrl)
-        result = HttpClient::GetFile(fallbackUrl, path, expect, 60, progress, m_ctx.Cancel);
+        result = HttpClient::GetFile(fallbackUrl, path, expect, limits, progress, m_ctx.Cancel);
     return result;
 }
 
@@ -305,9 +339,15 @@ AssetLoadResult PackageStorage::LoadAsset(const std::shared_ptr<const PackageMan
         r.Error = "asset not found in package " + m_ctx.PackageName + ": " + assetPath;
         return r;
     }
-    const BundleInfo* bundle = manifest->Simulate ? nullptr : manifest->FindBundle(info->BundleName);
+    // Reading straight from a folder is for the editor mode's own manifest only.
+    const bool simulate = manifest->Simulate && m_ctx.Mode == EPlayMode::EditorSimulateMode;
+    const BundleInfo* bundle = simulate ? nullptr : manifest->FindBundle(info->BundleName);
+    if (!simulate && !bundle) {
+        r.Error = "asset " + assetPath + " has no bundle in package " + m_ctx.PackageName;
+        return r;
+    }
     const std::string key = assetPath + (bundle ? "@" + bundle->FileName : std::string());
-    if (manifest->Simulate) {
+    if (simulate) {
         r.Object = CachedObject(key);
         if (r.Object) return r;
         auto text = ReadFile(Join(manifest->SimulateRoot, assetPath), std::size_t(1) << 31);

@@ -27,6 +27,7 @@ struct PackageContext {
     std::shared_ptr<IDecryptionServices> Decryption;
     std::shared_ptr<IRemoteServices> Remote;
     const std::atomic<bool>* Cancel = nullptr;
+    TransferLimits Limits;
 };
 
 class PackageStorage {
@@ -59,8 +60,11 @@ class PackageStorage {
     BundleLoadResult OpenBundle(const BundleInfo& bundle, const std::string& path);
     bool IsBuildin(const BundleInfo& bundle) const;
     HttpResult DownloadLocked(const BundleInfo& bundle, const DownloadProgress& progress);
-    std::string RemoteText(const std::string& fileName, bool appendTimeTicks, int timeoutSeconds,
-                           std::size_t maxBytes, std::string& error);
+    HttpResult RemoteText(const std::string& fileName, bool appendTimeTicks, int timeoutSeconds,
+                          std::size_t maxBytes);
+    static PackageWorkResult RemoteFailure(const std::string& what, const HttpResult& answer);
+    std::shared_ptr<const PackageManifest> CachedManifest(const std::string& path,
+                                                          const std::string& version);
     std::shared_ptr<const AssetObject> CachedObject(const std::string& key);
     void RemoveStaleDownloads();
 

@@ -69,6 +69,7 @@ std::shared_ptr<InitializationOperation> ResourcePackage::InitializeAsync(Initia
     ctx.BuildinFolder = (std::filesystem::path(settings.BuildinRoot) / m_name).string();
     ctx.CacheFolder = (std::filesystem::path(settings.CacheRoot) / m_name).string();
     ctx.Cancel = &m_system.Pool().Cancelled();
+    ctx.Limits = settings.Limits;
     m_mode = ctx.Mode;
     m_manifest.reset();
     m_storage = std::make_shared<PackageStorage>(std::move(ctx));

@@ -46,6 +46,10 @@ std::string HostOf(std::string_view rest) {
     return std::string(authority.substr(0, authority.find(':')));
 }
 
+bool IsLoopbackHost(const std::string& host) {
+    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+}
+
 } // namespace
 
 bool IsAllowedServerUrl(std::string_view url) {
@@ -54,8 +58,19 @@ bool IsAllowedServerUrl(std::string_view url) {
         if (static_cast<unsigned char>(ch) <= 0x20) return false;
     if (lower.starts_with("https://")) return !HostOf(std::string_view(lower).substr(8)).empty();
     if (!lower.starts_with("http://")) return false;
-    std::string host = HostOf(std::string_view(lower).substr(7));
-    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+    return IsLoopbackHost(HostOf(std::string_view(lower).substr(7)));
+}
+
+bool IsLoopbackServerUrl(std::string_view url) {
+    std::string lower = Lower(url);
+    std::string_view rest(lower);
+    if (rest.starts_with("https://"))
+        rest.remove_prefix(8);
+    else if (rest.starts_with("http://"))
+        rest.remove_prefix(7);
+    else
+        return false;
+    return IsLoopbackHost(HostOf(rest));
 }
 
 } // namespace Engine::Assets

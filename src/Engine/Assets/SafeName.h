@@ -16,4 +16,7 @@ bool IsSafeVersion(std::string_view version);
 // (tests and local development).
 bool IsAllowedServerUrl(std::string_view url);
 
+// Whether the address names the player's own machine (127.0.0.1, localhost or [::1]).
+bool IsLoopbackServerUrl(std::string_view url);
+
 } // namespace Engine::Assets

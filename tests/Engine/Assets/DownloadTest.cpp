@@ -5,6 +5,7 @@
 #include "Engine/Assets/AssetSystem.h"
 #include "Engine/Assets/Crc32.h"
 #include "Engine/Assets/HttpClient.h"
+#include "Engine/Assets/PackageTestSupport.h"
 #include "Support/AssetFixture.h"
 #include "Support/LoopbackAssetServer.h"
 
@@ -43,7 +44,7 @@ TEST(HttpClientTest, OnlyAMatchingDownloadReplacesTheCachedFile) {
             return true;
         });
         std::uint64_t lastProgress = 0;
-        HttpResult r = HttpClient::GetFile(url, cached.string(), expect, 60,
+        HttpResult r = HttpClient::GetFile(url, cached.string(), expect, TransferLimits{},
                                            [&](std::uint64_t done, std::uint64_t total) {
                                                lastProgress = done;
                                                EXPECT_EQ(total, good.size());
@@ -62,27 +63,9 @@ TEST(HttpClientTest, OnlyAMatchingDownloadReplacesTheCachedFile) {
 }
 
 TEST(HttpClientTest, RefusesPlainHttpToARemoteHostBeforeConnecting) {
-    HttpResult r = HttpClient::GetText("http://example.com/DefaultPackage.version", 60, 100);
+    HttpResult r = HttpClient::GetText("http://example.com/DefaultPackage.version", TransferLimits{}, 100);
     EXPECT_FALSE(r.Ok);
     EXPECT_NE(r.Error.find("HTTPS required"), std::string::npos);
-}
-
-class FixedRemote : public IRemoteServices {
-  public:
-    explicit FixedRemote(std::string base) : m_base(std::move(base)) {}
-    std::string GetRemoteMainURL(const std::string& f) override { return m_base + "/" + f; }
-    std::string GetRemoteFallbackURL(const std::string& f) override { return m_base + "/" + f; }
-
-  private:
-    std::string m_base;
-};
-
-template <typename Op> void Wait(AssetSystem& system, const Op& op) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!op->IsDone() && std::chrono::steady_clock::now() < end) {
-        system.Update();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
 }
 
 TEST(ResourceDownloaderTest, DownloadsWhatIsMissingWithProgressThenNothing) {
@@ -90,7 +73,7 @@ TEST(ResourceDownloaderTest, DownloadsWhatIsMissingWithProgressThenNothing) {
     ASSERT_TRUE(fx.Pack("--targets web"));
     LoopbackAssetServer server(fx.Out);
     AssetSystem system;
-    system.Initialize({(fx.Root / "none").string(), (fx.Root / "cache").string(), 3});
+    system.Initialize({(fx.Root / "none").string(), (fx.Root / "cache").string(), 3, {}});
     ResourcePackage& package = system.CreatePackage("DefaultPackage");
     WebPlayModeParameters p;
     p.RemoteServices = std::make_shared<FixedRemote>(server.BaseUrl() + "/CDN/WebGL/v1.0");

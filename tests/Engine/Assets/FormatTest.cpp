@@ -2,9 +2,13 @@
 // and which file names, versions and server addresses are let through.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "Engine/Assets/BundleFile.h"
+#include "Engine/Assets/BundleLoader.h"
 #include "Engine/Assets/Crc32.h"
 #include "Engine/Assets/PackageManifest.h"
 #include "Engine/Assets/SafeName.h"
@@ -77,6 +81,12 @@ TEST(SafeNameTest, ServerAddressesMustBeHttpsExceptForLoopback) {
     };
     for (const auto& [url, allowed] : urls)
         EXPECT_EQ(IsAllowedServerUrl(url), allowed) << url;
+    const std::pair<std::string, bool> loopback[] = {
+        {"http://127.0.0.1:8080/x", true},  {"https://LOCALHOST/x", true},        {"http://[::1]/x", true},
+        {"https://cdn.example.com", false}, {"http://127.0.0.1.evil.com", false}, {"file:///x", false},
+    };
+    for (const auto& [url, isLoopback] : loopback)
+        EXPECT_EQ(IsLoopbackServerUrl(url), isLoopback) << url;
 }
 
 TEST(BundleFileTest, WrittenBundleReadsBackAndDamagedOnesAreRefused) {
@@ -105,9 +115,11 @@ TEST(BundleFileTest, WrittenBundleReadsBackAndDamagedOnesAreRefused) {
     EXPECT_NE(error.find("outside the file"), std::string::npos) << error;
 }
 
-std::string ManifestText(const std::string& fileName, const std::string& crc = "12") {
-    return R"({"PackageName":"DefaultPackage","PackageVersion":"c1","Bundles":[{"BundleName":"ui","FileName":")" +
-           fileName + R"(","FileSize":10,"FileCRC":")" + crc +
+std::string ManifestText(const std::string& fileName, const std::string& crc = "12",
+                         const std::string& size = "10", const std::string& extra = "") {
+    return R"({"PackageName":"DefaultPackage","PackageVersion":"c1",)" + extra +
+           R"("Bundles":[{"BundleName":"ui","FileName":")" + fileName + R"(","FileSize":)" + size +
+           R"(,"FileCRC":")" + crc +
            R"(","LoadCRC":"34"}],"Assets":[{"AssetPath":"Assets/UI/A.prefab","AssetType":"Template","BundleName":"ui"}]})";
 }
 
@@ -134,12 +146,89 @@ TEST(PackageManifestTest, ParsesSoundManifestsAndRefusesUnsafeOrMalformedOnes) {
         R"({"PackageName":"DefaultPackage"})",
         R"({"PackageName":"DefaultPackage","PackageVersion":"../x","Bundles":[],"Assets":[]})",
         R"({"PackageName":"DefaultPackage","PackageVersion":"c1","Bundles":[],"Assets":[{"AssetPath":"Assets/A","BundleName":"none"}]})",
+        R"({"PackageName":"DefaultPackage","PackageVersion":"c1","Bundles":{},"Assets":[]})",
+        // Sizes: only a whole number from 1 to the ceiling; anything else would switch the size cap
+        // off or be undefined to convert.
+        ManifestText("ui_1.bundle", "12", "0"),
+        ManifestText("ui_1.bundle", "12", "-1"),
+        ManifestText("ui_1.bundle", "12", "1e66"),
+        ManifestText("ui_1.bundle", "12", "18446744073709551616"),
+        ManifestText("ui_1.bundle", "12", "18446744073709551615"),
+        ManifestText("ui_1.bundle", "12", "10.5"),
+        ManifestText("ui_1.bundle", "12", "\"10\""),
+        ManifestText("ui_1.bundle", "12", "null"),
+        ManifestText("ui_1.bundle", "12", std::to_string(PackageManifest::MaxBundleFileSize + 1)),
+        ManifestText("ui_1.bundle", ""),
+        ManifestText("ui_1.bundle", "+12"),
+        ManifestText("ui_1.bundle", " 12"),
+        // Editor simulation is never taken from outside.
+        ManifestText("ui_1.bundle", "12", "10", R"("Simulate":true,"SimulateRoot":"/",)"),
+        ManifestText("ui_1.bundle", "12", "10", R"("SimulateRoot":"../../",)"),
+        ManifestText("ui_1.bundle", "12", "10", R"("Simulate":false,)"),
     };
     for (const std::string& text : refused) {
         error.clear();
         EXPECT_FALSE(PackageManifest::Parse(text, error)) << text;
         EXPECT_FALSE(error.empty());
     }
+    EXPECT_TRUE(PackageManifest::Parse(ManifestText("ui_1.bundle", "12", "1"), error)) << error;
+    EXPECT_TRUE(PackageManifest::Parse(
+        ManifestText("ui_1.bundle", "12", std::to_string(PackageManifest::MaxBundleFileSize)), error))
+        << error;
+    // A CRC of 0 is a value to check against, not "no check".
+    auto zero = PackageManifest::Parse(ManifestText("ui_1.bundle", "0"), error);
+    ASSERT_TRUE(zero) << error;
+    EXPECT_EQ(zero->FindBundle("ui")->FileCRC, 0u);
+}
+
+TEST(PackageManifestTest, ManyBundlesCannotDeclareMoreThanAPackageMayHold) {
+    nlohmann::json j = nlohmann::json::parse(ManifestText("ui_0.bundle"));
+    const std::uint64_t each = PackageManifest::MaxBundleFileSize;
+    j["Bundles"].clear();
+    for (std::uint64_t i = 0; i * each <= PackageManifest::MaxPackageSize; ++i)
+        j["Bundles"].push_back({{"BundleName", "b" + std::to_string(i)},
+                                {"FileName", "b" + std::to_string(i) + ".bundle"},
+                                {"FileSize", each},
+                                {"FileCRC", "1"},
+                                {"LoadCRC", "2"}});
+    j["Assets"] = nlohmann::json::array();
+    std::string error;
+    EXPECT_FALSE(PackageManifest::Parse(j.dump(), error));
+    EXPECT_NE(error.find("more bytes"), std::string::npos) << error;
+}
+
+TEST(PackageManifestTest, OnlyTheLocalProjectMayAskForSimulation) {
+    PackageManifest m;
+    m.PackageName = "DefaultPackage";
+    m.PackageVersion = "Simulate";
+    m.Simulate = true;
+    m.SimulateRoot = "/work/project";
+    m.Assets.push_back({"Assets/UI/A.prefab", "Template", ""});
+    std::string error;
+    auto local = PackageManifest::Parse(m.ToJson(), error, ManifestOrigin::LocalProject);
+    ASSERT_TRUE(local) << error;
+    EXPECT_TRUE(local->Simulate);
+    EXPECT_EQ(local->SimulateRoot, "/work/project");
+    EXPECT_FALSE(PackageManifest::Parse(m.ToJson(), error, ManifestOrigin::Outside));
+    EXPECT_NE(error.find("simulation"), std::string::npos) << error;
+    // A packed manifest is no simulation, so the editor mode refuses it.
+    EXPECT_FALSE(PackageManifest::Parse(ManifestText("ui_1.bundle"), error, ManifestOrigin::LocalProject));
+}
+
+TEST(BundleLoaderTest, ACrcOfZeroDoesNotSwitchTheLoadCheckOff) {
+    BundleWriter w;
+    w.Add("Assets/A.txt", "TextAsset", {'h', 'i'});
+    const std::vector<std::uint8_t> bytes = w.Finish();
+    const auto path = std::filesystem::temp_directory_path() / "quillara-crc-zero.bundle";
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_TRUE(f);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    EXPECT_TRUE(BundleLoader::LoadFromFile(path.string(), Crc32::Of(bytes), 0).Bundle);
+    auto zero = BundleLoader::LoadFromFile(path.string(), 0, 0);
+    EXPECT_FALSE(zero.Bundle);
+    EXPECT_NE(zero.Error.find("CRC mismatch"), std::string::npos) << zero.Error;
+    std::filesystem::remove(path);
 }
 
 } // namespace

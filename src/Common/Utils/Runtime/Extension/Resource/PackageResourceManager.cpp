@@ -64,7 +64,7 @@ void PackageResourceManager::ToInitResources(InitResourcesCompleteCallback callb
     StreamingAssetsHelper::SetBuildinRoot(m_options.BuildinRoot);
     m_assets = std::make_unique<AssetSystem>();
     m_assets->Initialize({(fs::path(m_options.BuildinRoot) / StreamingAssetsDefine::RootFolderName).string(),
-                          (fs::path(m_options.DataFolder) / "AssetCache").string(), 4});
+                          (fs::path(m_options.DataFolder) / "AssetCache").string(), 4, m_options.Limits});
     package = &m_assets->CreatePackage(PackageName);
     m_assets->SetDefaultPackage(*package);
     switch (Mode) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "Engine/Assets/HttpClient.h"
+
 namespace Common::Resource {
 
 // The play modes as the resource manager numbers them.
@@ -20,6 +22,7 @@ struct ResourceOptions {
     std::string BuildinRoot;   // the application's built-in files (StreamingAssets beside the binary)
     std::string DataFolder;    // the player's data folder; the asset cache lies in it
     std::string ProjectFolder; // holds Assets/ (editor simulation, editor manager)
+    Engine::Assets::TransferLimits Limits; // of every request to the asset server
 
     // Defaults from the build settings and the binary's location.
     static ResourceOptions Defaults();
