@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -21,6 +22,7 @@
 #include "Engine/Platform/PlatformComponents.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Scene/ComponentFactory.h"
+#include "Engine/Scene/TemplateLoader.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "Engine/UI/UIComponents.h"
@@ -30,10 +32,12 @@
 #include "Game/Extension/ComponentRegistry.h"
 #include "Game/UI/UILogic/LoadingScreen.h"
 #include "Game/UI/UILogic/UIGroupHelper.h"
-#include "ProjectSprites.h"
+#include "GamePictures.h"
+#include "StartupAssets.h"
 
+// Empty in a release: the editor play mode then needs --project-dir or QUILLARA_PROJECT_DIR.
 #ifndef QUILLARA_PROJECT_DIR
-#define QUILLARA_PROJECT_DIR "."
+#define QUILLARA_PROJECT_DIR ""
 #endif
 
 namespace Quillara {
@@ -59,21 +63,45 @@ void RegisterComponents() {
 
 // The shipped game loads its layouts and entity templates from the asset package (offline from
 // the built-in files unless the command line asks for another mode).
-std::optional<Common::Resource::ResourceOptions> PackageOptions(const Engine::Automation::LaunchOptions& options,
-                                                                const std::string& data,
-                                                                const fs::path& project, std::string& error) {
+std::optional<Common::Resource::ResourceOptions>
+PackageOptions(const Engine::Automation::LaunchOptions& options, const std::string& data,
+               std::string& error) {
     auto resource = Common::Resource::ResourceOptions::Defaults();
     resource.DataFolder = data;
-    resource.ProjectFolder = project.string();
-    if (options.PlayMode && !resource.Apply("--play-mode", *options.PlayMode, error)) return std::nullopt;
-    if (options.AssetHost && !resource.Apply("--asset-host", *options.AssetHost, error)) return std::nullopt;
+    resource.ProjectFolder = GameApplication::ProjectFolder(options);
+    if (options.PlayMode) resource.Apply("--play-mode", *options.PlayMode, error);
+    if (error.empty() && options.AssetHost) resource.Apply("--asset-host", *options.AssetHost, error);
     if (!error.empty()) return std::nullopt;
+    if (resource.Mode == static_cast<int>(Common::Resource::PlayMode::EditorSimulate) &&
+        resource.ProjectFolder.empty()) {
+        error = "--play-mode editor needs --project-dir DIR (or QUILLARA_PROJECT_DIR), the folder holding "
+                "Assets/";
+        return std::nullopt;
+    }
     return resource;
+}
+
+// The scenes and the first pictures: the project's files in the editor play mode, otherwise the
+// built-in package that ships beside the binary.
+std::unique_ptr<StartupAssets> OpenStartupAssets(const Common::Resource::ResourceOptions& resource,
+                                                 std::string& error) {
+    if (resource.Mode == static_cast<int>(Common::Resource::PlayMode::EditorSimulate))
+        return StartupAssets::OpenProject(resource.ProjectFolder, error);
+    return StartupAssets::OpenBuildin(resource.BuildinRoot, error);
+}
+
+Engine::Scene::TemplateResult ReadScene(const StartupAssets& assets, const std::string& path) {
+    std::string error;
+    auto bytes = assets.Read(path, error);
+    if (!bytes) return {nullptr, error};
+    return Engine::Scene::TemplateLoader().Parse(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), path);
 }
 
 // The loading bar's figure: bytes of the package fetched so far, or unknown (a sweeping bar)
 // while nothing is being downloaded.
-Game::UI::LoadingScreen::ProgressSource DownloadProgress(const Common::Resource::PackageResourceManager& manager) {
+Game::UI::LoadingScreen::ProgressSource
+DownloadProgress(const Common::Resource::PackageResourceManager& manager) {
     return [&manager]() -> float {
         const auto* package = manager.Package();
         if (!package) return -1.0f;
@@ -102,7 +130,9 @@ int GameApplication::NoDataFolder(const Engine::Automation::LaunchOptions& optio
     return 1;
 }
 
-std::string GameApplication::ProjectFolder() {
+std::string GameApplication::ProjectFolder(const Engine::Automation::LaunchOptions& options) {
+    if (options.ProjectDir) return *options.ProjectDir;
+    if (const char* env = std::getenv("QUILLARA_PROJECT_DIR"); env && *env) return env;
     return QUILLARA_PROJECT_DIR;
 }
 
@@ -126,12 +156,16 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
     const std::optional<std::string> folder = DataFolder(options, error);
     if (!folder) return NoDataFolder(options, error);
     const std::string& data = *folder;
-    const fs::path project = ProjectFolder();
 
-    auto resourceOptions = PackageOptions(options, data, project, error);
+    auto resourceOptions = PackageOptions(options, data, error);
     if (!resourceOptions) {
         err << "quillara: " << error << "\n" << Engine::Automation::Usage();
         return 2;
+    }
+    auto startupAssets = OpenStartupAssets(*resourceOptions, error);
+    if (!startupAssets) {
+        err << "quillara: " << error << "\n";
+        return 1;
     }
     Engine::Platform::WindowOptions windowOptions;
     windowOptions.headless = options.Headless;
@@ -144,8 +178,6 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
     {
         Engine::Scene::World world;
         Engine::Platform::FrameLoop loop(*window, world, {options.Headless, 30, data});
-        loop.GetRenderer().Textures().SetBaseFolder(project.string());
-        ProjectSprites sprites(project);
 
         Engine::Storage::PreferenceStore preferences(data);
         if (!preferences.Open())
@@ -156,6 +188,15 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
         frameworkOptions.AddDefaultUIGroups = false;
         Framework framework(world, frameworkOptions);
         auto packageManager = std::make_unique<Common::Resource::PackageResourceManager>(*resourceOptions);
+        auto& resources = framework.Resource();
+        GamePictures pictures(
+            loop.GetRenderer().Textures(), *startupAssets, [&resources] { return resources.Initialized(); },
+            [&resources](const std::string& path, std::string& why) -> StartupAssets::Bytes {
+                auto asset = resources.LoadAssetNow(path, why);
+                if (!asset) return nullptr;
+                auto bytes = asset->Bytes();
+                return std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
+            });
         Game::UI::LoadingScreen::SetProgressSource(DownloadProgress(*packageManager));
         // Every way out of this scope drops the source before the manager it reads goes away.
         struct ProgressSourceReset {
@@ -175,10 +216,12 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
         }
         Engine::UI::UIFrameHooks::Install(loop);
 
-        world.SetSceneList({(project / Game::Extension::AssetUtility::GetSceneAsset("Launch")).string(),
-                            (project / Game::Extension::AssetUtility::GetSceneAsset("Game")).string()});
+        world.SetSceneReader(
+            [&startupAssets](const std::string& path) { return ReadScene(*startupAssets, path); });
+        world.SetSceneList({Game::Extension::AssetUtility::GetSceneAsset("Launch"),
+                            Game::Extension::AssetUtility::GetSceneAsset("Game")});
         if (!world.LoadSceneNow(0)) {
-            err << "quillara: the launch scene could not be loaded from " << project.string() << "\n";
+            err << "quillara: the launch scene could not be loaded from " << startupAssets->Source() << "\n";
             return 1;
         }
         const int code = runner ? runner(loop) : loop.Run();

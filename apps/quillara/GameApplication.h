@@ -25,8 +25,9 @@ class GameApplication {
     // the game; nothing, and in `error` which folder and why, when it cannot be used.
     static std::optional<std::string> DataFolder(const Engine::Automation::LaunchOptions& options,
                                                  std::string& error);
-    // The folder holding Assets/: QUILLARA_PROJECT_DIR unless the environment of a test moves it.
-    static std::string ProjectFolder();
+    // The folder holding Assets/ for the editor play mode: --project-dir, else the environment's
+    // QUILLARA_PROJECT_DIR, else the build setting of that name (empty by default).
+    static std::string ProjectFolder(const Engine::Automation::LaunchOptions& options);
 
     // Runs the frames of the game once everything is set up; the default runs the loop to its end.
     // Benchmarks step the loop themselves.

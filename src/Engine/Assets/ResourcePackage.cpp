@@ -120,6 +120,11 @@ std::shared_ptr<AssetHandle> ResourcePackage::LoadAssetAsync(const std::string& 
     return handle;
 }
 
+AssetLoadResult ResourcePackage::LoadAssetNow(const std::string& assetPath) {
+    if (!m_storage) return {nullptr, nullptr, "package " + m_name + " is not initialised"};
+    return m_storage->LoadAsset(m_manifest, assetPath);
+}
+
 std::shared_ptr<SceneHandle> ResourcePackage::LoadSceneAsync(const std::string& scenePath, bool additive,
                                                              bool suspendLoad, int priority) {
     std::future<AssetLoadResult> work;

@@ -37,6 +37,9 @@ class ResourcePackage {
 
     std::shared_ptr<AssetHandle> LoadAssetAsync(const std::string& assetPath,
                                                 const std::string& assetType = {}, int priority = 0);
+    // The same load on the calling thread, for pictures that are drawn the frame they are first
+    // asked for. A bundle not on this machine is fetched first, so prefer it for built-in ones.
+    AssetLoadResult LoadAssetNow(const std::string& assetPath);
     std::shared_ptr<SceneHandle> LoadSceneAsync(const std::string& scenePath, bool additive = true,
                                                 bool suspendLoad = false, int priority = 0);
     std::shared_ptr<ResourceDownloaderOperation> CreateResourceDownloader();

@@ -28,6 +28,8 @@ bool Apply(LaunchOptions& o, std::string_view name, std::string_view value, std:
         o.PlayMode = std::string(value);
     else if (name == "--asset-host")
         o.AssetHost = std::string(value);
+    else if (name == "--project-dir")
+        o.ProjectDir = std::string(value);
     else if (name == "--seed") {
         std::uint64_t seed = 0;
         if (!ParseSeed(value, seed)) {
@@ -41,7 +43,7 @@ bool Apply(LaunchOptions& o, std::string_view name, std::string_view value, std:
 
 bool TakesValue(std::string_view name) {
     return name == "--data-dir" || name == "--seed" || name == "--script" || name == "--screenshots" ||
-           name == "--play-mode" || name == "--asset-host";
+           name == "--play-mode" || name == "--asset-host" || name == "--project-dir";
 }
 
 } // namespace
@@ -56,6 +58,10 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
         }
         if (arg == "--help" || arg == "-h") {
             r.Options.Help = true;
+            continue;
+        }
+        if (arg == "--version") {
+            r.Options.Version = true;
             continue;
         }
         std::string_view name = arg;
@@ -89,7 +95,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
 
 std::string_view Usage() {
     return "usage: quillara [--data-dir DIR] [--seed N] [--headless] [--script FILE] [--screenshots DIR]\n"
-           "                [--play-mode offline|host|web|editor] [--asset-host URL]\n";
+           "                [--play-mode offline|host|web|editor] [--asset-host URL] [--project-dir DIR]\n"
+           "                [--help] [--version]\n";
 }
 
 } // namespace Engine::Automation

@@ -1,7 +1,8 @@
 #pragma once
 // What the game's command line asks for:
 //   quillara [--data-dir DIR] [--seed N] [--headless] [--script FILE] [--screenshots DIR]
-//            [--play-mode offline|host|web|editor] [--asset-host URL]
+//            [--play-mode offline|host|web|editor] [--asset-host URL] [--project-dir DIR]
+//            [--help] [--version]
 // Each option also takes the --name=value form. ParseCommandLine never exits the process; the
 // caller prints Error() and Usage() and returns 2 when parsing fails.
 #include <cstdint>
@@ -21,7 +22,9 @@ struct LaunchOptions {
     // Resource loading: kept as text here and checked by the resource settings that own them.
     std::optional<std::string> PlayMode;
     std::optional<std::string> AssetHost;
+    std::optional<std::string> ProjectDir; // the folder holding Assets/, for the editor play mode
     bool Help = false;
+    bool Version = false;
 };
 
 struct ParseResult {

@@ -63,6 +63,25 @@ TEST_F(PackageResourceManagerTest, OfflineLoadsEveryBuiltinAsset) {
     EXPECT_FALSE(m.HasFile("Assets/Game/UI/mainuiform.prefab"));
 }
 
+// Pictures are read the frame they are drawn: the synchronous load gives the same bytes, and
+// nothing (with a reason) before initialisation or for a name the package does not hold.
+TEST_F(PackageResourceManagerTest, LoadAssetNowReadsTheBuiltinBytesOnTheCallingThread) {
+    PackageResourceManager m(OptionsFor(fx, PlayMode::Offline));
+    std::string error;
+    EXPECT_EQ(m.LoadAssetNow("Assets/Game/UI/MainUIForm.prefab", error), nullptr);
+    EXPECT_FALSE(error.empty());
+    ASSERT_TRUE(Init(m));
+    for (const auto& [path, text] : fx.Files) {
+        error.clear();
+        auto asset = m.LoadAssetNow(path, error);
+        ASSERT_NE(asset, nullptr) << path << ": " << error;
+        EXPECT_EQ(std::string(asset->Text()), text);
+    }
+    error.clear();
+    EXPECT_EQ(m.LoadAssetNow("Assets/Game/UI/Missing.png", error), nullptr);
+    EXPECT_NE(error.find("Missing.png"), std::string::npos);
+}
+
 TEST_F(PackageResourceManagerTest, OfflineWithBrokenPackageStillCallsBackAndLoadsFailOneByOne) {
     // The version file is there but its manifest is gone.
     for (const auto& e : fs::directory_iterator(fx.Buildin() / "Packages" / "DefaultPackage"))

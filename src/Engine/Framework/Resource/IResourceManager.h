@@ -133,6 +133,13 @@ class IResourceManager {
     virtual void ToUnloadScene(const std::string& sceneAssetName, UnloadSceneCallbacks unloadSceneCallbacks,
                                UserData userData) = 0;
 
+    // Loads an asset on the calling thread (pictures needed for the frame being drawn); none, with
+    // the reason in error, when the manager cannot or does not load synchronously.
+    virtual AssetPtr LoadAssetNow(const std::string& assetName, std::string& error) {
+        error = "this resource manager loads no asset synchronously: " + assetName;
+        return nullptr;
+    }
+
     virtual bool HasCachedAsset(const std::string& assetName) const = 0;
     virtual bool HasFile(const std::string& assetName) const = 0;
 

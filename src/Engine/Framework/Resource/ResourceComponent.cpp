@@ -60,6 +60,18 @@ void ResourceComponent::LoadAsset(const std::string& assetName, const std::strin
     m_manager->ToLoadAsset(assetName, assetType, priority, std::move(callbacks), std::move(userData));
 }
 
+AssetPtr ResourceComponent::LoadAssetNow(const std::string& assetName, std::string& error) {
+    if (assetName.empty()) {
+        error = "Asset name is invalid.";
+        return nullptr;
+    }
+    if (!m_manager || !m_initialized) {
+        error = "resources are not initialised";
+        return nullptr;
+    }
+    return m_manager->LoadAssetNow(assetName, error);
+}
+
 void ResourceComponent::UnloadAsset(const AssetPtr& asset) {
     if (!m_manager || !asset) return;
     m_manager->ToUnloadAsset(asset);

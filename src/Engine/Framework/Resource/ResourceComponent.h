@@ -30,6 +30,8 @@ class ResourceComponent {
     void LoadAsset(const std::string& assetName, LoadAssetCallbacks callbacks, UserData userData = {});
     void LoadAsset(const std::string& assetName, const std::string& assetType, int priority,
                    LoadAssetCallbacks callbacks, UserData userData = {});
+    // On the calling thread; none (and the reason) before the manager reported its initialisation.
+    AssetPtr LoadAssetNow(const std::string& assetName, std::string& error);
     void UnloadAsset(const AssetPtr& asset);
     void LoadScene(const std::string& sceneAssetName, LoadSceneCallbacks callbacks, int priority = 0,
                    UserData userData = {});

@@ -247,6 +247,20 @@ void PackageResourceManager::ToUnloadScene(const std::string& sceneAssetName, Un
     sceneHandles.erase(it);
 }
 
+PackageResourceManager::AssetPtr PackageResourceManager::LoadAssetNow(const std::string& assetName,
+                                                                      std::string& error) {
+    if (!package) {
+        error = "resources are not initialised";
+        return nullptr;
+    }
+    AssetLoadResult loaded = package->LoadAssetNow(assetName);
+    if (!loaded.Object) {
+        error = loaded.Error;
+        return nullptr;
+    }
+    return Wrap(*loaded.Object);
+}
+
 bool PackageResourceManager::HasCachedAsset(const std::string& assetName) const {
     auto it = assetHandleNameMap.find(assetName);
     return it != assetHandleNameMap.end() &&

@@ -82,6 +82,8 @@ class PackageResourceManager : public Engine::Framework::Resource::IResourceMana
     void ToUnloadScene(const std::string& sceneAssetName,
                        Engine::Framework::Resource::UnloadSceneCallbacks callbacks,
                        UserData userData) override;
+    // Not tracked by the handle queues: what it returns lives as long as the caller keeps it.
+    AssetPtr LoadAssetNow(const std::string& assetName, std::string& error) override;
     bool HasCachedAsset(const std::string& assetName) const override;
     bool HasFile(const std::string& assetName) const override;
     // Steps the package manager's operations, then this manager's routines.
