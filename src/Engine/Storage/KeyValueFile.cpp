@@ -2,9 +2,17 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 namespace Engine::Storage {
 
 namespace {
+
+bool IsBusy(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
 
 // Finalizes on every path out of a function.
 class Statement {
@@ -46,6 +54,7 @@ void KeyValueFile::Close() {
 
 bool KeyValueFile::Fail(const std::string& what) {
     m_error = what;
+    m_busy = m_db && IsBusy(sqlite3_errcode(m_db));
     if (m_db) m_error += ": " + std::string(sqlite3_errmsg(m_db));
     m_error += " (" + m_file.string() + ")";
     return false;
@@ -55,6 +64,7 @@ bool KeyValueFile::Exec(const char* sql) {
     char* message = nullptr;
     int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
+        m_busy = IsBusy(rc);
         m_error =
             std::string(sql) + ": " + (message ? message : sqlite3_errstr(rc)) + " (" + m_file.string() + ")";
         sqlite3_free(message);
@@ -106,7 +116,18 @@ bool KeyValueFile::Connect() {
     return true;
 }
 
+// Another program (a backup, a second copy of the game) may hold the file for a moment; what is
+// on disk is read once that has passed rather than taken as nothing.
 bool KeyValueFile::ReadAll(std::vector<Entry>& out) {
+    const auto deadline = std::chrono::steady_clock::now() + ReadRetryTime;
+    for (;;) {
+        if (ReadOnce(out)) return true;
+        if (!m_busy || std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(ReadRetryPause);
+    }
+}
+
+bool KeyValueFile::ReadOnce(std::vector<Entry>& out) {
     out.clear();
     if (!Connect()) return false;
     Checkpoint(0);
@@ -142,6 +163,7 @@ bool KeyValueFile::ReadRows(std::vector<Entry>& out) {
 
 bool KeyValueFile::WriteAll(const std::vector<std::pair<const std::string*, const Value*>>& entries,
                             const std::vector<std::string>& removed) {
+    m_mayHaveCompleted = false;
     if (!Connect()) return false;
     Checkpoint(LargeLogBytes);
     bool ok = WriteRows(entries, removed);
@@ -193,6 +215,9 @@ bool KeyValueFile::WriteRows(const std::vector<std::pair<const std::string*, con
         m_wrote = true;
         return true;
     }
+    // A commit that failed for any reason but the lock may have written its log frames before
+    // the failure (a failed sync, say): they can still count when the file is next opened.
+    m_mayHaveCompleted = ok && !m_busy;
     std::string reason = m_error;
     if (sqlite3_get_autocommit(m_db) == 0) Exec("ROLLBACK");
     m_error = reason;

@@ -6,6 +6,7 @@
 // Only prepared statements with bound parameters touch keys and values. The file is open only
 // during a read or a write, so nothing holds it while the game runs. Closing the store copies the
 // log into the database file, so that file alone holds every save once the game has ended.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <set>
@@ -30,7 +31,8 @@ class KeyValueFile {
     KeyValueFile(const KeyValueFile&) = delete;
     KeyValueFile& operator=(const KeyValueFile&) = delete;
 
-    // Opens (creating the file and table when missing) and reads every entry in key order.
+    // Opens (creating the file and table when missing) and reads every entry in key order. A
+    // file locked by another connection is tried again for up to ReadRetryTime.
     bool ReadAll(std::vector<Entry>& out);
     // Replaces the given entries and deletes the removed keys, all in one transaction.
     bool WriteAll(const std::vector<std::pair<const std::string*, const Value*>>& entries,
@@ -46,8 +48,15 @@ class KeyValueFile {
 
     const std::filesystem::path& File() const { return m_file; }
     const std::string& LastError() const { return m_error; }
+    // After a failed write: true when the failure came at the commit itself, so the new entries
+    // may or may not be on disk; false when the previous contents are known to be intact.
+    bool MayHaveCompleted() const { return m_mayHaveCompleted; }
+
+    static constexpr std::chrono::milliseconds ReadRetryTime{2000};
+    static constexpr std::chrono::milliseconds ReadRetryPause{100};
 
   private:
+    bool ReadOnce(std::vector<Entry>& out);
     bool ReadRows(std::vector<Entry>& out);
     bool WriteRows(const std::vector<std::pair<const std::string*, const Value*>>& entries,
                    const std::vector<std::string>& removed);
@@ -65,6 +74,8 @@ class KeyValueFile {
     static constexpr std::uintmax_t LargeLogBytes = 64u << 20;
     sqlite3* m_db = nullptr;
     bool m_wrote = false;
+    bool m_busy = false; // the last failure was another connection's lock
+    bool m_mayHaveCompleted = false;
     std::string m_error;
 };
 

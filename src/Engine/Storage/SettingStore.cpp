@@ -50,7 +50,10 @@ bool SettingStore::Remove(const std::string& key) {
     return true;
 }
 
+// A file that could not be read holds entries this store has never seen (the player's save);
+// writing would replace them with whatever the run made up since.
 bool SettingStore::Save() {
+    if (!m_open) return false;
     return m_file.Save(m_values, m_removed);
 }
 

@@ -2,7 +2,8 @@
 // The settings store (GameEntry::Setting): text entries by key, kept in `settings.db` in the
 // player's data folder. Entries are read once when the store is opened; Set only changes memory,
 // and Save writes every entry in one transaction: all of them reach the disk, or none does and
-// Save returns false (with LastError) while the file keeps its previous contents.
+// Save returns false (with LastError) while the file keeps its previous contents. A store whose
+// file could not be read when opened never writes to it.
 //
 //   Engine::Storage::SettingStore settings(dataFolder);
 //   settings.Open();
@@ -25,7 +26,8 @@ class SettingStore {
 
     explicit SettingStore(const std::filesystem::path& dataFolder);
 
-    // Reads every entry. False (the store stays empty) when the file cannot be opened or read.
+    // Reads every entry (waiting a little for another program's lock). False when the file cannot
+    // be opened or read: the store stays empty and refuses to save.
     bool Open();
     bool IsOpen() const { return m_open; }
 
@@ -39,6 +41,8 @@ class SettingStore {
     // Writes all entries in one durable transaction.
     bool Save();
     const std::string& LastError() const { return m_file.LastError(); }
+    // After a failed Save: whether it failed at the commit, so it may have reached the disk.
+    bool SaveMayHaveCompleted() const { return m_open && m_file.MayHaveCompleted(); }
     const std::filesystem::path& File() const { return m_file.File(); }
 
   private:

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "Engine/Storage/PreferenceStore.h"
 #include "Engine/Storage/SettingStore.h"
+#include "Support/SqliteFaults.h"
 
 namespace {
 
@@ -149,6 +152,7 @@ TEST_F(StoreTest, LockedDatabaseFailsTheSaveAndKeepsTheOldContents) {
         ASSERT_TRUE(other.locked);
         EXPECT_FALSE(s.Save());
         EXPECT_NE(s.LastError().find("locked"), std::string::npos) << s.LastError();
+        EXPECT_FALSE(s.SaveMayHaveCompleted()) << "nothing was written while locked";
     }
     SettingStore disk(dir);
     disk.Open();
@@ -159,6 +163,65 @@ TEST_F(StoreTest, LockedDatabaseFailsTheSaveAndKeepsTheOldContents) {
     EXPECT_TRUE(s.Save());
     disk.Open();
     EXPECT_EQ(disk.Get("b"), "new");
+}
+
+// Another program holding the file at start-up is waited for a little; if it keeps it, the store
+// reports the failure and never writes over the save it could not read.
+TEST_F(StoreTest, AFileLockedAtOpeningIsWaitedForThenLeftUnwritten) {
+    {
+        SettingStore s(dir);
+        s.Open();
+        s.Set("Serialize.AvatarManager", "old");
+        ASSERT_TRUE(s.Save());
+    }
+    {
+        TestSupport::ExclusiveLock lock(dir / "settings.db");
+        ASSERT_TRUE(lock.locked);
+        std::thread release([&lock] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            lock.Release();
+        });
+        SettingStore s(dir);
+        EXPECT_TRUE(s.Open()) << s.LastError();
+        release.join();
+        EXPECT_EQ(s.Get("Serialize.AvatarManager"), "old");
+    }
+    TestSupport::ExclusiveLock lock(dir / "settings.db");
+    ASSERT_TRUE(lock.locked);
+    SettingStore s(dir);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(s.Open());
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+    EXPECT_NE(s.LastError().find("locked"), std::string::npos) << s.LastError();
+    EXPECT_EQ(s.Count(), 0u);
+    lock.Release();
+    s.Set("Serialize.AvatarManager", "new game");
+    EXPECT_FALSE(s.Save());
+    SettingStore disk(dir);
+    ASSERT_TRUE(disk.Open());
+    EXPECT_EQ(disk.Get("Serialize.AvatarManager"), "old");
+}
+
+// A commit whose log frames were written but whose sync failed is not known to be lost: the next
+// opening may well find it.
+TEST_F(StoreTest, ASyncFailingAtTheCommitIsReportedAsPerhapsSaved) {
+    TestSupport::FailingSync disk;
+    SettingStore s(dir);
+    ASSERT_TRUE(s.Open());
+    s.Set("a", "old");
+    ASSERT_TRUE(s.Save());
+    s.Set("a", "new");
+    disk.Arm();
+    EXPECT_FALSE(s.Save());
+    EXPECT_EQ(disk.Failures(), 1);
+    EXPECT_TRUE(s.SaveMayHaveCompleted()) << s.LastError();
+    SettingStore after(dir);
+    ASSERT_TRUE(after.Open());
+    const auto value = after.Get("a");
+    EXPECT_TRUE(value == "old" || value == "new") << value.value_or("(none)");
+    // The next save that the disk confirms is a plain success.
+    EXPECT_TRUE(s.Save());
+    EXPECT_FALSE(s.SaveMayHaveCompleted());
 }
 
 TEST_F(StoreTest, UnwritableFolderFailsTheSave) {

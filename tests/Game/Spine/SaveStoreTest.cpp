@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <string>
 
 #include "Engine/Core/Log.h"
 #include "Game/DataCenter/SerializeDataManager.h"
 #include "Game/Support/GameHarness.h"
+#include "Support/SqliteFaults.h"
 
 namespace {
 
@@ -126,6 +129,8 @@ INSTANTIATE_TEST_SUITE_P(Disk, FailedSave,
 
 namespace {
 
+const std::string kRefused = "启动时未能读取原有存档,为保护它本次游戏不能保存,请关闭游戏后再试";
+
 // A settings file that is not a database: the game starts without a save, and saving fails
 // (with its notice) rather than replacing the file.
 TEST(SaveStoreStart, UnreadableSettingsFileIsNeverOverwritten) {
@@ -147,7 +152,53 @@ TEST(SaveStoreStart, UnreadableSettingsFileIsNeverOverwritten) {
     game.Frame();
     ASSERT_FALSE(game.Notices.empty());
     EXPECT_EQ(game.Notices.back().Title, "保存失败");
+    EXPECT_EQ(game.Notices.back().Content, kRefused);
     EXPECT_EQ(std::filesystem::file_size(file), std::string("an old save that some tool damaged").size());
+}
+
+// Another program holds settings.db through the start-up (longer than the store waits): the run
+// plays a new game, and neither a save during the lock nor one after it replaces the real save.
+TEST(SaveStoreStart, ASaveLockedAtStartUpIsNeverOverwritten) {
+    TestSupport::GameHarness game;
+    game.DataCenter->SaveInfo("AvatarManager", R"({"Money":1234,"Time":21})");
+    ASSERT_TRUE(game.DataCenter->Save());
+    auto lock = std::make_unique<TestSupport::ExclusiveLock>(game.Data.Path() / "settings.db");
+    ASSERT_TRUE(lock->locked);
+    Engine::Log::Capture log;
+    game.Restart();
+    EXPECT_TRUE(log.HasError("存档读取失败"));
+    EXPECT_TRUE(game.DataCenter->SaveUnread());
+    game.EnterGame();
+    for (bool locked : {true, false}) {
+        if (!locked) lock.reset();
+        game.Frame();
+        game.Notices.clear();
+        game.Save();
+        game.Frame();
+        ASSERT_EQ(game.Notices.size(), 1u);
+        EXPECT_EQ(game.Notices[0].Title, "保存失败");
+        EXPECT_EQ(game.Notices[0].Content, kRefused);
+    }
+    EXPECT_EQ(game.OnDisk("AvatarManager"), R"({"Money":1234,"Time":21})");
+    EXPECT_FALSE(game.OnDisk("CabinetManager").has_value());
+    // The next start, with the file free again, reads the player's save.
+    game.Restart();
+    EXPECT_FALSE(game.DataCenter->SaveUnread());
+    EXPECT_EQ(game.DataCenter->LoadInfo("AvatarManager"), R"({"Money":1234,"Time":21})");
+}
+
+// The disk took the commit's log but did not confirm it: the notice must not promise that the
+// previous save is intact, because the new one may well be what the next start reads.
+TEST(SaveStoreStart, ASaveWhoseSyncFailedMayHaveCompleted) {
+    TestSupport::GameHarness game;
+    TestSupport::FailingSync disk;
+    game.DataCenter->SaveInfo("Counter", R"({"Value":1})");
+    disk.Arm();
+    EXPECT_FALSE(game.DataCenter->Save());
+    game.Frame();
+    ASSERT_EQ(game.Notices.size(), 1u);
+    EXPECT_EQ(game.Notices[0].Title, "保存失败");
+    EXPECT_EQ(game.Notices[0].Content, "保存可能没有完成,请再保存一次");
 }
 
 } // namespace

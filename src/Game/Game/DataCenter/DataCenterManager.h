@@ -23,6 +23,14 @@ class DataCenterManager : public Base::GameComponentT<DataCenterManager> {
     // Writes everything to the device and tells the player whether it worked.
     bool Save();
 
+    // The device's save could not be read at start-up: the game starts new and never saves over
+    // it. The notice the player gets at start-up:
+    bool SaveUnread() const { return DataManager && DataManager->SaveUnread(); }
+    static constexpr const char* UnreadTitle = "读档失败";
+    static constexpr const char* UnreadContent =
+        "存档文件无法读取(可能正被其他程序使用或已损坏),本次将从新游戏开始;为保护原有存档,本次游戏不能保存,"
+        "请关闭游戏后再试";
+
     // The saved text of a function could not be read as its record: keeps it aside, writes an
     // error line naming the key and tells the player. The function then starts fresh.
     void ReportUnreadable(const std::string& name, const std::string& reason);

@@ -16,6 +16,8 @@ class DataManagerBase {
     // Copies the text saved under name to a key the game never reads, so a fresh start of that
     // function cannot overwrite it; returns that key (empty when there is nothing to keep).
     virtual std::string KeepAside(const std::string& name) = 0;
+    // The device's save could not be read when the store loaded; the store then never writes it.
+    virtual bool SaveUnread() const { return false; }
 };
 
 } // namespace Game::DataCenter

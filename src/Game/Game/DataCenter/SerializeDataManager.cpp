@@ -13,9 +13,10 @@ using Base::GameEntry;
 void SerializeDataManager::LoadData() {
     Engine::Storage::SettingStore* setting = GameEntry::Setting;
     if (!setting) return;
-    // An unreadable settings file is left as it is: saving then fails too (and says so) instead
-    // of replacing the player's old save with a new game.
-    if (!setting->IsOpen()) Engine::Log::Error("存档读取失败:" + setting->LastError());
+    // An unreadable settings file is left as it is: this run plays a new game but never saves it
+    // over the player's old save.
+    unread = !setting->IsOpen();
+    if (unread) Engine::Log::Error("存档读取失败:" + setting->LastError());
     for (const std::string& key : setting->Keys()) {
         if (key.find(headerName) == std::string::npos) continue;
         if (auto text = setting->Get(key)) InfoMap[key] = *text;
@@ -25,25 +26,35 @@ void SerializeDataManager::LoadData() {
 bool SerializeDataManager::SaveData() {
     Engine::Storage::SettingStore* setting = GameEntry::Setting;
     bool saved = false;
-    if (setting) {
+    if (setting && !unread) {
         for (const auto& [key, text] : InfoMap)
             setting->Set(key, text);
         saved = setting->Save();
     }
-    // The player hears the truth: a failed transaction left the previous save on disk and the
-    // game in memory untouched, so saving again later can still succeed.
-    if (saved) {
-        Engine::Log::Info("存档已写入");
-        if (GameEntry::Event)
-            GameEntry::Event->Fire(this,
-                                   Game::Event::NoticePopupEventArgs::Creat("保存成功", "数据已成功保存"));
-        return true;
+    if (!saved) {
+        ReportSaveFailure(setting);
+        return false;
     }
-    Engine::Log::Error("存档写入失败:" + (setting ? setting->LastError() : std::string("没有设置存储")));
+    Engine::Log::Info("存档已写入");
     if (GameEntry::Event)
-        GameEntry::Event->Fire(this, Game::Event::NoticePopupEventArgs::Creat(
-                                         "保存失败", "数据未能保存,上次保存的数据仍然完好,请稍后重试"));
-    return false;
+        GameEntry::Event->Fire(this, Game::Event::NoticePopupEventArgs::Creat("保存成功", "数据已成功保存"));
+    return true;
+}
+
+// The player hears the truth: a transaction that failed before its commit left the previous save
+// on disk and the game in memory untouched, so saving again later can still succeed; one that
+// failed at the commit may or may not have replaced it.
+void SerializeDataManager::ReportSaveFailure(const Engine::Storage::SettingStore* setting) {
+    std::string content = "数据未能保存,上次保存的数据仍然完好,请稍后重试";
+    if (unread) {
+        Engine::Log::Error("存档未写入:启动时未能读取原有存档,不覆盖它");
+        content = "启动时未能读取原有存档,为保护它本次游戏不能保存,请关闭游戏后再试";
+    } else {
+        Engine::Log::Error("存档写入失败:" + (setting ? setting->LastError() : std::string("没有设置存储")));
+        if (setting && setting->SaveMayHaveCompleted()) content = "保存可能没有完成,请再保存一次";
+    }
+    if (GameEntry::Event)
+        GameEntry::Event->Fire(this, Game::Event::NoticePopupEventArgs::Creat("保存失败", content));
 }
 
 std::optional<std::string> SerializeDataManager::LoadInfo(const std::string& name) {

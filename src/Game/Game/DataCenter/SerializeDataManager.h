@@ -7,6 +7,10 @@
 
 #include "Game/DataCenter/DataManagerBase.h"
 
+namespace Engine::Storage {
+class SettingStore;
+}
+
 namespace Game::DataCenter {
 
 class SerializeDataManager : public DataManagerBase {
@@ -25,8 +29,14 @@ class SerializeDataManager : public DataManagerBase {
     std::optional<std::string> LoadInfo(const std::string& name) override;
     void SaveInfo(const std::string& name, const std::string& info) override;
     std::string KeepAside(const std::string& name) override;
+    bool SaveUnread() const override { return unread; }
 
     std::string GetFullName(const std::string& name) const { return headerName + "." + name; }
+
+  private:
+    void ReportSaveFailure(const Engine::Storage::SettingStore* setting);
+
+    bool unread = false;
 };
 
 } // namespace Game::DataCenter
