@@ -5,6 +5,9 @@
 #include "Game/DataCenter/DataCenterManager.h"
 #include "Game/GameFunction/GameFunctionManager.h"
 #include "Game/House/HouseManager.h"
+#include "Game/UI/UIForm/Cabinet/Ant/AntItemManager.h"
+#include "Game/UI/UIForm/Inventory/AntInventoryItemManager.h"
+#include "Game/UI/UIForm/Inventory/BreedingBoxInventoryItemManager.h"
 #include "Game/UI/UILogic/LoadingScreen.h"
 #include "Game/UI/UILogic/ToggleHelper.h"
 #include "Launch/LaunchComponent.h"
@@ -19,6 +22,12 @@ void ComponentRegistry::Register(Engine::Scene::ComponentFactory& factory) {
     factory.Register<DataCenter::DataCenterManager>("DataCenterManager");
     factory.Register<Base::GameEntryComponent>("GameEntryComponent");
     factory.Register<UI::LoadingScreen>("LoadingScreen");
+    factory.Register<UI::AntItem>("AntItem");
+    factory.Register<UI::AntItemManager>("AntItemManager");
+    factory.Register<UI::AntInventoryItem>("AntInventoryItem");
+    factory.Register<UI::AntInventoryItemManager>("AntInventoryItemManager");
+    factory.Register<UI::BreedingBoxInventoryItem>("BreedingBoxInventoryItem");
+    factory.Register<UI::BreedingBoxInventoryItemManager>("BreedingBoxInventoryItemManager");
 }
 
 } // namespace Game::Extension

@@ -1,5 +1,6 @@
 #include "Game/Game/SimpleGame.h"
 
+#include "Engine/Framework/Entity/EntityComponent.h"
 #include "Engine/Framework/UI/UIComponent.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/World.h"
@@ -36,7 +37,10 @@ namespace {
 void ShowWalls(bool shown) {
     auto* world = Engine::Scene::World::Current();
     auto* root = world ? world->SceneRoot() : nullptr;
-    if (auto* walls = root ? root->FindChild("Walls") : nullptr) walls->SetActive(shown);
+    auto* walls = root ? root->FindChild("Walls") : nullptr;
+    if (!walls) return;
+    walls->SetActive(shown);
+    if (shown) walls->SetPosition({SimpleGame::HouseOrigin.x, SimpleGame::HouseOrigin.y, 0.0f});
 }
 
 } // namespace
@@ -60,6 +64,8 @@ void SimpleGame::Update(float elapseSeconds, float) {
 void SimpleGame::ShowHouse() {
     auto* entities = GameEntry::Entity;
     if (!entities) return;
+    // The entities place themselves in floor coordinates below the entity root.
+    entities->Root().SetPosition({HouseOrigin.x, HouseOrigin.y, 0.0f});
 #ifdef QUILLARA_HAS_CABINETS
     GameFunction::Cabinet::CabinetManager* cabinets =
         GameEntry::Function ? GameEntry::Function->GetFunction<GameFunction::Cabinet::CabinetManager>()
@@ -78,6 +84,7 @@ void SimpleGame::ShowHouse() {
         data->Number = 5;
 #ifdef QUILLARA_HAS_CABINETS
         data->Cabinet = cabinets ? cabinets->Cabinets().Find(i) : nullptr;
+        data->CabinetIndex = i;
 #endif
         EntityExtension::ShowCabinet(*entities, data);
     }

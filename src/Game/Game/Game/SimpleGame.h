@@ -18,6 +18,10 @@ class SimpleGame : public GameBase {
   public:
     static constexpr float PixelsPerUnit = 100.0f;
     static constexpr float TapTime = 0.2f;
+    // Where the house's floor origin sits in the world. The centre button puts the camera at
+    // (0, 5); from there this frames all furniture between the head bar and the bottom bar at the
+    // logical 1280x720 size (at the scene camera's scale), so every piece can be tapped.
+    static constexpr Common::Utils::Vector2 HouseOrigin{1.2f, -5.2f};
 
     SimpleGame();
     ~SimpleGame() override;

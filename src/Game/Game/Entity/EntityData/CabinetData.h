@@ -14,6 +14,9 @@ class CabinetData : public FurnitureData {
     int Layer = 0;
     int Number = 0;
     GameFunction::Cabinet::Cabinet* Cabinet = nullptr; // not owned
+    // Which cabinet of the cabinet manager this is. Taps go by the index: the manager's storage
+    // can move while the furniture stands.
+    int CabinetIndex = -1;
 };
 
 } // namespace Game::Entity::EntityData

@@ -6,15 +6,12 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/World.h"
 #include "Game/Base/GameEntry.h"
-#include "Game/Extension/AssetUtility.h"
 #include "Game/Extension/EntityExtension.h"
 #include "Game/Extension/SceneUtility.h"
-#include "Game/UI/UIForm/PendingUIForm.h"
-
-#if __has_include("Game/GameFunction/Cabinet/Cabinet.h")
+#include "Game/Extension/UIExtension.h"
 #include "Game/GameFunction/Cabinet/Cabinet.h"
-#define QUILLARA_HAS_CABINETS 1
-#endif
+#include "Game/UI/UIForm/Cabinet/CabinetUIForm.h"
+#include "Game/UI/UIForm/Cabinet/ColonyLookup.h"
 
 namespace Game::Entity::EntityLogic {
 
@@ -51,7 +48,7 @@ void Cabinet::ShowFurniture() {
             const Vector2 p = PositionTransform::NormalToIsometric(CellPosition(*m_data, i, j).x,
                                                                    CellPosition(*m_data, i, j).y);
             Engine::Scene::GameObject& cell =
-                Extension::SceneUtility::CloneUnder(*item, *Object(), {p.x, p.y, 0});
+                Extension::SceneUtility::CloneUnder(*item, *Object(), {p.x, p.y, 0}, false);
             Extension::SceneUtility::SetSortingOrder(cell, j);
             m_cells.push_back(&cell);
         }
@@ -63,20 +60,14 @@ void Cabinet::ShowFurniture() {
 }
 
 void Cabinet::OnClick() {
-    GameFunction::Cabinet::Cabinet* cabinet = m_data ? m_data->Cabinet : nullptr;
-    int index = -1, colonies = 0;
-#ifdef QUILLARA_HAS_CABINETS
-    if (cabinet) {
-        index = cabinet->Index();
-        colonies = static_cast<int>(cabinet->Ants.size());
-    }
-#endif
+    const int index = m_data ? m_data->CabinetIndex : -1;
+    const GameFunction::Cabinet::Cabinet* cabinet = UI::ColonyLookup::FindCabinet(index);
+    const int colonies = cabinet ? static_cast<int>(cabinet->Ants.size()) : 0;
     Engine::Log::Info("柜子" + std::to_string(index) + "有" + std::to_string(colonies) + "窝蚂蚁");
     auto* ui = Base::GameEntry::UI;
     if (!ui) return;
-    const std::string address = Extension::AssetUtility::GetUIFormAsset("CabinetUI");
-    ui->CloseUIForms(address);
-    UI::PendingUIForm::Open(*ui, "CabinetUIForm", cabinet, "Dialog");
+    Extension::UIExtension::CloseUIForm<UI::CabinetUIForm>(*ui);
+    Extension::UIExtension::OpenUIForm<UI::CabinetUIForm>(*ui, std::int32_t{index}, "Dialog");
 }
 
 } // namespace Game::Entity::EntityLogic

@@ -18,7 +18,7 @@ void Shop::ShowFurniture() {
     if (!m_data) return;
     const auto p =
         Common::Utils::PositionTransform::NormalToIsometric(m_data->RootPosition.x, m_data->RootPosition.y);
-    Object()->SetPosition({p.x, p.y, 0.0f});
+    Object()->SetLocalPosition({p.x, p.y, 0.0f});
 }
 
 void Shop::OnClick() {

@@ -6,6 +6,7 @@
 #include "Game/Event/Time/TimePassedEventArgs.h"
 #include "Game/Extension/CameraUtility.h"
 #include "Game/Extension/UIExtension.h"
+#include "Game/UI/UIForm/Inventory/InventoryUIForm.h"
 #include "Game/UI/UIForm/PendingUIForm.h"
 #include "Game/UI/UIForm/SettingUIForm.h"
 
@@ -44,7 +45,7 @@ void BottomUIForm::OpenShopUI() {
 }
 
 void BottomUIForm::OpenInventoryUI() {
-    if (auto* ui = Base::GameEntry::UI) PendingUIForm::Open(*ui, "InventoryUIForm", {}, "Dialog");
+    if (auto* ui = Base::GameEntry::UI) UIExtension::OpenUIForm<InventoryUIForm>(*ui, {}, "Dialog");
 }
 
 void BottomUIForm::OpenCollectionUI() {

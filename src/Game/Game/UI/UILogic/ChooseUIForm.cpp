@@ -1,6 +1,7 @@
 #include "Game/UI/UILogic/ChooseUIForm.h"
 
 #include "Engine/Scene/World.h"
+#include "Engine/UI/Label.h"
 #include "Engine/UI/Toggle.h"
 #include "Engine/UI/ToggleGroup.h"
 #include "Game/UI/UILogic/ToggleHelper.h"
@@ -12,6 +13,7 @@ void ChooseUIForm::OnInit(const UserData& userData) {
     Helpers.clear();
     toggleGroup = FindField<Engine::UI::ToggleGroup>("toggleGroup");
     toggleItem = FindField<ToggleHelper>("toggleItem");
+    if (!toggleItem && toggleGroup) toggleItem = toggleGroup->Object()->GetComponentInChildren<ToggleHelper>(true);
     if (toggleItem && toggleItem->toggle) toggleItem->toggle->SetGroup(toggleGroup);
     if (toggleItem) toggleItem->Object()->SetActive(false);
 }
@@ -46,6 +48,21 @@ std::optional<int> ChooseUIForm::GetActiveToggleUserId() const {
         if (auto* helper = child->GetComponent<ToggleHelper>(); helper && helper->toggle == on)
             return helper->UserID;
     return std::nullopt;
+}
+
+// A pooled option keeps the on/off state of its last showing; setting it here makes the current
+// choice the one that shows, whatever was on before.
+ToggleHelper* ChooseUIForm::AddOption(const std::string& name, int userId, bool on) {
+    ToggleHelper* option = GetNewToggle();
+    if (!option) return nullptr;
+    if (option->Name) option->Name->SetText(name);
+    option->UserID = userId;
+    if (option->toggle) option->toggle->SetIsOnWithoutNotify(on);
+    return option;
+}
+
+void ChooseUIForm::ShowEmptyHint(bool empty) {
+    if (Engine::Scene::GameObject* hint = FindNode("EmptyText")) hint->SetActive(empty);
 }
 
 void ChooseUIForm::PushItem(ToggleHelper* toggle) {

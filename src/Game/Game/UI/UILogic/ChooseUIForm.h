@@ -1,9 +1,11 @@
 #pragma once
 // Base of the pick-one screens: a pooled set of options in one toggle group. The layout carries a
-// node "toggleGroup" (the group, parent of the options) and below it a template option
-// "toggleItem" with a ToggleHelper. Unlike list rows, an option taken from the pool keeps its place
+// node "toggleGroup" (the group, parent of the options) and below it a template option with a
+// ToggleHelper: the node "toggleItem", or else the group's first ToggleHelper (so a layout may name
+// its options after what they are). Unlike list rows, an option taken from the pool keeps its place
 // among the group's children; only new copies go to the end.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Game/UI/UILogic/BaseUILogic.h"
@@ -26,6 +28,10 @@ class ChooseUIForm : public BaseUILogic {
     void HideAllToggle();
     ToggleHelper* GetNewToggle();
     std::optional<int> GetActiveToggleUserId() const;
+    // One option from the pool: its label, the value it stands for, and whether it starts on.
+    ToggleHelper* AddOption(const std::string& name, int userId, bool on);
+    // Shows the layout's "EmptyText" node, if it has one, when a showing has no option at all.
+    void ShowEmptyHint(bool empty);
     virtual void ShowAllToggle() { HideAllToggle(); }
 
     Engine::UI::ToggleGroup* toggleGroup = nullptr;

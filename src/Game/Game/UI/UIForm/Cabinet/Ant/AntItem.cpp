@@ -1,0 +1,127 @@
+#include "Game/UI/UIForm/Cabinet/Ant/AntItem.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Event/EventService.h"
+#include "Engine/Scene/CloneMap.h"
+#include "Engine/Scene/LoadContext.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Label.h"
+#include "Game/Base/GameEntry.h"
+#include "Game/Event/Ant/PackAntEventArgs.h"
+#include "Game/Event/Ant/StorageAntEventArgs.h"
+#include "Game/Extension/UIExtension.h"
+#include "Game/UI/UIForm/Cabinet/ColonyLookup.h"
+#include "Game/UI/UIForm/Cabinet/ReplaceAntBoxUIForm.h"
+#include "Game/UI/UIForm/DialogInfo.h"
+
+namespace Game::UI {
+
+using Extension::UIExtension;
+
+void AntItem::Start() {
+    BaseUIItem::Start();
+    const std::pair<Engine::UI::Button*, void (AntItem::*)()> actions[] = {
+        {ReplaceBoxButton, &AntItem::ReplaceBox}, {StrageButton, &AntItem::Storage}, {PackButton, &AntItem::Pack}};
+    for (auto [button, action] : actions) {
+        if (!button) continue;
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([this, action = action] { (this->*action)(); });
+    }
+}
+
+void AntItem::SetInfo(const GameFunction::Ant::Ant& colony) {
+    ant = colony;
+    if (NameText) NameText->SetText(ColonyLookup::SpeciesName(ant.Info.TypeId));
+    if (DesText)
+        DesText->SetText(std::to_string(ant.Info.QueenNumber) + "后" + std::to_string(ant.Info.WorkerNumber) + "工");
+}
+
+namespace {
+
+// The colony that `copy` was taken from, as it stands now; the copy once it has left its cabinet.
+const GameFunction::Ant::Ant& LiveOr(const GameFunction::Ant::Ant& copy) {
+    const GameFunction::Ant::Ant* live = ColonyLookup::FindColony(copy.CabinetIndex, copy.SerialId());
+    return live ? *live : copy;
+}
+
+} // namespace
+
+const GameFunction::Ant::Ant& AntItem::Current() const {
+    return LiveOr(ant);
+}
+
+void AntItem::OpenDetail() {
+    auto* ui = Base::GameEntry::UI;
+    if (!ui) return;
+    const GameFunction::Ant::AntInfo& info = Current().Info;
+    const auto n = [](std::int64_t v) { return std::to_string(v); };
+    DialogInfo dialog;
+    dialog.Mode = 1;
+    dialog.Title = n(info.TypeId) + "详细信息";
+    dialog.ConfirmText = "确认";
+    // The total is summed wide: two counts near the int32 limit must not wrap into a negative total.
+    dialog.ContentText = "总数" + n(std::int64_t{info.QueenNumber} + info.WorkerNumber) + "\n蚁后" +
+                         n(info.QueenNumber) + "\n卵" + n(info.EggNumber) + "\n幼虫" + n(info.LarvaNumber) +
+                         "\n茧" + n(info.CocoonNumber) + "\n工" + n(info.WorkerNumber);
+    UIExtension::OpenDialogUIForm(*ui, dialog);
+}
+
+void AntItem::ReplaceBox() {
+    if (auto* ui = Base::GameEntry::UI) UIExtension::OpenUIForm<ReplaceAntBoxUIForm>(*ui, Current(), "Dialog");
+}
+
+void AntItem::Storage() {
+    auto* ui = Base::GameEntry::UI;
+    if (!ui) return;
+    DialogInfo dialog;
+    dialog.Mode = 2;
+    dialog.Title = "收纳";
+    dialog.ContentText = "收纳后，蚂蚁和养殖箱都会存放到仓库中";
+    dialog.ConfirmText = "确认";
+    dialog.CancelText = "取消";
+    // The confirmation reads the colony at the press, from the cabinet, not from the row: a row
+    // is pooled and may show another colony by then.
+    dialog.ConfirmAction = [sender = this, copy = ant] {
+        const GameFunction::Ant::Ant& colony = LiveOr(copy);
+        if (auto* events = Base::GameEntry::Event)
+            events->Fire(sender, Game::Event::StorageAntEventArgs::Creat(colony.CabinetIndex, colony.Info.SerialId));
+    };
+    UIExtension::OpenDialogUIForm(*ui, dialog);
+}
+
+void AntItem::Pack() {
+    auto* ui = Base::GameEntry::UI;
+    if (!ui) return;
+    DialogInfo dialog;
+    dialog.Mode = 2;
+    dialog.Title = "打包";
+    dialog.ContentText = "打包后蚂蚁自动上架商店，其中的收纳箱会返回到仓库中";
+    dialog.ConfirmText = "确认";
+    dialog.CancelText = "取消";
+    dialog.ConfirmAction = [sender = this, copy = ant] {
+        const GameFunction::Ant::Ant& colony = LiveOr(copy);
+        if (auto* events = Base::GameEntry::Event)
+            events->Fire(sender, Game::Event::PackAntEventArgs::Creat(colony.Info, colony.CabinetIndex,
+                                                                    colony.BreedingBoxTypeId));
+    };
+    UIExtension::OpenDialogUIForm(*ui, dialog);
+}
+
+void AntItem::Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) {
+    BaseUIItem::Load(properties, ctx);
+    const std::pair<const char*, Engine::UI::Button**> buttons[] = {
+        {"ReplaceBoxButton", &ReplaceBoxButton}, {"StrageButton", &StrageButton}, {"PackButton", &PackButton}};
+    for (auto [key, field] : buttons)
+        if (properties.contains(key))
+            *field = ctx.RequireComponent<Engine::UI::Button>(properties[key].get<std::string>());
+}
+
+void AntItem::OnCloned(const Engine::Scene::CloneMap& map) {
+    BaseUIItem::OnCloned(map);
+    ReplaceBoxButton = map.Map(ReplaceBoxButton);
+    StrageButton = map.Map(StrageButton);
+    PackButton = map.Map(PackButton);
+}
+
+} // namespace Game::UI

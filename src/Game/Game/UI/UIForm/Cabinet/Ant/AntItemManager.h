@@ -1,0 +1,39 @@
+#pragma once
+// The colony list of the cabinet screen: one row per colony of one cabinet, in the cabinet's
+// order, 0.01 s of game time apart. While shown it hides the row of a colony that is stored or
+// packed. The list's user data is the cabinet's index; the cabinet is looked up at every row, and
+// a fill stops (keeping its rows) when the cabinet's colonies change under it.
+#include <cstdint>
+
+#include "Engine/Event/EventService.h"
+#include "Game/UI/UIForm/Cabinet/Ant/AntItem.h"
+#include "Game/UI/UILogic/UIItemManager.h"
+
+namespace Game::Event {
+class PackAntEventArgs;
+class StorageAntEventArgs;
+} // namespace Game::Event
+
+namespace Game::UI {
+
+class AntItemManager : public Engine::Scene::ComponentT<AntItemManager, UIItemManager<AntItem>> {
+  public:
+    static constexpr float RowInterval = 0.01f;
+
+    Engine::Scene::Routine ShowList(UserData userData) override;
+    void OnPackAnt(Engine::Event::Sender sender, Game::Event::PackAntEventArgs& e);
+    void OnStorageAnt(Engine::Event::Sender sender, Game::Event::StorageAntEventArgs& e);
+    // Hides (without pooling) the first shown row of that cabinet's colony with that serial number.
+    void RemoveItem(std::int32_t cabinetIndex, std::int32_t serialId);
+
+    void OnCloned(const Engine::Scene::CloneMap& map) override;
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    bool m_subscribed = false;
+};
+
+} // namespace Game::UI

@@ -1,0 +1,63 @@
+#include "Game/UI/UIForm/Cabinet/ColonyLookup.h"
+
+#include "Game/Base/GameEntry.h"
+#include "Game/GameFunction/Ant/AntGrowthModel.h"
+#include "Game/GameFunction/Ant/AntManager.h"
+#include "Game/GameFunction/BreedingBox/BreedingBoxManager.h"
+#include "Game/GameFunction/Cabinet/CabinetManager.h"
+#include "Game/GameFunction/GameFunctionManager.h"
+#include "Game/GameFunction/Inventory/InventoryManager.h"
+
+namespace Game::UI {
+namespace {
+
+template <class T> T* FunctionOf() {
+    auto* functions = Base::GameEntry::Function;
+    return functions ? functions->GetFunction<T>() : nullptr;
+}
+
+} // namespace
+
+GameFunction::Cabinet::Cabinet* ColonyLookup::FindCabinet(std::int32_t cabinetIndex) {
+    auto* cabinets = FunctionOf<GameFunction::Cabinet::CabinetManager>();
+    return cabinets && cabinets->Data ? cabinets->Cabinets().Find(cabinetIndex) : nullptr;
+}
+
+const GameFunction::Ant::Ant* ColonyLookup::FindColony(std::int32_t cabinetIndex, std::int32_t serialId) {
+    const GameFunction::Cabinet::Cabinet* cabinet = FindCabinet(cabinetIndex);
+    if (!cabinet) return nullptr;
+    for (const auto& ant : cabinet->Ants)
+        if (ant.SerialId() == serialId) return &ant;
+    return nullptr;
+}
+
+std::string ColonyLookup::SpeciesName(std::int32_t typeId) {
+    auto* ants = FunctionOf<GameFunction::Ant::AntManager>();
+    const auto* race = ants ? ants->GetRaceInfo(typeId) : nullptr;
+    return race ? race->Name : std::string();
+}
+
+std::string ColonyLookup::BoxName(std::int32_t typeId) {
+    auto* boxes = FunctionOf<GameFunction::BreedingBox::BreedingBoxManager>();
+    const auto* box = boxes ? boxes->GetBreedingBoxInfo(typeId) : nullptr;
+    return box ? box->Name : std::string();
+}
+
+std::vector<BreedingBoxOption> ColonyLookup::FittingBoxes(const GameFunction::Ant::AntInfo& colony) {
+    std::vector<BreedingBoxOption> options;
+    auto* inventory = FunctionOf<GameFunction::Inventory::InventoryManager>();
+    auto* boxes = FunctionOf<GameFunction::BreedingBox::BreedingBoxManager>();
+    auto* ants = FunctionOf<GameFunction::Ant::AntManager>();
+    if (!inventory || !inventory->Data || !boxes || !ants) return options;
+    const auto* race = ants->GetRaceInfo(colony.TypeId);
+    if (!race) return options;
+    for (const auto& [typeId, count] : inventory->BreedingBoxMap()) {
+        (void)count;
+        const auto* box = boxes->GetBreedingBoxInfo(typeId);
+        if (!box || !GameFunction::Ant::AntGrowthModel::Fits(colony, race->Size, box->Size)) continue;
+        options.push_back({typeId, box->Name});
+    }
+    return options;
+}
+
+} // namespace Game::UI

@@ -1,0 +1,38 @@
+#pragma once
+// What the colony screens read from the game functions, looked up at the moment of use: the
+// cabinets' storage may move between frames (a load, a colony placed), so screens keep a cabinet's
+// index and a colony's serial number rather than pointers into it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Game/GameFunction/Ant/AntInfo.h"
+
+namespace Game::GameFunction::Cabinet {
+class Cabinet;
+}
+namespace Game::GameFunction::Ant {
+class Ant;
+}
+
+namespace Game::UI {
+
+struct BreedingBoxOption {
+    std::int32_t TypeId = 0;
+    std::string Name;
+};
+
+class ColonyLookup {
+  public:
+    static GameFunction::Cabinet::Cabinet* FindCabinet(std::int32_t cabinetIndex);
+    // The first colony of that cabinet with that serial number, as the cabinets act on it.
+    static const GameFunction::Ant::Ant* FindColony(std::int32_t cabinetIndex, std::int32_t serialId);
+    // The species' name, or empty when the catalogue has no such species.
+    static std::string SpeciesName(std::int32_t typeId);
+    static std::string BoxName(std::int32_t typeId);
+    // Every box type the warehouse holds that the colony fits in, in the warehouse's order:
+    // its workers need strictly less room than the box offers.
+    static std::vector<BreedingBoxOption> FittingBoxes(const GameFunction::Ant::AntInfo& colony);
+};
+
+} // namespace Game::UI

@@ -1,0 +1,34 @@
+#pragma once
+// The box-change screen of a cabinet colony: one option per box type that the warehouse holds
+// and the colony fits in, the colony's current type switched on. Replacing with another type asks
+// the cabinets to swap the boxes; either way the screen then closes. Opened with a copy of the
+// colony (an Ant); it acts on the colony of that cabinet and serial number.
+//
+// Layout: the pick-one nodes of ChooseUIForm and "ReplaceButton".
+#include "Game/GameFunction/Ant/Ant.h"
+#include "Game/UI/UILogic/ChooseUIForm.h"
+
+namespace Engine::UI {
+class Button;
+}
+
+namespace Game::UI {
+
+class ReplaceAntBoxUIForm : public ChooseUIForm {
+  public:
+    static constexpr const char* TypeName = "ReplaceAntBoxUIForm";
+
+    void OnInit(const UserData& userData) override;
+    void OnOpen(const UserData& userData) override;
+    void ReplaceBox();
+
+    Engine::UI::Button* ReplaceButton = nullptr;
+
+  protected:
+    void ShowAllToggle() override;
+
+  private:
+    GameFunction::Ant::Ant ant;
+};
+
+} // namespace Game::UI

@@ -1,0 +1,40 @@
+#pragma once
+// The colony tab of the warehouse: one row per warehouse colony, species by species in the
+// warehouse's order, 0.05 s of game time apart. While shown it hides the row of a colony that is
+// listed or placed. The fill reads the warehouse itself and stops (keeping its rows) when the
+// warehouse's colonies change under it.
+#include "Engine/Event/EventService.h"
+#include "Game/UI/UIForm/Inventory/AntInventoryItem.h"
+#include "Game/UI/UILogic/UIItemManager.h"
+
+namespace Game::Event {
+class ListingAntEventArgs;
+class PlaceAntEventArgs;
+} // namespace Game::Event
+
+namespace Game::UI {
+
+class AntInventoryItemManager
+    : public Engine::Scene::ComponentT<AntInventoryItemManager, UIItemManager<AntInventoryItem>> {
+  public:
+    static constexpr float RowInterval = 0.05f;
+
+    Engine::Scene::Routine ShowList(UserData userData) override;
+    void OnListingAnt(Engine::Event::Sender sender, Game::Event::ListingAntEventArgs& e);
+    void OnPlaceAnt(Engine::Event::Sender sender, Game::Event::PlaceAntEventArgs& e);
+    // Hides (without pooling) the first shown row of that colony. Rows are matched by the whole
+    // record, as the warehouse finds the colony it gives up: colonies not numbered yet all carry
+    // serial number 0.
+    void RemoveOrderItem(const GameFunction::Ant::AntInfo& colony);
+
+    void OnCloned(const Engine::Scene::CloneMap& map) override;
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    bool m_subscribed = false;
+};
+
+} // namespace Game::UI

@@ -1,0 +1,72 @@
+#include "Game/UI/UIForm/Inventory/BreedingBoxInventoryItem.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Event/EventService.h"
+#include "Engine/Scene/CloneMap.h"
+#include "Engine/Scene/LoadContext.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Label.h"
+#include "Game/Base/GameEntry.h"
+#include "Game/Event/BreedingBox/ListingBreedingBoxEventArgs.h"
+#include "Game/Extension/UIExtension.h"
+#include "Game/GameFunction/BreedingBox/BreedingBoxManager.h"
+#include "Game/GameFunction/GameFunctionManager.h"
+#include "Game/UI/UIForm/Cabinet/ColonyLookup.h"
+#include "Game/UI/UIForm/DialogInfo.h"
+
+namespace Game::UI {
+
+using Extension::UIExtension;
+
+void BreedingBoxInventoryItem::SetInfo(std::int32_t breedingBoxId, std::int32_t number) {
+    if (NameText) NameText->SetText(ColonyLookup::BoxName(breedingBoxId));
+    if (DesText) DesText->SetText(std::to_string(number));
+    id = breedingBoxId;
+    Number = number;
+    if (DetailButton) {
+        DetailButton->onClick.RemoveAllListeners();
+        DetailButton->onClick.AddListener([this] { OpenDetail(); });
+    }
+    if (FunctionButton) {
+        FunctionButton->onClick.RemoveAllListeners();
+        FunctionButton->onClick.AddListener([this] { OpenFunction(); });
+    }
+}
+
+void BreedingBoxInventoryItem::OpenFunction() {
+    Listing();
+}
+
+void BreedingBoxInventoryItem::Listing() {
+    auto* ui = Base::GameEntry::UI;
+    if (!ui) return;
+    auto* functions = Base::GameEntry::Function;
+    auto* boxes = functions ? functions->GetFunction<GameFunction::BreedingBox::BreedingBoxManager>() : nullptr;
+    const std::int32_t price = boxes ? boxes->GetPrice(id) : 0;
+    DialogInfo dialog;
+    dialog.Mode = 2;
+    dialog.Title = "上架";
+    dialog.ContentText = "单次会上架10个道具,单个商品价值为" + std::to_string(price) +
+                         ",上架后，会从仓库中移除相应数量的道具，如果需要下架商品，请在商店中进行下架";
+    dialog.CancelText = "取消";
+    dialog.ConfirmText = "确认";
+    dialog.ConfirmAction = [sender = this, typeId = id] {
+        if (auto* events = Base::GameEntry::Event)
+            events->Fire(sender, Game::Event::ListingBreedingBoxEventArgs::Creat(typeId, ListingLot));
+    };
+    UIExtension::OpenDialogUIForm(*ui, dialog);
+}
+
+void BreedingBoxInventoryItem::Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) {
+    BaseUIItem::Load(properties, ctx);
+    if (properties.contains("FunctionButton"))
+        FunctionButton = ctx.RequireComponent<Engine::UI::Button>(properties["FunctionButton"].get<std::string>());
+}
+
+void BreedingBoxInventoryItem::OnCloned(const Engine::Scene::CloneMap& map) {
+    BaseUIItem::OnCloned(map);
+    FunctionButton = map.Map(FunctionButton);
+}
+
+} // namespace Game::UI

@@ -1,0 +1,73 @@
+#include "Game/UI/UIForm/Inventory/BreedingBoxInventoryItemManager.h"
+
+#include "Common/Utils/Runtime/Saturating.h"
+#include "Game/Base/GameEntry.h"
+#include "Game/Event/BreedingBox/ListingBreedingBoxEventArgs.h"
+#include "Game/GameFunction/GameFunctionManager.h"
+#include "Game/GameFunction/Inventory/InventoryManager.h"
+
+namespace Game::UI {
+namespace {
+
+GameFunction::Inventory::InventoryManager* Warehouse() {
+    auto* functions = Base::GameEntry::Function;
+    auto* inventory = functions ? functions->GetFunction<GameFunction::Inventory::InventoryManager>() : nullptr;
+    return inventory && inventory->Data ? inventory : nullptr;
+}
+
+} // namespace
+
+void BreedingBoxInventoryItemManager::OnEnable() {
+    UIItemManager::OnEnable();
+    if (auto* events = Base::GameEntry::Event; events && !m_subscribed) {
+        events->Subscribe(this, &BreedingBoxInventoryItemManager::OnListingAnt);
+        m_subscribed = true;
+    }
+}
+
+void BreedingBoxInventoryItemManager::OnDisable() {
+    if (auto* events = Base::GameEntry::Event; events && m_subscribed)
+        events->Unsubscribe(this, &BreedingBoxInventoryItemManager::OnListingAnt);
+    m_subscribed = false;
+    UIItemManager::OnDisable();
+}
+
+void BreedingBoxInventoryItemManager::OnCloned(const Engine::Scene::CloneMap& map) {
+    UIItemManager::OnCloned(map);
+    m_subscribed = false;
+}
+
+Engine::Scene::Routine BreedingBoxInventoryItemManager::ShowList(UserData userData) {
+    co_await UIItemManager::ShowList(userData);
+    auto* warehouse = Warehouse();
+    if (!warehouse) co_return;
+    const auto listed = warehouse->BreedingBoxMap();
+    for (const auto& [typeId, count] : listed) {
+        warehouse = Warehouse();
+        if (!warehouse || !(warehouse->BreedingBoxMap() == listed)) co_return;
+        if (BreedingBoxInventoryItem* row = GetNewItem()) row->SetInfo(typeId, count);
+        co_await Engine::Scene::WaitSeconds{RowInterval};
+    }
+}
+
+void BreedingBoxInventoryItemManager::OnListingAnt(Engine::Event::Sender,
+                                                   Game::Event::ListingBreedingBoxEventArgs& e) {
+    RemoveOrderItem(e.TypeId, e.Number);
+}
+
+void BreedingBoxInventoryItemManager::RemoveOrderItem(std::int32_t typeId, std::int32_t number) {
+    if (!itemRoot) return;
+    for (const auto& child : itemRoot->Children()) {
+        if (!child->ActiveSelf()) continue;
+        BreedingBoxInventoryItem* row = child->GetComponent<BreedingBoxInventoryItem>();
+        if (!row || row == itemTemp || row->id != typeId) continue;
+        const std::int32_t left = Common::Utils::SaturatingSub(row->Number, number);
+        if (left <= 0)
+            child->SetActive(false);
+        else
+            row->SetInfo(typeId, left);
+        return;
+    }
+}
+
+} // namespace Game::UI
