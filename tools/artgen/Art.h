@@ -4,9 +4,9 @@
 
 namespace ArtGen {
 
-bool DrawHouse(const std::string& dir); // floor tile, shelf cell, computer, walls
-bool DrawUi(const std::string& dir);    // panels, buttons, bars, dialog frame, progress bar, menu backdrop
-bool DrawIcons(const std::string& dir); // coins, calendar, trips and the bottom bar's icons
+bool DrawHouse(const std::string& dir);    // floor tile, shelf cell, computer, walls
+bool DrawUi(const std::string& dir);       // panels, buttons, bars, dialog frame, progress bar, menu backdrop
+bool DrawIcons(const std::string& dir);    // coins, calendar, trips and the bottom bar's icons
 bool DrawColonies(const std::string& dir); // list rows, tabs, option cards, the box icon
 
 } // namespace ArtGen

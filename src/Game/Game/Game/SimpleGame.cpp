@@ -46,7 +46,9 @@ void ShowWalls(bool shown) {
 } // namespace
 
 SimpleGame::SimpleGame() = default;
-SimpleGame::~SimpleGame() { ShowWalls(false); }
+SimpleGame::~SimpleGame() {
+    ShowWalls(false);
+}
 
 void SimpleGame::Init() {
     baseFloor = std::make_unique<House::Floor>(Common::Utils::Vector2Int{3, 4});

@@ -13,7 +13,8 @@ void ChooseUIForm::OnInit(const UserData& userData) {
     Helpers.clear();
     toggleGroup = FindField<Engine::UI::ToggleGroup>("toggleGroup");
     toggleItem = FindField<ToggleHelper>("toggleItem");
-    if (!toggleItem && toggleGroup) toggleItem = toggleGroup->Object()->GetComponentInChildren<ToggleHelper>(true);
+    if (!toggleItem && toggleGroup)
+        toggleItem = toggleGroup->Object()->GetComponentInChildren<ToggleHelper>(true);
     if (toggleItem && toggleItem->toggle) toggleItem->toggle->SetGroup(toggleGroup);
     if (toggleItem) toggleItem->Object()->SetActive(false);
 }

@@ -43,8 +43,8 @@ void ReplaceAntBoxUIForm::ReplaceBox() {
     const std::int32_t current = live ? live->BreedingBoxTypeId : ant.BreedingBoxTypeId;
     if (*chosen != current)
         if (auto* events = Base::GameEntry::Event)
-            events->Fire(this,
-                         Game::Event::ReplaceAntBoxEventArgs::Creat(ant.SerialId(), ant.CabinetIndex, *chosen));
+            events->Fire(
+                this, Game::Event::ReplaceAntBoxEventArgs::Creat(ant.SerialId(), ant.CabinetIndex, *chosen));
     Close();
 }
 

@@ -24,7 +24,8 @@ using Extension::UIExtension;
 void AntInventoryItem::SetInfo(const GameFunction::Ant::AntInfo& colony) {
     info = colony;
     if (NameText) NameText->SetText(ColonyLookup::SpeciesName(info.TypeId));
-    if (DesText) DesText->SetText(std::to_string(info.QueenNumber) + "后" + std::to_string(info.WorkerNumber) + "工");
+    if (DesText)
+        DesText->SetText(std::to_string(info.QueenNumber) + "后" + std::to_string(info.WorkerNumber) + "工");
     if (FunctionButton) {
         FunctionButton->onClick.RemoveAllListeners();
         FunctionButton->onClick.AddListener([this] { OpenFunction(); });
@@ -71,9 +72,11 @@ void AntInventoryItem::Listing() {
 void AntInventoryItem::Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) {
     BaseUIItem::Load(properties, ctx);
     if (properties.contains("FunctionButton"))
-        FunctionButton = ctx.RequireComponent<Engine::UI::Button>(properties["FunctionButton"].get<std::string>());
+        FunctionButton =
+            ctx.RequireComponent<Engine::UI::Button>(properties["FunctionButton"].get<std::string>());
     if (properties.contains("ListingButton"))
-        ListingButton = ctx.RequireComponent<Engine::UI::Button>(properties["ListingButton"].get<std::string>());
+        ListingButton =
+            ctx.RequireComponent<Engine::UI::Button>(properties["ListingButton"].get<std::string>());
 }
 
 void AntInventoryItem::OnCloned(const Engine::Scene::CloneMap& map) {

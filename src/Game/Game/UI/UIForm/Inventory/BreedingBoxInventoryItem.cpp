@@ -42,7 +42,8 @@ void BreedingBoxInventoryItem::Listing() {
     auto* ui = Base::GameEntry::UI;
     if (!ui) return;
     auto* functions = Base::GameEntry::Function;
-    auto* boxes = functions ? functions->GetFunction<GameFunction::BreedingBox::BreedingBoxManager>() : nullptr;
+    auto* boxes =
+        functions ? functions->GetFunction<GameFunction::BreedingBox::BreedingBoxManager>() : nullptr;
     const std::int32_t price = boxes ? boxes->GetPrice(id) : 0;
     DialogInfo dialog;
     dialog.Mode = 2;
@@ -61,7 +62,8 @@ void BreedingBoxInventoryItem::Listing() {
 void BreedingBoxInventoryItem::Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) {
     BaseUIItem::Load(properties, ctx);
     if (properties.contains("FunctionButton"))
-        FunctionButton = ctx.RequireComponent<Engine::UI::Button>(properties["FunctionButton"].get<std::string>());
+        FunctionButton =
+            ctx.RequireComponent<Engine::UI::Button>(properties["FunctionButton"].get<std::string>());
 }
 
 void BreedingBoxInventoryItem::OnCloned(const Engine::Scene::CloneMap& map) {

@@ -11,7 +11,8 @@ namespace {
 
 GameFunction::Inventory::InventoryManager* Warehouse() {
     auto* functions = Base::GameEntry::Function;
-    auto* inventory = functions ? functions->GetFunction<GameFunction::Inventory::InventoryManager>() : nullptr;
+    auto* inventory =
+        functions ? functions->GetFunction<GameFunction::Inventory::InventoryManager>() : nullptr;
     return inventory && inventory->Data ? inventory : nullptr;
 }
 

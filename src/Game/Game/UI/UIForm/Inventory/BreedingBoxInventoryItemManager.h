@@ -15,7 +15,8 @@ class ListingBreedingBoxEventArgs;
 namespace Game::UI {
 
 class BreedingBoxInventoryItemManager
-    : public Engine::Scene::ComponentT<BreedingBoxInventoryItemManager, UIItemManager<BreedingBoxInventoryItem>> {
+    : public Engine::Scene::ComponentT<BreedingBoxInventoryItemManager,
+                                       UIItemManager<BreedingBoxInventoryItem>> {
   public:
     static constexpr float RowInterval = 0.05f;
 

@@ -54,7 +54,8 @@ void PlaceAntChooseBreedingBoxUIForm::PlaceAnt() {
 
 void PlaceAntChooseBreedingBoxUIForm::OnClose(bool isShutdown, const UserData& userData) {
     ChooseUIForm::OnClose(isShutdown, userData);
-    if (const std::optional<int> chosen = GetActiveToggleUserId(); chosen && Info) Info->BreedingBoxTypeId = *chosen;
+    if (const std::optional<int> chosen = GetActiveToggleUserId(); chosen && Info)
+        Info->BreedingBoxTypeId = *chosen;
 }
 
 } // namespace Game::UI

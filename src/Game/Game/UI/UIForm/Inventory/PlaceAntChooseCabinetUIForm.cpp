@@ -39,7 +39,8 @@ void PlaceAntChooseCabinetUIForm::ShowAllToggle() {
     if (none) return;
     for (const auto& [key, cabinet] : cabinets->Cabinets()) {
         (void)key;
-        AddOption("柜子" + std::to_string(cabinet.Index()), cabinet.Index(), cabinet.Index() == Info->CabinetIndex);
+        AddOption("柜子" + std::to_string(cabinet.Index()), cabinet.Index(),
+                  cabinet.Index() == Info->CabinetIndex);
     }
 }
 
@@ -47,12 +48,14 @@ void PlaceAntChooseCabinetUIForm::OpenChooseBreedingBoxUI() {
     const std::optional<int> chosen = GetActiveToggleUserId();
     if (!chosen) return;
     Info->CabinetIndex = *chosen;
-    if (auto* ui = Base::GameEntry::UI) UIExtension::OpenUIForm<PlaceAntChooseBreedingBoxUIForm>(*ui, Info, "Dialog");
+    if (auto* ui = Base::GameEntry::UI)
+        UIExtension::OpenUIForm<PlaceAntChooseBreedingBoxUIForm>(*ui, Info, "Dialog");
 }
 
 void PlaceAntChooseCabinetUIForm::OnClose(bool isShutdown, const UserData& userData) {
     ChooseUIForm::OnClose(isShutdown, userData);
-    if (const std::optional<int> chosen = GetActiveToggleUserId(); chosen && Info) Info->CabinetIndex = *chosen;
+    if (const std::optional<int> chosen = GetActiveToggleUserId(); chosen && Info)
+        Info->CabinetIndex = *chosen;
 }
 
 } // namespace Game::UI

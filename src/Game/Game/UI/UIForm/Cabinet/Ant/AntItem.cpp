@@ -22,7 +22,9 @@ using Extension::UIExtension;
 void AntItem::Start() {
     BaseUIItem::Start();
     const std::pair<Engine::UI::Button*, void (AntItem::*)()> actions[] = {
-        {ReplaceBoxButton, &AntItem::ReplaceBox}, {StrageButton, &AntItem::Storage}, {PackButton, &AntItem::Pack}};
+        {ReplaceBoxButton, &AntItem::ReplaceBox},
+        {StrageButton, &AntItem::Storage},
+        {PackButton, &AntItem::Pack}};
     for (auto [button, action] : actions) {
         if (!button) continue;
         button->onClick.RemoveAllListeners();
@@ -34,7 +36,8 @@ void AntItem::SetInfo(const GameFunction::Ant::Ant& colony) {
     ant = colony;
     if (NameText) NameText->SetText(ColonyLookup::SpeciesName(ant.Info.TypeId));
     if (DesText)
-        DesText->SetText(std::to_string(ant.Info.QueenNumber) + "后" + std::to_string(ant.Info.WorkerNumber) + "工");
+        DesText->SetText(std::to_string(ant.Info.QueenNumber) + "后" + std::to_string(ant.Info.WorkerNumber) +
+                         "工");
 }
 
 namespace {
@@ -68,7 +71,8 @@ void AntItem::OpenDetail() {
 }
 
 void AntItem::ReplaceBox() {
-    if (auto* ui = Base::GameEntry::UI) UIExtension::OpenUIForm<ReplaceAntBoxUIForm>(*ui, Current(), "Dialog");
+    if (auto* ui = Base::GameEntry::UI)
+        UIExtension::OpenUIForm<ReplaceAntBoxUIForm>(*ui, Current(), "Dialog");
 }
 
 void AntItem::Storage() {
@@ -85,7 +89,8 @@ void AntItem::Storage() {
     dialog.ConfirmAction = [sender = this, copy = ant] {
         const GameFunction::Ant::Ant& colony = LiveOr(copy);
         if (auto* events = Base::GameEntry::Event)
-            events->Fire(sender, Game::Event::StorageAntEventArgs::Creat(colony.CabinetIndex, colony.Info.SerialId));
+            events->Fire(sender,
+                         Game::Event::StorageAntEventArgs::Creat(colony.CabinetIndex, colony.Info.SerialId));
     };
     UIExtension::OpenDialogUIForm(*ui, dialog);
 }
@@ -103,15 +108,16 @@ void AntItem::Pack() {
         const GameFunction::Ant::Ant& colony = LiveOr(copy);
         if (auto* events = Base::GameEntry::Event)
             events->Fire(sender, Game::Event::PackAntEventArgs::Creat(colony.Info, colony.CabinetIndex,
-                                                                    colony.BreedingBoxTypeId));
+                                                                      colony.BreedingBoxTypeId));
     };
     UIExtension::OpenDialogUIForm(*ui, dialog);
 }
 
 void AntItem::Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) {
     BaseUIItem::Load(properties, ctx);
-    const std::pair<const char*, Engine::UI::Button**> buttons[] = {
-        {"ReplaceBoxButton", &ReplaceBoxButton}, {"StrageButton", &StrageButton}, {"PackButton", &PackButton}};
+    const std::pair<const char*, Engine::UI::Button**> buttons[] = {{"ReplaceBoxButton", &ReplaceBoxButton},
+                                                                    {"StrageButton", &StrageButton},
+                                                                    {"PackButton", &PackButton}};
     for (auto [key, field] : buttons)
         if (properties.contains(key))
             *field = ctx.RequireComponent<Engine::UI::Button>(properties[key].get<std::string>());
