@@ -107,15 +107,19 @@ void SimpleGame::ShowHouse() {
     EntityExtension::ShowShop(*entities, shop);
 }
 
+// A touch that the house did not see begin (it began on a pop-up, even one still fading out, or
+// on a bar) stays the interface's until it ends: the house never measures a drag from a start it
+// missed.
 void SimpleGame::Drag(float elapseSeconds) {
-    auto* ui = GameEntry::UI;
-    auto* dialogs = ui ? ui->GetUIGroup("Dialog") : nullptr;
-    if (dialogs && dialogs->UIFormCount() > 0) return;
-    if (InputUtility::TouchCount() == 0) return;
+    if (InputUtility::TouchCount() == 0) {
+        touchNotForHouse = false;
+        return;
+    }
     const TouchPhase phase = InputUtility::Touch0Phase();
-    if (phase == TouchPhase::Began) pressOnInterface = InputUtility::PressHeldByInterface();
-    if (pressOnInterface) {
-        if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) pressOnInterface = false;
+    if (phase == TouchPhase::Began) touchNotForHouse = InputUtility::PressHeldByInterface();
+    if (DialogOpen()) touchNotForHouse = true;
+    if (touchNotForHouse) {
+        if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) touchNotForHouse = false;
         return;
     }
     switch (phase) {
@@ -144,6 +148,12 @@ void SimpleGame::Drag(float elapseSeconds) {
     case TouchPhase::Canceled:
         break;
     }
+}
+
+bool SimpleGame::DialogOpen() {
+    auto* ui = GameEntry::UI;
+    auto* dialogs = ui ? ui->GetUIGroup("Dialog") : nullptr;
+    return dialogs && dialogs->UIFormCount() > 0;
 }
 
 void SimpleGame::Touch() {

@@ -2,7 +2,8 @@
 // The house of the game: three cabinets, the floor and the computer shown as entities, the camera
 // dragged with one finger (following it at the camera's scale; 100 screen pixels per world unit
 // when no camera says otherwise) and a short touch on a piece of
-// furniture turned into its tap. Nothing reaches the house while a pop-up is open.
+// furniture turned into its tap. Nothing reaches the house while a pop-up is open, nor a touch
+// that began while one was open.
 #include <memory>
 
 #include "Common/Utils/Runtime/Vectors.h"
@@ -36,12 +37,14 @@ class SimpleGame : public GameBase {
     void ShowHouse();
     void Drag(float elapseSeconds);
     void Touch();
+    static bool DialogOpen();
 
     std::unique_ptr<House::Floor> baseFloor;
     int serialId = 0;
     bool targetCamera = false; // whether the scene has a main camera to move
     float holdTime = 0.0f;
-    bool pressOnInterface = false; // the held press began on a bar or button: not the house's
+    // The held touch began on a bar, a button or a pop-up: it is not the house's until it ends.
+    bool touchNotForHouse = false;
     Common::Utils::Vector2 lastPos{};
     Common::Utils::Vector2 offset{};
 };
