@@ -6,10 +6,12 @@
 //
 //   FailingSync disk;                          // installed as the default file layer
 //   disk.Arm();                                // the next commit's sync of the log fails
+//   disk.Arm(TestSupport::LogFault::Full);     // the next log frame finds the disk full
 //
 // FailingSync wraps the default VFS and passes every call through, except that, once armed, a
 // sync of a "-wal" file after log frames were written fails with SQLITE_IOERR_FSYNC: the frames
 // are in the file, but the disk did not confirm them, as when a disk goes away during a commit.
+// Armed with LogFault::Full, the first write of a log frame fails with SQLITE_FULL instead.
 #include <sqlite3.h>
 
 #include <cstring>
@@ -41,6 +43,8 @@ class ExclusiveLock {
     sqlite3* m_db = nullptr;
 };
 
+enum class LogFault { Sync, Full };
+
 class FailingSync {
   public:
     FailingSync() {
@@ -60,7 +64,10 @@ class FailingSync {
     FailingSync(const FailingSync&) = delete;
     FailingSync& operator=(const FailingSync&) = delete;
 
-    void Arm(bool on = true) { s_armed = on; }
+    void Arm(LogFault fault = LogFault::Sync) {
+        s_armed = true;
+        s_fault = fault;
+    }
     int Failures() const { return s_failures; }
 
   private:
@@ -93,7 +100,13 @@ class FailingSync {
     }
     static int Write(sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
         File* file = reinterpret_cast<File*>(f);
-        if (file->wal && at >= WalHeaderBytes) file->framesWritten = true;
+        if (!file->wal || at < WalHeaderBytes) return M(f)->xWrite(Real(f), p, n, at);
+        if (s_armed && s_fault == LogFault::Full) {
+            s_armed = false;
+            ++s_failures;
+            return SQLITE_FULL;
+        }
+        file->framesWritten = true;
         return M(f)->xWrite(Real(f), p, n, at);
     }
     static int Truncate(sqlite3_file* f, sqlite3_int64 size) { return M(f)->xTruncate(Real(f), size); }
@@ -102,7 +115,7 @@ class FailingSync {
         const bool commit = file->wal && file->framesWritten;
         file->framesWritten = false;
         const int rc = M(f)->xSync(Real(f), flags);
-        if (!s_armed || !commit) return rc;
+        if (!s_armed || s_fault != LogFault::Sync || !commit) return rc;
         s_armed = false;
         ++s_failures;
         return SQLITE_IOERR_FSYNC;
@@ -131,6 +144,7 @@ class FailingSync {
 
     static inline sqlite3_vfs* s_real = nullptr;
     static inline bool s_armed = false;
+    static inline LogFault s_fault = LogFault::Sync;
     static inline int s_failures = 0;
     static inline const sqlite3_io_methods s_methods = {3,
                                                         &Close,

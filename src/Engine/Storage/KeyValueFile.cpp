@@ -14,6 +14,12 @@ bool IsBusy(int rc) {
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+// A commit that failed for want of the lock or of space never wrote its last log frame; any other
+// failure (a failed sync, say) may come after it, and the next opening of the file then finds it.
+bool CommitMayBeInTheLog(int rc) {
+    return !IsBusy(rc) && (rc & 0xff) != SQLITE_FULL;
+}
+
 // Finalizes on every path out of a function.
 class Statement {
   public:
@@ -64,6 +70,7 @@ bool KeyValueFile::Exec(const char* sql) {
     char* message = nullptr;
     int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
+        m_code = sqlite3_extended_errcode(m_db);
         m_busy = IsBusy(rc);
         m_error =
             std::string(sql) + ": " + (message ? message : sqlite3_errstr(rc)) + " (" + m_file.string() + ")";
@@ -215,9 +222,7 @@ bool KeyValueFile::WriteRows(const std::vector<std::pair<const std::string*, con
         m_wrote = true;
         return true;
     }
-    // A commit that failed for any reason but the lock may have written its log frames before
-    // the failure (a failed sync, say): they can still count when the file is next opened.
-    m_mayHaveCompleted = ok && !m_busy;
+    m_mayHaveCompleted = ok && CommitMayBeInTheLog(m_code);
     std::string reason = m_error;
     if (sqlite3_get_autocommit(m_db) == 0) Exec("ROLLBACK");
     m_error = reason;

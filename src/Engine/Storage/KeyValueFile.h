@@ -75,6 +75,7 @@ class KeyValueFile {
     sqlite3* m_db = nullptr;
     bool m_wrote = false;
     bool m_busy = false; // the last failure was another connection's lock
+    int m_code = 0;      // extended SQLite result code of the last statement Exec saw fail
     bool m_mayHaveCompleted = false;
     std::string m_error;
 };

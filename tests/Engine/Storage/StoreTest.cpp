@@ -203,25 +203,35 @@ TEST_F(StoreTest, AFileLockedAtOpeningIsWaitedForThenLeftUnwritten) {
 }
 
 // A commit whose log frames were written but whose sync failed is not known to be lost: the next
-// opening may well find it.
-TEST_F(StoreTest, ASyncFailingAtTheCommitIsReportedAsPerhapsSaved) {
+// opening may well find it. One that found the disk full never wrote its last frame.
+TEST_F(StoreTest, AFailedCommitSaysWhetherItMayHaveReachedTheDisk) {
+    using TestSupport::LogFault;
+    struct Case {
+        LogFault fault;
+        bool mayHaveCompleted;
+    } cases[] = {{LogFault::Sync, true}, {LogFault::Full, false}};
     TestSupport::FailingSync disk;
-    SettingStore s(dir);
-    ASSERT_TRUE(s.Open());
-    s.Set("a", "old");
-    ASSERT_TRUE(s.Save());
-    s.Set("a", "new");
-    disk.Arm();
-    EXPECT_FALSE(s.Save());
-    EXPECT_EQ(disk.Failures(), 1);
-    EXPECT_TRUE(s.SaveMayHaveCompleted()) << s.LastError();
-    SettingStore after(dir);
-    ASSERT_TRUE(after.Open());
-    const auto value = after.Get("a");
-    EXPECT_TRUE(value == "old" || value == "new") << value.value_or("(none)");
-    // The next save that the disk confirms is a plain success.
-    EXPECT_TRUE(s.Save());
-    EXPECT_FALSE(s.SaveMayHaveCompleted());
+    for (const Case& c : cases) {
+        SettingStore s(dir);
+        ASSERT_TRUE(s.Open());
+        s.Set("a", "old");
+        ASSERT_TRUE(s.Save());
+        s.Set("a", "new");
+        disk.Arm(c.fault);
+        EXPECT_FALSE(s.Save());
+        EXPECT_EQ(s.SaveMayHaveCompleted(), c.mayHaveCompleted) << s.LastError();
+        SettingStore after(dir);
+        ASSERT_TRUE(after.Open());
+        const auto value = after.Get("a");
+        if (c.mayHaveCompleted)
+            EXPECT_TRUE(value == "old" || value == "new") << value.value_or("(none)");
+        else
+            EXPECT_EQ(value, "old");
+        // The next save that the disk takes is a plain success.
+        EXPECT_TRUE(s.Save());
+        EXPECT_FALSE(s.SaveMayHaveCompleted());
+    }
+    EXPECT_EQ(disk.Failures(), 2);
 }
 
 TEST_F(StoreTest, UnwritableFolderFailsTheSave) {
