@@ -23,13 +23,15 @@ class LoopbackAssetServer {
     // Returns true when it answered the request itself.
     using Hook = std::function<bool(const std::string& path, httplib::Response& res)>;
 
+    // port 0: an ephemeral one; another port brings a stopped server back where it was.
     explicit LoopbackAssetServer(std::filesystem::path root,
-                                 std::chrono::seconds limit = std::chrono::seconds(120))
+                                 std::chrono::seconds limit = std::chrono::seconds(120), int port = 0)
         : m_root(std::move(root)) {
         m_server.set_keep_alive_timeout(1); // an idle client connection must not hold up Stop
         m_server.Get(R"(/(.*))",
                      [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); });
-        m_port = m_server.bind_to_any_port("127.0.0.1");
+        m_port = port == 0 ? m_server.bind_to_any_port("127.0.0.1")
+                           : (m_server.bind_to_port("127.0.0.1", port) ? port : -1);
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
         m_watchdog = std::thread([this, limit] {
             std::unique_lock lock(m_mutex);

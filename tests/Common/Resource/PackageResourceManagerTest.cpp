@@ -270,6 +270,50 @@ TEST_F(PackageResourceManagerTest, ServerDownMeansNoCallbackAndTheErrorLine) {
     EXPECT_TRUE(found);
 }
 
+// The failure is kept for the loading screen; a second initialisation tries again from scratch,
+// and the built-in package is offered only where the application carries one.
+TEST_F(PackageResourceManagerTest, FailedInitTellsWhyAndASecondInitRecoversOnceTheServerIsBack) {
+    int port;
+    {
+        LoopbackAssetServer probe(fx.Out);
+        port = probe.Port();
+    }
+    const std::string host = "http://127.0.0.1:" + std::to_string(port);
+    PackageResourceManager m(OptionsFor(fx, PlayMode::Host, host));
+    EXPECT_FALSE(m.InitFailure());
+    ASSERT_FALSE(Init(m));
+    ASSERT_TRUE(m.InitFailure());
+    EXPECT_EQ(m.InitFailure()->Kind, Engine::Assets::EFailureKind::Unreachable) << m.InitFailure()->Detail;
+    EXPECT_TRUE(m.CanUseBuiltin());
+
+    LoopbackAssetServer server(fx.Out, std::chrono::seconds(60), port);
+    ASSERT_EQ(server.Port(), port);
+    ASSERT_TRUE(Init(m));
+    EXPECT_FALSE(m.InitFailure());
+    LoadEveryAsset(m);
+
+    PackageResourceManager bare(OptionsFor(fx, PlayMode::Web, host, false));
+    EXPECT_FALSE(bare.CanUseBuiltin());
+}
+
+TEST_F(PackageResourceManagerTest, UseBuiltinInitialisesOfflineWithoutAskingTheServer) {
+    LoopbackAssetServer server(fx.Out);
+    server.SetHook([](const std::string&, httplib::Response& res) {
+        res.status = 404;
+        return true;
+    });
+    PackageResourceManager m(OptionsFor(fx, PlayMode::Host, server.BaseUrl()));
+    ASSERT_FALSE(Init(m));
+    EXPECT_EQ(m.InitFailure()->Kind, Engine::Assets::EFailureKind::HttpError);
+    EXPECT_EQ(m.InitFailure()->StatusCode, 404);
+    const auto asked = server.Requests().size();
+    m.UseBuiltin();
+    EXPECT_FALSE(m.CanUseBuiltin()); // offline already
+    ASSERT_TRUE(Init(m));
+    LoadEveryAsset(m);
+    EXPECT_EQ(server.Requests().size(), asked);
+}
+
 TEST_F(PackageResourceManagerTest, PlainHttpToARemoteHostIsRefused) {
     Engine::Log::Capture log;
     PackageResourceManager m(OptionsFor(fx, PlayMode::Host, "http://assets.example.com"));

@@ -1,10 +1,13 @@
 #include "Game/Procedure/MainMenuProcedure.h"
 
+#include "Common/Utils/Runtime/Extension/Resource/IResourceRecovery.h"
 #include "Engine/Framework/DebuggerComponent.h"
+#include "Engine/Framework/Resource/ResourceComponent.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/Extension/InputUtility.h"
 #include "Game/Extension/UIExtension.h"
 #include "Game/Procedure/GameProcedure.h"
+#include "Game/Procedure/ResourceInitProcedure.h"
 #include "Game/UI/UIForm/MainUIForm.h"
 
 namespace Game::Procedure {
@@ -12,16 +15,55 @@ namespace Game::Procedure {
 using Extension::InputUtility;
 using Extension::TouchPhase;
 
+namespace {
+
+Common::Resource::IResourceRecovery* Recovery() {
+    auto* resource = Base::GameEntry::Resource;
+    return resource ? dynamic_cast<Common::Resource::IResourceRecovery*>(resource->ResourceManager())
+                    : nullptr;
+}
+
+} // namespace
+
 void MainMenuProcedure::OnEnter(ProcedureOwner& owner) {
     BaseProcedure::OnEnter(owner);
     IsRead = false;
     clickNumber = 0;
-    if (auto* ui = Base::GameEntry::UI)
-        Extension::UIExtension::OpenUIForm<UI::MainUIForm>(*ui, this, "Default");
+    m_problem.reset();
+    m_startOver = false;
+    m_form.reset();
+    if (auto* ui = Base::GameEntry::UI) {
+        m_form = Extension::UIExtension::OpenUIForm<UI::MainUIForm>(*ui, this, "Default");
+        if (!m_form) m_form = -1;
+    }
+}
+
+// The form is gone when it is neither loading nor open: its layout could not be loaded.
+void MainMenuProcedure::CheckForm() {
+    auto* ui = Base::GameEntry::UI;
+    if (m_problem || !ui || !m_form) return;
+    if (ui->IsLoadingUIForm(*m_form) || ui->HasUIForm(*m_form)) return;
+    auto* recovery = Recovery();
+    m_problem = StartupProblem{StartupProblem::MainMenuFailed, recovery && recovery->CanUseBuiltin()};
+}
+
+void MainMenuProcedure::Retry() {
+    if (m_problem) m_startOver = true;
+}
+
+void MainMenuProcedure::UseBuiltin() {
+    if (!m_problem || !m_problem->CanUseBuiltin) return;
+    if (auto* recovery = Recovery()) recovery->UseBuiltin();
+    m_startOver = true;
 }
 
 void MainMenuProcedure::OnUpdate(ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds) {
     BaseProcedure::OnUpdate(owner, elapseSeconds, realElapseSeconds);
+    if (m_startOver) {
+        ChangeState<ResourceInitProcedure>(owner);
+        return;
+    }
+    CheckForm();
     if (InputUtility::TouchCount() > 0 && InputUtility::Touch0Phase() == TouchPhase::Ended) {
         clickNumber += 1;
         if (clickNumber == ConsoleTouches) Click10();
@@ -30,6 +72,8 @@ void MainMenuProcedure::OnUpdate(ProcedureOwner& owner, float elapseSeconds, flo
 }
 
 void MainMenuProcedure::OnLeave(ProcedureOwner& owner, bool isShutdown) {
+    m_problem.reset();
+    m_startOver = false;
     if (auto* ui = Base::GameEntry::UI) Extension::UIExtension::CloseUIForm<UI::MainUIForm>(*ui);
     BaseProcedure::OnLeave(owner, isShutdown);
 }

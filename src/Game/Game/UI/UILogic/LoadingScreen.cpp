@@ -7,15 +7,17 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Framework/Procedure/ProcedureManager.h"
-#include "Engine/Framework/Resource/ResourceComponent.h"
 #include "Engine/Scene/CloneMap.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/LoadContext.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/Procedure/LaunchProcedure.h"
 #include "Game/Procedure/ResourceInitProcedure.h"
+#include "Game/Procedure/StartupProblem.h"
 
 namespace Game::UI {
 namespace {
@@ -25,10 +27,24 @@ LoadingScreen::ProgressSource& Source() {
     return source;
 }
 
+void Show(Engine::Scene::GameObject* o, bool shown) {
+    if (o && o->ActiveSelf() != shown) o->SetActive(shown);
+}
+
+Engine::Scene::GameObject* ObjectOf(Engine::Scene::Component* c) {
+    return c ? c->Object() : nullptr;
+}
+
 } // namespace
 
 void LoadingScreen::SetProgressSource(ProgressSource source) {
     Source() = std::move(source);
+}
+
+Procedure::IStartupRecovery* LoadingScreen::CurrentRecovery() {
+    auto* machine = Base::GameEntry::Procedure;
+    if (!machine || !machine->Running()) return nullptr;
+    return dynamic_cast<Procedure::IStartupRecovery*>(machine->CurrentProcedure());
 }
 
 // Start-up is over once the procedure chain has gone past resource initialisation.
@@ -40,11 +56,52 @@ bool LoadingScreen::StartUpDone() const {
            current != machine->GetProcedure<Procedure::ResourceInitProcedure>();
 }
 
-void LoadingScreen::Update(float deltaTime) {
-    if (StartUpDone()) {
-        Object()->SetActive(false);
-        return;
+// The buttons act on whichever step of start-up has stopped when they are pressed, so their
+// listeners hold nothing that could go stale.
+void LoadingScreen::Awake() {
+    if (retry) {
+        if (auto* rt = retry->GetComponent<Engine::UI::RectTransform>()) m_retryX = rt->anchoredPosition.x;
+        retry->onClick.AddListener([] {
+            if (auto* recovery = CurrentRecovery()) recovery->Retry();
+        });
     }
+    if (builtin)
+        builtin->onClick.AddListener([] {
+            if (auto* recovery = CurrentRecovery()) recovery->UseBuiltin();
+        });
+}
+
+void LoadingScreen::Update(float deltaTime) {
+    auto* recovery = CurrentRecovery();
+    const Procedure::StartupProblem* problem =
+        recovery && recovery->Problem() ? &*recovery->Problem() : nullptr;
+    const bool visible = problem || !StartUpDone();
+    SetVisible(visible);
+    if (!visible) return;
+    ShowProblem(problem);
+    if (!problem) ShowProgress(deltaTime);
+}
+
+// Hidden through the canvas, so that the screen can come back when a later step stops on a problem.
+void LoadingScreen::SetVisible(bool visible) {
+    if (auto* canvas = GetComponent<Engine::UI::Canvas>(); canvas && canvas->Enabled() != visible)
+        canvas->SetEnabled(visible);
+}
+
+void LoadingScreen::ShowProblem(const Procedure::StartupProblem* problem) {
+    Show(bar ? bar->Object()->Parent() : nullptr, !problem); // the bar's track with its fill
+    Show(ObjectOf(text), !problem);
+    Show(ObjectOf(error), problem != nullptr);
+    Show(ObjectOf(retry), problem != nullptr);
+    Show(ObjectOf(builtin), problem && problem->CanUseBuiltin);
+    if (!problem) return;
+    if (error) error->SetText(problem->Message);
+    // A lone retry button stands in the middle.
+    if (auto* rt = retry ? retry->GetComponent<Engine::UI::RectTransform>() : nullptr)
+        rt->anchoredPosition.x = problem->CanUseBuiltin ? m_retryX : 0.0f;
+}
+
+void LoadingScreen::ShowProgress(float deltaTime) {
     const float known = Source() ? Source()() : -1.0f;
     if (known >= 0.0f) {
         m_shown = std::clamp(known, 0.0f, 1.0f);
@@ -52,6 +109,7 @@ void LoadingScreen::Update(float deltaTime) {
         if (text) text->SetText("正在下载资源 " + std::to_string(static_cast<int>(m_shown * 100.0f)) + "%");
         return;
     }
+    if (text) text->SetText("正在加载…");
     m_sweep = std::fmod(m_sweep + deltaTime * 0.6f, 1.0f);
     Fill(0.3f, m_sweep * 0.7f);
 }
@@ -67,12 +125,21 @@ void LoadingScreen::Load(const nlohmann::json& properties, Engine::Scene::LoadCo
         bar = ctx.RequireComponent<Engine::UI::RectTransform>(properties["bar"].get<std::string>());
     if (properties.contains("text"))
         text = ctx.RequireComponent<Engine::UI::Label>(properties["text"].get<std::string>());
+    if (properties.contains("error"))
+        error = ctx.RequireComponent<Engine::UI::Label>(properties["error"].get<std::string>());
+    if (properties.contains("retry"))
+        retry = ctx.RequireComponent<Engine::UI::Button>(properties["retry"].get<std::string>());
+    if (properties.contains("builtin"))
+        builtin = ctx.RequireComponent<Engine::UI::Button>(properties["builtin"].get<std::string>());
 }
 
 void LoadingScreen::OnCloned(const Engine::Scene::CloneMap& map) {
     Component::OnCloned(map);
     bar = map.Map(bar);
     text = map.Map(text);
+    error = map.Map(error);
+    retry = map.Map(retry);
+    builtin = map.Map(builtin);
 }
 
 } // namespace Game::UI

@@ -1,17 +1,27 @@
 #pragma once
 // The plain screen shown while start-up waits for the resource service (in host mode the first
 // start downloads its package): a bar filled by the progress the application reports, or one
-// that sweeps while no figure is known. It goes away for good once the main menu shows.
-// Template properties: "bar" (path of the fill, a RectTransform stretched from the left) and
-// "text" (path of the label).
+// that sweeps while no figure is known. When start-up stops on a problem (the server cannot be
+// reached, its answer is unusable, the main menu's form cannot be loaded) it shows what failed and
+// offers 重试 and, where the built-in package can serve, 使用内置资源. It hides once the main menu
+// shows.
+// Template properties: "bar" (path of the fill, a RectTransform stretched from the left), "text"
+// (path of the label), and for problems "error" (label), "retry" and "builtin" (buttons).
 #include <functional>
 
 #include "Engine/Scene/Component.h"
 
 namespace Engine::UI {
+class Button;
+class Canvas;
 class RectTransform;
 class Label;
 } // namespace Engine::UI
+
+namespace Game::Procedure {
+struct StartupProblem;
+class IStartupRecovery;
+} // namespace Game::Procedure
 
 namespace Game::UI {
 
@@ -27,16 +37,25 @@ class LoadingScreen : public Engine::Scene::ComponentT<LoadingScreen> {
     float Shown() const { return m_shown; }
 
   protected:
+    void Awake() override;
     void Update(float deltaTime) override;
 
   private:
+    static Procedure::IStartupRecovery* CurrentRecovery();
     bool StartUpDone() const;
+    void SetVisible(bool visible);
+    void ShowProblem(const Procedure::StartupProblem* problem);
+    void ShowProgress(float deltaTime);
     void Fill(float fraction, float offset);
 
     Engine::UI::RectTransform* bar = nullptr;
     Engine::UI::Label* text = nullptr;
+    Engine::UI::Label* error = nullptr;
+    Engine::UI::Button* retry = nullptr;
+    Engine::UI::Button* builtin = nullptr;
     float m_sweep = 0.0f;
     float m_shown = 0.0f;
+    float m_retryX = 0.0f;
 };
 
 } // namespace Game::UI

@@ -58,6 +58,10 @@ std::string PackageResourceManager::RemoteFolder(const char* platform) const {
 }
 
 void PackageResourceManager::ToInitResources(InitResourcesCompleteCallback callback) {
+    // Called again to try once more (or in another mode): what the last attempt left goes first.
+    m_routines.StopEverything();
+    if (m_assets) m_assets->Destroy();
+    m_initFailure.reset();
     assetHandleNameMap.clear();
     assetInstanceIdNameMap.clear();
     sceneHandles.clear();
@@ -108,6 +112,7 @@ Routine PackageResourceManager::InitRoutine(InitializeParameters parameters, boo
     if (reportOutcome) {
         if (op->Status() != EOperationStatus::Succeed) {
             Engine::Log::Error("资源包初始化失败：" + op->Error());
+            m_initFailure = ResourceFailure{op->FailureKind(), op->StatusCode(), op->Error()};
             co_return;
         }
         Engine::Log::Info("资源包初始化成功！");
@@ -270,6 +275,14 @@ bool PackageResourceManager::HasCachedAsset(const std::string& assetName) const 
 
 bool PackageResourceManager::HasFile(const std::string& assetName) const {
     return package && package->CheckLocationValid(assetName);
+}
+
+bool PackageResourceManager::CanUseBuiltin() const {
+    if (Mode == static_cast<int>(PlayMode::Offline)) return false;
+    const fs::path version = fs::path(m_options.BuildinRoot) / StreamingAssetsDefine::RootFolderName /
+                             PackageName / Engine::Assets::PackageManifest::VersionFileName(PackageName);
+    std::error_code ec;
+    return fs::is_regular_file(version, ec);
 }
 
 void PackageResourceManager::Update() {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "Common/Utils/Runtime/Extension/Resource/IResourceRecovery.h"
 #include "Common/Utils/Runtime/Extension/Resource/ResourceOptions.h"
 #include "Engine/Assets/AssetSystem.h"
 #include "Engine/Framework/Resource/IResourceManager.h"
@@ -18,7 +19,8 @@
 
 namespace Common::Resource {
 
-class PackageResourceManager : public Engine::Framework::Resource::IResourceManager {
+class PackageResourceManager : public Engine::Framework::Resource::IResourceManager,
+                               public IResourceRecovery {
   public:
     using AssetPtr = Engine::Framework::Resource::AssetPtr;
     using UserData = Engine::Framework::Resource::UserData;
@@ -89,6 +91,10 @@ class PackageResourceManager : public Engine::Framework::Resource::IResourceMana
     // Steps the package manager's operations, then this manager's routines.
     void Update() override;
 
+    const std::optional<ResourceFailure>& InitFailure() const override { return m_initFailure; }
+    bool CanUseBuiltin() const override;
+    void UseBuiltin() override { Mode = static_cast<int>(PlayMode::Offline); }
+
     int Mode;
 
     // Inspection, for tests and the console.
@@ -118,6 +124,7 @@ class PackageResourceManager : public Engine::Framework::Resource::IResourceMana
     std::map<std::int64_t, std::string> assetInstanceIdNameMap;
     std::map<std::string, std::shared_ptr<Engine::Assets::SceneHandle>> sceneHandles;
     std::optional<std::string> packageVersion;
+    std::optional<ResourceFailure> m_initFailure;
     // One engine object per loaded package object, keyed by its bytes (kept alive by the object).
     std::map<const void*, std::weak_ptr<const Engine::Framework::Resource::Asset>> m_wrapped;
     Engine::Scene::RoutineScheduler m_routines; // last: stopped before anything it touches goes

@@ -1,0 +1,148 @@
+// Start-up against an asset server that fails once in one way and is then fixed: the loading
+// screen names the failure, offers 重试 (and 使用内置资源), and a tap on it reaches the main menu.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+
+#include "Engine/Automation/LaunchOptions.h"
+#include "Engine/Core/Log.h"
+#include "GameApplication.h"
+#include "Support/AssetFixture.h"
+#include "Support/LoopbackAssetServer.h"
+
+namespace {
+
+using namespace Tests;
+namespace fs = std::filesystem;
+
+enum class Fault { VersionMissing, GarbageManifest, OversizedSize, CorruptBundle, TruncatedBundle };
+
+struct Case {
+    const char* Name;
+    Fault What;
+    const char* Message;
+};
+
+class RecoveryTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        Engine::Log::SetEchoToStderr(false);
+        tree = FreshTempDir("recovery-tree");
+        const std::string cmd = std::string(QUILLARA_PACK_EXE) + " --project '" + QUILLARA_SOURCE_DIR_TEXT +
+                                "' --out '" + tree.string() + "' --targets host > /dev/null";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+    }
+    static void TearDownTestSuite() {
+        std::error_code ec;
+        fs::remove_all(tree, ec);
+    }
+
+    // Runs the game headless on a fresh data folder with the script; returns its exit code.
+    int Play(const LoopbackAssetServer& server, const std::string& script) {
+        const fs::path dir = FreshTempDir("recovery-run");
+        WriteFile(dir / "run.qscript", script);
+        Engine::Automation::LaunchOptions options;
+        options.Headless = true;
+        options.Seed = 1;
+        options.DataDir = (dir / "data").string();
+        options.Script = (dir / "run.qscript").string();
+        options.Screenshots = (dir / "shots").string();
+        options.PlayMode = "host";
+        options.AssetHost = server.BaseUrl();
+        std::ostringstream err;
+        const int code = Quillara::GameApplication::Run(options, err);
+        EXPECT_EQ(code, 0) << err.str();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+        return code;
+    }
+
+    // The first answer of the kind the fault spoils is spoilt; every later one is sound.
+    static LoopbackAssetServer::Hook FailOnce(Fault fault) {
+        auto spent = std::make_shared<std::atomic<bool>>(false);
+        return [fault, spent](const std::string& path, httplib::Response& res) {
+            const bool bundle = path.find("assets_game_ui_") != std::string::npos;
+            const bool hit = (fault == Fault::VersionMissing && path.ends_with(".version")) ||
+                             ((fault == Fault::GarbageManifest || fault == Fault::OversizedSize) &&
+                              path.ends_with(".manifest")) ||
+                             ((fault == Fault::CorruptBundle || fault == Fault::TruncatedBundle) && bundle);
+            if (!hit || spent->exchange(true)) return false;
+            std::string body = LoopbackAssetServer::ReadFile(tree / path);
+            switch (fault) {
+            case Fault::VersionMissing:
+                res.status = 404;
+                return true;
+            case Fault::GarbageManifest:
+                body = "<html>502 Bad Gateway</html>";
+                break;
+            case Fault::OversizedSize: {
+                auto at = body.find("\"FileSize\":");
+                body.replace(at, std::string("\"FileSize\":").size(), "\"FileSize\":1e66,\"Was\":");
+                break;
+            }
+            case Fault::CorruptBundle:
+                body[body.size() / 2] ^= 0x20;
+                break;
+            case Fault::TruncatedBundle:
+                body.resize(body.size() / 2);
+                break;
+            }
+            res.set_content(body, "application/octet-stream");
+            return true;
+        };
+    }
+
+    static inline fs::path tree;
+};
+
+const char* ConsentAgreed = "expect-visible **/ConsentCanvas/**/ConfirmButton\n"
+                            "tap **/ConsentCanvas/**/ConfirmButton\n";
+
+TEST_F(RecoveryTest, EachFailureShowsItsScreenAndRetryWorksOnceTheServerIsFixed) {
+    const Case cases[] = {
+        {"version_missing", Fault::VersionMissing, "资源服务器上没有这个版本的资源（404）。"},
+        {"garbage_manifest", Fault::GarbageManifest, "资源服务器发来的资源清单无效。"},
+        {"oversized_size", Fault::OversizedSize, "资源服务器发来的资源清单无效。"},
+        {"corrupt_bundle", Fault::CorruptBundle, "游戏界面加载失败：资源文件缺失或已损坏。"},
+        {"truncated_bundle", Fault::TruncatedBundle, "游戏界面加载失败：资源文件缺失或已损坏。"},
+    };
+    LoopbackAssetServer server(tree);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        server.SetHook(FailOnce(c.What));
+        Play(server, std::string(ConsentAgreed) + "expect-text **/Loading/ErrorText " + c.Message +
+                         "\n"
+                         "expect-visible **/Loading/RetryButton\n"
+                         "expect-visible **/Loading/UseBuiltinButton\n"
+                         "expect-absent Default/MainUI\n"
+                         "tap **/Loading/RetryButton\n"
+                         "expect-visible Default/MainUI/**/StartGameButton\n"
+                         "expect-absent **/Loading/ErrorText\n"
+                         "tap Default/MainUI/**/StartGameButton\n"
+                         "expect-visible Default/BottomUI/**/NextWeekButton\n");
+    }
+}
+
+TEST_F(RecoveryTest, TheBuiltinPackageServesWhileTheServerStaysBroken) {
+    LoopbackAssetServer server(tree);
+    server.SetHook([](const std::string& path, httplib::Response& res) {
+        if (!path.ends_with(".version")) return false;
+        res.status = 404;
+        return true;
+    });
+    Play(server, std::string(ConsentAgreed) +
+                     "expect-visible **/Loading/UseBuiltinButton\n"
+                     "tap **/Loading/RetryButton\n"
+                     "expect-text **/Loading/ErrorText 资源服务器上没有这个版本的资源（404）。\n"
+                     "tap **/Loading/UseBuiltinButton\n"
+                     "expect-visible Default/MainUI/**/StartGameButton\n"
+                     "expect-absent **/Loading/RetryButton\n");
+    // Only the version was ever asked for: no bundle came from the broken server.
+    for (const auto& r : server.Requests())
+        EXPECT_NE(r.find(".version"), std::string::npos) << r;
+}
+
+} // namespace
