@@ -6,6 +6,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev fonts-wqy-microhei
   nlohmann-json3-dev libsqlite3-dev sqlite3 libcurl4-openssl-dev curl ca-certificates
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  desktop-file-utils appstream
 )
 missing=()
 for p in "${packages[@]}"; do

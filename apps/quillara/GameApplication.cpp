@@ -27,17 +27,23 @@
 #include "Engine/Storage/PreferenceStore.h"
 #include "Engine/UI/UIComponents.h"
 #include "Engine/UI/UIFrameHooks.h"
+#include "FontCheck.h"
 #include "Game/Extension/AppUtility.h"
 #include "Game/Extension/AssetUtility.h"
 #include "Game/Extension/ComponentRegistry.h"
 #include "Game/UI/UILogic/LoadingScreen.h"
 #include "Game/UI/UILogic/UIGroupHelper.h"
 #include "GamePictures.h"
+#include "HelpText.h"
+#include "InstallLayout.h"
 #include "StartupAssets.h"
 
 // Empty in a release: the editor play mode then needs --project-dir or QUILLARA_PROJECT_DIR.
 #ifndef QUILLARA_PROJECT_DIR
 #define QUILLARA_PROJECT_DIR ""
+#endif
+#ifndef QUILLARA_APP_ID
+#define QUILLARA_APP_ID "quillara"
 #endif
 
 namespace Quillara {
@@ -68,6 +74,7 @@ PackageOptions(const Engine::Automation::LaunchOptions& options, const std::stri
                std::string& error) {
     auto resource = Common::Resource::ResourceOptions::Defaults();
     resource.DataFolder = data;
+    resource.BuildinRoot = InstallLayout::BuildinRoot();
     resource.ProjectFolder = GameApplication::ProjectFolder(options);
     if (options.PlayMode) resource.Apply("--play-mode", *options.PlayMode, error);
     if (error.empty() && options.AssetHost) resource.Apply("--asset-host", *options.AssetHost, error);
@@ -96,6 +103,23 @@ Engine::Scene::TemplateResult ReadScene(const StartupAssets& assets, const std::
     if (!bytes) return {nullptr, error};
     return Engine::Scene::TemplateLoader().Parse(
         std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), path);
+}
+
+// A message the player must see before any game window shows: the log (stderr), and a message box
+// on a desktop (not when a script drives the game or no display is there: nobody would close it).
+int StartupFailure(const Engine::Automation::LaunchOptions& options, const std::string& text, bool canShow) {
+    Engine::Log::Error("quillara: " + text);
+    if (canShow && !options.Headless && !options.Script)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quillara", text.c_str(), nullptr);
+    return 1;
+}
+
+void UseWindowIcon(Engine::Platform::Window& window, const StartupAssets& assets) {
+    std::string error;
+    if (auto png = assets.Read("Assets/Game/Icon/quillara.png", error))
+        window.SetIcon(*png);
+    else
+        Engine::Log::Error("window icon: " + error);
 }
 
 // The loading bar's figure: bytes of the package fetched so far, or unknown (a sweeping bar)
@@ -143,7 +167,11 @@ int GameApplication::Main(int argc, const char* const* argv, std::ostream& out, 
         return 2;
     }
     if (parsed.Options.Help) {
-        out << Engine::Automation::Usage();
+        out << HelpText();
+        return 0;
+    }
+    if (parsed.Options.Version) {
+        out << VersionText();
         return 0;
     }
     return Run(parsed.Options, err);
@@ -169,11 +197,28 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
     }
     Engine::Platform::WindowOptions windowOptions;
     windowOptions.headless = options.Headless;
+    windowOptions.appId = QUILLARA_APP_ID;
+    // SDL falls back to its offscreen driver when no display answers; a game nobody can see would
+    // look like one that never started.
+    windowOptions.requireDisplay = true;
     auto window = Engine::Platform::Window::Create(windowOptions, &error);
-    if (!window) {
-        err << "quillara: no window: " << error << "\n";
-        return 1;
-    }
+    if (!window && error == Engine::Platform::Window::NoDisplayError)
+        return StartupFailure(options,
+                              "no display could be reached (DISPLAY or WAYLAND_DISPLAY is not set "
+                              "or not answering), so the window would be invisible. Start the game "
+                              "from a desktop session, or use --headless to run without one.",
+                              false);
+    if (!window)
+        return StartupFailure(options,
+                              "no window could be opened: " + error +
+                                  ". Use --headless to run "
+                                  "without a display.",
+                              false);
+    if (!FontCheck::Covers(error)) return StartupFailure(options, error, true);
+    UseWindowIcon(*window, *startupAssets);
+    Engine::Log::Info(std::string("Quillara ") + Version() + ", data folder " + data + ", assets " +
+                      startupAssets->Source() + ", video driver " + window->VideoDriver() +
+                      ", render driver " + window->RenderDriver() + ", font " + FontCheck::FontFile());
     RegisterComponents();
     {
         Engine::Scene::World world;

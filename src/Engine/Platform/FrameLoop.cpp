@@ -102,6 +102,12 @@ bool FrameLoop::HandleWindowEvent(const SDL_Event& e) {
         RequestQuit(0);
         return true;
     case SDL_WINDOWEVENT:
+        // The window does not quit SDL by itself (see Window): without a listener that answers
+        // the close, it ends the run like a quit.
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+            RequestQuit(0);
+            return true;
+        }
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED ||
             e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
             m_window.RefreshSize();

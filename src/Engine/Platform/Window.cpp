@@ -3,9 +3,23 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
+#include <string_view>
+
 #include "Engine/Core/Log.h"
 
 namespace Engine::Platform {
+
+namespace {
+
+bool FellBackToOffscreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string_view(driver) != "offscreen") return false;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return !(asked && std::string_view(asked) == "offscreen");
+}
+
+} // namespace
 
 Window::Window(SDL_Window* window, SDL_Renderer* renderer, bool headless)
     : m_window(window), m_renderer(renderer), m_headless(headless) {
@@ -26,7 +40,18 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     // A real finger must not also arrive as the mouse, nor the mouse as a finger: Input ignores
     // the copies, and asking SDL not to make the mouse-to-touch copies saves the work.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // A window close is the game's to answer (it may ask to save first); SIGTERM still quits.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    if (!options.appId.empty()) {
+        setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("SDL video");
+    if (options.requireDisplay && !options.headless && FellBackToOffscreen()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        if (error) *error = NoDisplayError;
+        return nullptr;
+    }
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
         Engine::Log::Error(std::string("PNG support: ") + IMG_GetError());
 
@@ -65,6 +90,29 @@ void Window::RefreshSize() {
     if (SDL_GetRendererOutputSize(m_renderer, &ow, &oh) != 0) SDL_GetWindowSize(m_window, &ow, &oh);
     SDL_GetWindowSize(m_window, &ww, &wh);
     m_canvas.Resize(ow, oh, ww, wh);
+}
+
+bool Window::SetIcon(std::span<const std::uint8_t> png) {
+    SDL_RWops* rw = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
+    SDL_Surface* icon = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!icon) {
+        Engine::Log::Error(std::string("window icon: ") + IMG_GetError());
+        return false;
+    }
+    SDL_SetWindowIcon(m_window, icon);
+    SDL_FreeSurface(icon);
+    return true;
+}
+
+std::string Window::VideoDriver() const {
+    const char* name = SDL_GetCurrentVideoDriver();
+    return name ? name : "none";
+}
+
+std::string Window::RenderDriver() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(m_renderer, &info) != 0 || !info.name) return "unknown";
+    return info.name;
 }
 
 void Window::ToggleFullscreen() {

@@ -3,7 +3,9 @@
 // the renderer's output size in pixels, not from the window's points. Headless runs use SDL's
 // offscreen video driver and ask for the software renderer explicitly, so they need no display
 // and draw the same pixels everywhere.
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "Engine/Platform/Letterbox.h"
@@ -15,14 +17,22 @@ namespace Engine::Platform {
 
 struct WindowOptions {
     std::string title = "Quillara";
+    // The window's class (X11 WM_CLASS, Wayland app id): the desktop entry's id, so the desktop
+    // matches the running window to its entry. The environment's SDL_VIDEO_*_WMCLASS wins.
+    std::string appId = "";
     bool headless = false;
+    // Refuse SDL's fallback to its offscreen driver when no display answers (unless the
+    // environment's SDL_VIDEODRIVER asked for it): a window nobody sees is no window.
+    bool requireDisplay = false;
     int width = Letterbox::DefaultWidth;
     int height = Letterbox::DefaultHeight;
 };
 
 class Window {
   public:
+    static constexpr const char* NoDisplayError = "no display";
     // nullptr (with SDL's reason in `error`) when no window or renderer can be made.
+    // NoDisplayError starts `error` when requireDisplay refused the offscreen fallback.
     static std::unique_ptr<Window> Create(const WindowOptions& options, std::string* error = nullptr);
     ~Window();
     Window(const Window&) = delete;
@@ -37,6 +47,11 @@ class Window {
     // Re-reads the output and window sizes (after a resize, a display change, fullscreen).
     void RefreshSize();
     void ToggleFullscreen();
+    // The window's icon from PNG bytes; false (and SDL's reason logged) when they cannot be read.
+    bool SetIcon(std::span<const std::uint8_t> png);
+    // SDL's names of the video and render drivers in use, for the start-up log line.
+    std::string VideoDriver() const;
+    std::string RenderDriver() const;
 
   private:
     Window(SDL_Window* window, SDL_Renderer* renderer, bool headless);

@@ -1,0 +1,19 @@
+#pragma once
+// Whether the font that fontconfig picked can show the game's text: a few of its characters must
+// be in the face. Without a Chinese font the labels would draw boxes or nothing, so the game says
+// which package to install instead.
+#include <string>
+
+namespace Quillara {
+
+class FontCheck {
+  public:
+    // Characters every screen of the game uses.
+    static constexpr const char* Sample = "蚂蚁保存设置确认取消";
+    // True when the UI font covers Sample; otherwise false and the message for the player.
+    static bool Covers(std::string& message);
+    // The font file in use (empty when none was found).
+    static std::string FontFile();
+};
+
+} // namespace Quillara

@@ -1,0 +1,48 @@
+#include "HelpText.h"
+
+#include "Engine/Automation/LaunchOptions.h"
+
+#ifndef QUILLARA_VERSION
+#define QUILLARA_VERSION "0.0"
+#endif
+
+namespace Quillara {
+
+const char* Version() {
+    return QUILLARA_VERSION;
+}
+
+std::string VersionText() {
+    return std::string("quillara ") + Version() + "\n";
+}
+
+std::string HelpText() {
+    return std::string(Engine::Automation::Usage()) +
+           "\n"
+           "Quillara, an ant-keeping game.\n"
+           "\n"
+           "Options:\n"
+           "  --data-dir DIR      keep the player's data in DIR (created when missing)\n"
+           "  --seed N            start the random source with N\n"
+           "  --headless          run without a window: offscreen, software drawing, a fixed 1/30 s step\n"
+           "  --script FILE       play an automation script (the end-to-end tests use it)\n"
+           "  --screenshots DIR   where a script's screenshots go\n"
+           "  --play-mode MODE    where the assets come from: offline (the installed files, the default),\n"
+           "                      host or web (downloaded from the asset server), editor (a project folder)\n"
+           "  --asset-host URL    the asset server of the host and web modes (https)\n"
+           "  --project-dir DIR   the folder holding Assets/, for the editor mode\n"
+           "                      (default: the environment's QUILLARA_PROJECT_DIR)\n"
+           "  --help              show this text\n"
+           "  --version           print the version\n"
+           "\n"
+           "Keys:\n"
+           "  F11                 switch between window and full screen\n"
+           "  F12                 save a screenshot into the data folder\n"
+           "  Escape              back: close the topmost dialog, or leave the game\n"
+           "\n"
+           "Player data (saves in settings.db, preferences.db, quillara.log, screenshots, the download\n"
+           "cache) lives in $XDG_DATA_HOME/Quillara/Quillara/, or ~/.local/share/Quillara/Quillara/ when\n"
+           "XDG_DATA_HOME is not set, unless --data-dir names another folder.\n";
+}
+
+} // namespace Quillara

@@ -1,0 +1,12 @@
+#pragma once
+// What `quillara --help` and `quillara --version` print.
+#include <string>
+
+namespace Quillara {
+
+// The version compiled in from the project's version.
+const char* Version();
+std::string VersionText();
+std::string HelpText();
+
+} // namespace Quillara
