@@ -19,6 +19,9 @@ struct DrawContext {
     float scale = 1.0f;
     float transform = 1.0f;
     Vector2 origin;
+    // The logical part of the canvas the graphic being drawn can show in (its clip); a graphic
+    // larger than that may draw only this part.
+    Rect visible{-1e9f, -1e9f, 2e9f, 2e9f};
 
     SDL_FRect ToRenderer(const Rect& logical) const;
 };

@@ -56,10 +56,22 @@ Label::~Label() {
 }
 
 void Label::ReleaseTexture() {
-    if (m_texture && RenderTargets::Generation(m_textureRenderer) == m_textureGeneration)
-        SDL_DestroyTexture(m_texture);
-    m_texture = nullptr;
+    const bool live = RenderTargets::Generation(m_textureRenderer) == m_textureGeneration;
+    for (Band& band : m_bands)
+        if (band.texture && live) SDL_DestroyTexture(band.texture);
+    m_bands.clear();
     m_textureRenderer = nullptr;
+}
+
+// A closed form keeps its objects for the next opening but not what they drew: a long notice's
+// textures and layout would otherwise stay for the rest of the session.
+void Label::OnDisable() {
+    ReleaseTexture();
+    m_textureLines = {};
+    m_layout = {};
+    m_layoutKey = {};
+    m_parsed = {};
+    m_parsedVersion = 0;
 }
 
 void Label::SetText(std::string_view markup) {
@@ -176,10 +188,9 @@ float Label::PreferredWidth() {
     return w / scale;
 }
 
-void Label::EnsureTexture(SDL_Renderer* renderer) {
+void Label::ValidateBands(SDL_Renderer* renderer) {
     const LayoutKey key = m_layoutKey;
-    if (m_texture && m_textureRenderer == renderer &&
-        m_textureGeneration == RenderTargets::Generation(renderer) &&
+    if (m_textureRenderer == renderer && m_textureGeneration == RenderTargets::Generation(renderer) &&
         key.textVersion == m_textureKey.textVersion && key.color == m_textureKey.color &&
         key.pixelSize == m_textureKey.pixelSize && key.alignment == m_textureKey.alignment &&
         SameLines(m_textureLines, m_layout.Lines()))
@@ -189,40 +200,90 @@ void Label::EnsureTexture(SDL_Renderer* renderer) {
     m_textureLines.clear();
     for (const auto& line : m_layout.Lines())
         m_textureLines.push_back(line.span);
-    SDL_Surface* surface =
-        Text::TextRasterizer::Rasterize(Text::FontLibrary::Shared(), key.pixelSize, Parsed(), m_layout);
-    ++m_rasterizeCount;
-    if (!surface) {
-        m_textureRenderer = renderer; // nothing to draw; remembered so an empty text is not retried
-        m_textureGeneration = RenderTargets::Generation(renderer);
-        return;
-    }
-    m_texture = SDL_CreateTextureFromSurface(renderer, surface);
-    m_textureW = surface->w;
-    m_textureH = surface->h;
-    SDL_FreeSurface(surface);
-    if (m_texture) SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_BLEND);
     m_textureRenderer = renderer;
     m_textureGeneration = RenderTargets::Generation(renderer);
+}
+
+// A band without a picture (blank lines, no font) is kept too, so it is not tried again.
+Label::Band* Label::BandFor(SDL_Renderer* renderer, int index, int top, int height) {
+    for (Band& band : m_bands)
+        if (band.index == index) return &band;
+    SDL_Surface* surface = Text::TextRasterizer::RasterizeBand(
+        Text::FontLibrary::Shared(), m_textureKey.pixelSize, Parsed(), m_layout, top, height);
+    ++m_rasterizeCount;
+    Band band{index, nullptr, height, 0};
+    if (surface) {
+        band.texture = SDL_CreateTextureFromSurface(renderer, surface);
+        SDL_FreeSurface(surface);
+        if (band.texture) SDL_SetTextureBlendMode(band.texture, SDL_BLENDMODE_BLEND);
+    }
+    m_bands.push_back(band);
+    return &m_bands.back();
+}
+
+// Keeps the bands drawn this time and, of the others, the most recently drawn up to `keep` in all.
+void Label::DropUnusedBands(std::size_t keep) {
+    if (m_bands.size() <= keep) return;
+    std::sort(m_bands.begin(), m_bands.end(),
+              [](const Band& a, const Band& b) { return a.lastUsed > b.lastUsed; });
+    const bool live = RenderTargets::Generation(m_textureRenderer) == m_textureGeneration;
+    for (std::size_t i = keep; i < m_bands.size(); ++i)
+        if (m_bands[i].lastUsed != m_drawSerial && m_bands[i].texture && live)
+            SDL_DestroyTexture(m_bands[i].texture);
+    std::size_t kept = keep;
+    while (kept < m_bands.size() && m_bands[kept].lastUsed == m_drawSerial)
+        ++kept;
+    m_bands.resize(kept);
 }
 
 void Label::Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) {
     if (m_text.empty() || !ctx.renderer) return;
     const float scale = ctx.scale > 0.0f ? ctx.scale : 1.0f;
     const Text::TextLayout& layout = LayoutFor(rect.w, scale);
-    EnsureTexture(ctx.renderer);
-    if (!m_texture) return;
+    ValidateBands(ctx.renderer);
+    const Text::GlyphBox& b = layout.Bounds();
+    if (b.w <= 0.0f || b.h <= 0.0f) return;
     const Color tint = Tint();
     const float a = std::clamp(tint.a * groupAlpha, 0.0f, 1.0f);
     if (a <= 0.0f) return;
-    SDL_SetTextureColorMod(m_texture, tint.R8(), tint.G8(), tint.B8());
-    SDL_SetTextureAlphaMod(m_texture, static_cast<Uint8>(a * 255.0f + 0.5f));
-    const Text::GlyphBox& b = layout.Bounds();
+    const int width = static_cast<int>(std::ceil(b.w));
+    const int height = static_cast<int>(std::ceil(b.h));
     const float dy = VerticalOffset(rect.h, scale);
-    m_lastDrawRect = {rect.x + b.x / scale, rect.y + (b.y + dy) / scale,
-                      static_cast<float>(m_textureW) / scale, static_cast<float>(m_textureH) / scale};
-    const SDL_FRect dst = ctx.ToRenderer(m_lastDrawRect);
-    SDL_RenderCopyF(ctx.renderer, m_texture, nullptr, &dst);
+    m_lastDrawRect = {rect.x + b.x / scale, rect.y + (b.y + dy) / scale, static_cast<float>(width) / scale,
+                      static_cast<float>(height) / scale};
+    const SDL_FRect whole = ctx.ToRenderer(m_lastDrawRect);
+    // Renderer pixels per texture pixel: 1 on a letterboxed canvas, SDL's own scale otherwise.
+    float k = whole.h / static_cast<float>(height);
+    if (std::fabs(k - 1.0f) < 1e-4f) k = 1.0f;
+
+    int bandHeight = height, first = 0, last = 0;
+    if (height > MaxSingleTextureHeight) {
+        const int lineHeight = std::max(1, Text::FontLibrary::Shared().LineHeight(m_textureKey.pixelSize));
+        bandHeight = lineHeight * LinesPerBand;
+        const float top = (ctx.visible.y - m_lastDrawRect.y) * scale;
+        const float bottom = (ctx.visible.YMax() - m_lastDrawRect.y) * scale;
+        const int bands = (height + bandHeight - 1) / bandHeight;
+        first = std::clamp(static_cast<int>(std::floor(top / static_cast<float>(bandHeight))), 0, bands - 1);
+        last =
+            std::clamp(static_cast<int>(std::floor(bottom / static_cast<float>(bandHeight))), 0, bands - 1);
+    }
+    // Far down a long text the scroll offset carries float noise: the bands go to the nearest
+    // whole pixel, so a line lands on the same row whichever side of zero it is scrolled to.
+    const float originY = height > MaxSingleTextureHeight && k == 1.0f ? std::round(whole.y) : whole.y;
+    ++m_drawSerial;
+    for (int i = first; i <= last; ++i) {
+        const int top = i * bandHeight;
+        Band* band = BandFor(ctx.renderer, i, top, std::min(bandHeight, height - top));
+        band->lastUsed = m_drawSerial;
+        if (!band->texture) continue;
+        SDL_SetTextureColorMod(band->texture, tint.R8(), tint.G8(), tint.B8());
+        SDL_SetTextureAlphaMod(band->texture, static_cast<Uint8>(a * 255.0f + 0.5f));
+        const SDL_FRect dst{whole.x, originY + static_cast<float>(top) * k, static_cast<float>(width) * k,
+                            static_cast<float>(band->height) * k};
+        SDL_RenderCopyF(ctx.renderer, band->texture, nullptr, &dst);
+    }
+    // A few bands beyond the view are kept, so scrolling back and forth does not rasterise again.
+    DropUnusedBands(static_cast<std::size_t>(last - first + 1) + 4);
 }
 
 void Label::Load(const nlohmann::json& properties, Scene::LoadContext& ctx) {

@@ -2,6 +2,10 @@
 // A rich-text label: colour and link markup, Chinese-aware wrapping, nine alignments. The text is
 // rasterised into one texture the first time it is drawn and again only when its text, colour,
 // size, line breaks or the output scale change; a still screen draws the cached texture.
+// A text taller than one texture should be (a long list in a scroll view) is rasterised in bands
+// of lines instead, only the bands that can be seen, kept while they stay near the view; so its
+// cost follows the viewport, not the length of the text. A label that is hidden (its form closed)
+// lets its textures and layout go; they are made again when it is shown.
 // PlainText() is the text without markup (what the player reads; the automation driver compares
 // it), FindLinkAt() the link under a canvas point.
 #include <cstdint>
@@ -62,11 +66,22 @@ class Label final : public Scene::ComponentT<Label, Graphic> {
     void Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) override;
     void Load(const nlohmann::json& properties, Scene::LoadContext& ctx) override;
 
-    // How often this label has been rasterised (tests and benchmarks).
+    // How often this label has been rasterised, one band counting once (tests and benchmarks).
     std::uint64_t RasterizeCount() const { return m_rasterizeCount; }
-    // The texture of the last draw and where it went on the canvas (benchmarks compare against it).
-    SDL_Texture* CachedTexture() const { return m_texture; }
+    // The texture of the last draw (the first band of a banded text) and where the whole text went
+    // on the canvas (benchmarks compare against it).
+    SDL_Texture* CachedTexture() const { return m_bands.empty() ? nullptr : m_bands.front().texture; }
     const Rect& LastDrawRect() const { return m_lastDrawRect; }
+    // Bands held as textures now (1 for a text that fits one texture once drawn).
+    std::size_t CachedBandCount() const { return m_bands.size(); }
+
+    // Texts up to this many pixels tall are one texture; taller ones are banded.
+    static constexpr int MaxSingleTextureHeight = 2048;
+    // Lines per band of a banded text.
+    static constexpr int LinesPerBand = 16;
+
+  protected:
+    void OnDisable() override;
 
   private:
     struct LayoutKey {
@@ -85,7 +100,17 @@ class Label final : public Scene::ComponentT<Label, Graphic> {
     // so a size fitter's measuring and the drawing share one layout.
     const Text::TextLayout& LayoutFor(float width, float scale);
     float VerticalOffset(float rectHeight, float scale) const;
-    void EnsureTexture(SDL_Renderer* renderer);
+    struct Band {
+        int index = 0;
+        SDL_Texture* texture = nullptr;
+        int height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+
+    // Drops the bands when what they show no longer matches the layout.
+    void ValidateBands(SDL_Renderer* renderer);
+    Band* BandFor(SDL_Renderer* renderer, int index, int top, int height);
+    void DropUnusedBands(std::size_t keep);
     void ReleaseTexture();
     Rect CurrentRect() const;
 
@@ -104,12 +129,12 @@ class Label final : public Scene::ComponentT<Label, Graphic> {
     LayoutKey m_layoutKey;
     float m_lastScale = 1.0f;
 
-    SDL_Texture* m_texture = nullptr;
+    std::vector<Band> m_bands;
+    std::uint64_t m_drawSerial = 0;
     SDL_Renderer* m_textureRenderer = nullptr;
     std::uint64_t m_textureGeneration = 0; // of m_textureRenderer, see RenderTargets
     LayoutKey m_textureKey;
     std::vector<Text::LineSpan> m_textureLines;
-    int m_textureW = 0, m_textureH = 0;
     std::uint64_t m_rasterizeCount = 0;
     Rect m_lastDrawRect;
 };

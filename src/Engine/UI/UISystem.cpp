@@ -239,7 +239,7 @@ void UISystem::Render(SDL_Renderer* renderer) {
     if (!renderer) return;
     float sx = 1.0f, sy = 1.0f;
     SDL_RenderGetScale(renderer, &sx, &sy);
-    DrawContext ctx{renderer, std::max(0.01f, std::min(sx, sy)), 1.0f, {}};
+    DrawContext ctx{renderer, std::max(0.01f, std::min(sx, sy)), 1.0f, {}, kUnclipped};
     Prepare();
     Draw(ctx, {0, 0, CanvasWidth, CanvasHeight}, nullptr);
 }
@@ -248,7 +248,7 @@ void UISystem::Render(SDL_Renderer* renderer, float scale, Vector2 origin, const
     m_drawnItems.clear();
     if (!renderer) return;
     const float s = std::max(0.01f, scale);
-    DrawContext ctx{renderer, s, s, origin};
+    DrawContext ctx{renderer, s, s, origin, kUnclipped};
     Prepare();
     Draw(ctx, {0, 0, CanvasWidth, CanvasHeight}, viewport);
 }
@@ -281,6 +281,7 @@ void UISystem::Draw(DrawContext& ctx, const Rect& screen, const int* viewport) {
                 clipped = true;
             }
         }
+        ctx.visible = visible;
         item.graphic->Draw(ctx, item.rect, item.alpha);
         m_drawnItems.push_back(item.graphic);
     }

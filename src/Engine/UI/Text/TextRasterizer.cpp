@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -35,18 +36,33 @@ void BlitRun(TTF_Font* font, const std::string& utf8, const Color& color, SDL_Su
 SDL_Surface* TextRasterizer::Rasterize(FontLibrary& fonts, int pixelSize, const RichText& text,
                                        const TextLayout& layout) {
     const GlyphBox& bounds = layout.Bounds();
+    if (bounds.w <= 0.0f || bounds.h <= 0.0f) return nullptr;
+    return RasterizeBand(fonts, pixelSize, text, layout, 0, static_cast<int>(std::ceil(bounds.h)));
+}
+
+SDL_Surface* TextRasterizer::RasterizeBand(FontLibrary& fonts, int pixelSize, const RichText& text,
+                                           const TextLayout& layout, int top, int height) {
+    const GlyphBox& bounds = layout.Bounds();
     TTF_Font* font = fonts.Get(pixelSize);
-    if (!font || bounds.w <= 0.0f || bounds.h <= 0.0f) return nullptr;
+    if (!font || bounds.w <= 0.0f || bounds.h <= 0.0f || height <= 0) return nullptr;
     const int w = static_cast<int>(std::ceil(bounds.w));
-    const int h = static_cast<int>(std::ceil(bounds.h));
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
     SDL_FillRect(surface, nullptr, 0);
     ++g_rasterizeCount;
 
     const auto& chars = text.Chars();
     const auto& boxes = layout.Boxes();
-    for (const LaidOutLine& line : layout.Lines()) {
+    const auto& lines = layout.Lines();
+    // A run's picture is the font's height, which may reach below its line into the next one.
+    const float reach = static_cast<float>(std::max(TTF_FontHeight(font), 1));
+    auto firstLine = std::partition_point(lines.begin(), lines.end(), [&](const LaidOutLine& l) {
+        return std::lround(l.y - bounds.y) + reach <= static_cast<float>(top);
+    });
+    for (auto it = firstLine; it != lines.end(); ++it) {
+        const LaidOutLine& line = *it;
+        const int lineTop = static_cast<int>(std::lround(line.y - bounds.y));
+        if (lineTop >= top + height) break;
         int runStart = line.span.begin;
         std::string utf8;
         for (int i = line.span.begin; i <= line.span.end; ++i) {
@@ -56,8 +72,7 @@ SDL_Surface* TextRasterizer::Rasterize(FontLibrary& fonts, int pixelSize, const 
             if (endOfRun && i > runStart) {
                 const GlyphBox& first = boxes[static_cast<std::size_t>(runStart)];
                 BlitRun(font, utf8, chars[static_cast<std::size_t>(runStart)].color, surface,
-                        static_cast<int>(std::lround(first.x - bounds.x)),
-                        static_cast<int>(std::lround(line.y - bounds.y)));
+                        static_cast<int>(std::lround(first.x - bounds.x)), lineTop - top);
                 utf8.clear();
                 runStart = i;
             }
