@@ -18,6 +18,7 @@ Renderer::Renderer(SDL_Renderer* renderer, const Engine::Platform::Letterbox& ca
 
 void Renderer::BeginCanvas(Color background) {
     m_draws = 0;
+    ++m_frame;
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
@@ -48,13 +49,31 @@ void Renderer::SetClip(const RectF* logical) {
     SDL_RenderSetClipRect(m_renderer, &clip);
 }
 
+namespace {
+// Larger copies would cost more memory than their scaling costs time.
+constexpr int MaxScaledCopyPixels = 2048 * 2048;
+} // namespace
+
 void Renderer::DrawTexture(const Texture& texture, const SDL_Rect* source, const RectF& destination,
                            Color tint, bool flipX, bool flipY) {
     if (tint.a == 0 || destination.w == 0.0f || destination.h == 0.0f) return;
     const float s = m_canvas.Scale();
     const auto origin = m_canvas.LogicalToPixel({destination.x, destination.y});
-    const SDL_FRect dst{origin.x, origin.y, destination.w * s, destination.h * s};
+    SDL_FRect dst{origin.x, origin.y, destination.w * s, destination.h * s};
     SDL_Texture* t = texture.Sdl();
+    const SDL_Rect whole{0, 0, texture.Width(), texture.Height()};
+    const SDL_Rect& part = source ? *source : whole;
+    // The size SDL would scale to (it drops the fractions of the destination).
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    if ((w != part.w || h != part.h) && w > 0 && h > 0 && w * h <= MaxScaledCopyPixels)
+        if (SDL_Texture* copy = texture.ScaledCopy(m_renderer, part, w, h, m_frame)) {
+            t = copy;
+            source = nullptr;
+            dst.w = static_cast<float>(w);
+            dst.h = static_cast<float>(h);
+        }
+    // An opaque picture drawn at full strength covers what is below: no need to blend.
+    SDL_SetTextureBlendMode(t, texture.Opaque() && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(t, tint.a);
     ++m_draws;

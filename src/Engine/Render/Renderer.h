@@ -45,6 +45,8 @@ class Renderer {
     void SetClip(const RectF* logical);
 
     // `source` in texture pixels (nullptr: whole texture), `destination` in logical coordinates.
+    // A picture drawn at the same scaled size on consecutive frames is drawn from a copy at that
+    // size (see Texture); opaque pictures at full alpha are copied without blending.
     void DrawTexture(const Texture& texture, const SDL_Rect* source, const RectF& destination,
                      Color tint = Color::White(), bool flipX = false, bool flipY = false);
     void FillRect(const RectF& logical, Color color);
@@ -69,6 +71,7 @@ class Renderer {
     TextureCache m_textures;
     std::vector<Request> m_requests;
     std::uint64_t m_draws = 0;
+    std::uint64_t m_frame = 0; // canvases begun, for the textures' scaled copies
 };
 
 } // namespace Engine::Render

@@ -3,13 +3,100 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstddef>
+
 namespace Engine::Render {
 
 Texture::Texture(SDL_Texture* texture, int width, int height)
     : m_texture(texture), m_width(width), m_height(height) {}
 
 Texture::~Texture() {
+    for (const Scaled& s : m_scaled)
+        if (s.texture) SDL_DestroyTexture(s.texture);
     if (m_texture) SDL_DestroyTexture(m_texture);
+}
+
+namespace {
+
+// Only the 32-bit formats pictures are decoded to are looked at; anything else counts as having
+// transparent pixels, which costs blending but never draws wrongly.
+bool AllOpaque(SDL_Surface* surface) {
+    const SDL_PixelFormat* f = surface->format;
+    if (f->Amask == 0) return f->palette == nullptr && SDL_HasColorKey(surface) == SDL_FALSE;
+    if (f->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & f->Amask) != f->Amask) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::size_t Texture::ScaledCopyCount() const {
+    std::size_t n = 0;
+    for (const Scaled& s : m_scaled)
+        n += s.texture != nullptr;
+    return n;
+}
+
+SDL_Texture* Texture::ScaledCopy(SDL_Renderer* renderer, const SDL_Rect& source, int w, int h,
+                                 std::uint64_t frame) const {
+    for (Scaled& s : m_scaled) {
+        if (s.x != source.x || s.y != source.y || s.sw != source.w || s.sh != source.h || s.w != w ||
+            s.h != h)
+            continue;
+        s.lastFrame = frame;
+        if (!s.texture && frame != s.firstFrame) s.texture = MakeScaled(renderer, s);
+        return s.texture;
+    }
+    const Scaled wanted{source.x, source.y, source.w, source.h, w, h, frame, frame, nullptr};
+    if (m_scaled.size() < MaxScaledSizes) {
+        m_scaled.push_back(wanted);
+        return nullptr;
+    }
+    auto oldest = std::min_element(m_scaled.begin(), m_scaled.end(), [](const Scaled& a, const Scaled& b) {
+        return a.lastFrame < b.lastFrame;
+    });
+    if (oldest->lastFrame == frame) return nullptr; // every kept size is in use this frame
+    if (oldest->texture) SDL_DestroyTexture(oldest->texture);
+    *oldest = wanted;
+    return nullptr;
+}
+
+// Scaled by the renderer itself, with the scaling it would have used while drawing; copied
+// without blending so the copy keeps the picture's own alpha.
+SDL_Texture* Texture::MakeScaled(SDL_Renderer* renderer, const Scaled& key) const {
+    SDL_Texture* copy =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.w, key.h);
+    if (!copy) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(m_texture, &mode);
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(m_texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(m_texture, &a);
+    bool ok = SDL_SetRenderTarget(renderer, copy) == 0;
+    if (ok) {
+        SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(m_texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(m_texture, 255);
+        const SDL_Rect src{key.x, key.y, key.sw, key.sh};
+        ok = SDL_RenderCopy(renderer, m_texture, &src, nullptr) == 0;
+        SDL_SetRenderTarget(renderer, previous);
+    }
+    SDL_SetTextureBlendMode(m_texture, mode);
+    SDL_SetTextureColorMod(m_texture, r, g, b);
+    SDL_SetTextureAlphaMod(m_texture, a);
+    if (!ok) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    return copy;
 }
 
 std::unique_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface* surface,
@@ -24,7 +111,9 @@ std::unique_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surfac
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return std::make_unique<Texture>(t, surface->w, surface->h);
+    auto texture = std::make_unique<Texture>(t, surface->w, surface->h);
+    texture->SetOpaque(AllOpaque(surface));
+    return texture;
 }
 
 std::unique_ptr<Texture> Texture::FromImageBytes(SDL_Renderer* renderer, const void* data, std::size_t size,

@@ -1,11 +1,18 @@
 #pragma once
-// An SDL texture with its size; owns it.
+// An SDL texture with its size; owns it, and the copies of it made at the sizes it is drawn at.
+// Scaling is most of what a software renderer spends on a frame, and a picture drawn at one
+// camera scale lands at the same pixel size every frame: that size is scaled once and then copied
+// pixel for pixel. A size is kept only once it is asked for on two frames, so a running zoom makes
+// no copies; a few sizes are kept per picture, the least recently drawn giving way.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Texture;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace Engine::Render {
 
@@ -26,11 +33,34 @@ class Texture {
     SDL_Texture* Sdl() const { return m_texture; }
     int Width() const { return m_width; }
     int Height() const { return m_height; }
+    // Every pixel is fully opaque (known for pictures made from a surface): drawn at full alpha it
+    // needs no blending.
+    bool Opaque() const { return m_opaque; }
+    void SetOpaque(bool opaque) { m_opaque = opaque; }
+
+    // The part `source` of the picture at exactly w x h pixels, or null when it is to be scaled
+    // while drawing (first asked for, or SDL cannot make the copy). `frame` tells requests of one
+    // frame from those of the next.
+    SDL_Texture* ScaledCopy(SDL_Renderer* renderer, const SDL_Rect& source, int w, int h,
+                            std::uint64_t frame) const;
+    std::size_t ScaledCopyCount() const;
+
+    static constexpr std::size_t MaxScaledSizes = 4;
 
   private:
+    struct Scaled {
+        int x, y, sw, sh, w, h;
+        std::uint64_t firstFrame;
+        std::uint64_t lastFrame;
+        SDL_Texture* texture;
+    };
+    SDL_Texture* MakeScaled(SDL_Renderer* renderer, const Scaled& key) const;
+
     SDL_Texture* m_texture;
     int m_width;
     int m_height;
+    bool m_opaque = false;
+    mutable std::vector<Scaled> m_scaled; // a cache: drawing a const picture may fill it
 };
 
 } // namespace Engine::Render
