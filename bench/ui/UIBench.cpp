@@ -109,6 +109,43 @@ void BM_LabelRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_LabelRedraw)->Unit(benchmark::kMicrosecond);
 
+std::string NoticeLines(int lines, int variant) {
+    std::string text;
+    for (int i = 0; i < lines; ++i)
+        text += "柜" + std::to_string(i / 50 + variant) + "的日本弓背蚁卵↑,幼=,茧↓,工↑\n";
+    return text;
+}
+
+// A colony notice of N lines, new text each time: parsed and laid out (what the scroll view's
+// size fitter asks for), then drawn in its 400-high view.
+void BM_LongTextLayout(benchmark::State& state) {
+    LabelScene scene;
+    const int lines = static_cast<int>(state.range(0));
+    int variant = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string text = NoticeLines(lines, variant++);
+        state.ResumeTiming();
+        scene.label->SetText(text);
+        benchmark::DoNotOptimize(scene.label->PreferredHeight(800));
+    }
+}
+BENCHMARK(BM_LongTextLayout)->Arg(10)->Arg(30000)->Unit(benchmark::kMicrosecond);
+
+void BM_LongTextFirstDraw(benchmark::State& state) {
+    LabelScene scene;
+    const int lines = static_cast<int>(state.range(0));
+    int variant = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string text = NoticeLines(lines, variant++);
+        state.ResumeTiming();
+        scene.label->SetText(text);
+        scene.Draw();
+    }
+}
+BENCHMARK(BM_LongTextFirstDraw)->Arg(10)->Arg(30000)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

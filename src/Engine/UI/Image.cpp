@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cmath>
 
 #include "Engine/UI/PropertyReader.h"
 #include "Engine/UI/RenderTargets.h"
@@ -45,9 +46,14 @@ void Image::Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) {
         SDL_RenderFillRectF(ctx.renderer, &r);
         return;
     }
+    if (DrawScaledCopy(ctx, rect, c)) return;
     SDL_SetTextureColorMod(m_sprite.texture, c.R8(), c.G8(), c.B8());
     SDL_SetTextureAlphaMod(m_sprite.texture, c.A8());
     SDL_SetTextureBlendMode(m_sprite.texture, SDL_BLENDMODE_BLEND);
+    DrawPicture(ctx, rect);
+}
+
+void Image::DrawPicture(DrawContext& ctx, const Rect& rect) {
     if (type == Type::Sliced) {
         DrawSliced(ctx, rect);
         return;
@@ -55,6 +61,47 @@ void Image::Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) {
     const SDL_Rect src{m_sprite.x, m_sprite.y, m_sprite.w, m_sprite.h};
     const SDL_FRect dst = ctx.ToRenderer(rect);
     SDL_RenderCopyF(ctx.renderer, m_sprite.texture, &src, &dst);
+}
+
+namespace {
+// Larger copies would cost more memory than their scaling costs time.
+constexpr int MaxCopyPixels = 2048 * 2048;
+} // namespace
+
+// The copy holds the picture untinted (its pieces copied as they are, without blending); the tint
+// and blending are applied as it is drawn, as they would be to each piece. The copy's corner is
+// the whole pixel SDL would start the picture at, so every piece lands on the same pixels.
+bool Image::DrawScaledCopy(DrawContext& ctx, const Rect& rect, const Color& c) {
+    const SDL_FRect dst = ctx.ToRenderer(rect);
+    if (!(dst.x >= 0.0f && dst.y >= 0.0f && dst.x < 1e6f && dst.y < 1e6f)) return false;
+    if (type == Type::Simple && static_cast<int>(dst.w) == m_sprite.w &&
+        static_cast<int>(dst.h) == m_sprite.h)
+        return false; // drawn pixel for pixel already
+    const int x0 = static_cast<int>(dst.x), y0 = static_cast<int>(dst.y);
+    const int w = static_cast<int>(std::ceil(dst.x + dst.w)) - x0;
+    const int h = static_cast<int>(std::ceil(dst.y + dst.h)) - y0;
+    if (w <= 0 || h <= 0 || w > MaxCopyPixels / h) return false;
+    const ScaledPicture::Key key{m_sprite.texture,
+                                 {m_sprite.x, m_sprite.y, m_sprite.w, m_sprite.h, m_sprite.border[0],
+                                  m_sprite.border[1], m_sprite.border[2], m_sprite.border[3],
+                                  static_cast<int>(type)},
+                                 w,
+                                 h};
+    SDL_Texture* copy = m_scaled.Get(ctx.renderer, key, [&] {
+        SDL_SetTextureBlendMode(m_sprite.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(m_sprite.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(m_sprite.texture, 255);
+        DrawContext local = ctx;
+        local.origin = {ctx.origin.x - static_cast<float>(x0), ctx.origin.y - static_cast<float>(y0)};
+        DrawPicture(local, rect);
+    });
+    if (!copy) return false;
+    SDL_SetTextureColorMod(copy, c.R8(), c.G8(), c.B8());
+    SDL_SetTextureAlphaMod(copy, c.A8());
+    const SDL_FRect at{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(w),
+                       static_cast<float>(h)};
+    SDL_RenderCopyF(ctx.renderer, copy, nullptr, &at);
+    return true;
 }
 
 // Nine pieces: the borders keep their size (shrunk evenly when the rectangle is smaller than

@@ -1,10 +1,12 @@
 #pragma once
 // A coloured rectangle, or a sprite tinted by the colour, drawn simply stretched or as a
-// nine-slice (corners kept at their size, edges and middle stretched).
+// nine-slice (corners kept at their size, edges and middle stretched). A picture drawn at a
+// scaled size is kept at that size (see ScaledPicture) while the size stays.
 #include <cstdint>
 #include <string>
 
 #include "Engine/UI/Graphic.h"
+#include "Engine/UI/ScaledPicture.h"
 #include "Engine/UI/Sprite.h"
 
 namespace Engine::UI {
@@ -24,11 +26,20 @@ class Image final : public Scene::ComponentT<Image, Graphic> {
     // Nine-slice borders for a named sprite, in texture pixels (left, top, right, bottom).
     void SetBorder(int left, int top, int right, int bottom);
 
+    // The picture is drawn from a copy at its drawn size (tests).
+    bool HasScaledCopy() const { return m_scaled.Held(); }
+
     void Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) override;
     void Load(const nlohmann::json& properties, Scene::LoadContext& ctx) override;
 
+  protected:
+    void OnDisable() override { m_scaled.Release(); }
+
   private:
+    void DrawPicture(DrawContext& ctx, const Rect& rect);
     void DrawSliced(DrawContext& ctx, const Rect& rect);
+    // The picture from its copy at the drawn size; false when it is to be drawn directly.
+    bool DrawScaledCopy(DrawContext& ctx, const Rect& rect, const Color& tint);
 
     std::string m_spriteName;
     Sprite m_sprite;
@@ -36,6 +47,7 @@ class Image final : public Scene::ComponentT<Image, Graphic> {
     std::uint64_t m_resolvedGeneration = 0;
     bool m_direct = false;
     int m_border[4] = {0, 0, 0, 0};
+    ScaledPicture m_scaled;
 };
 
 } // namespace Engine::UI

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <fontconfig/fontconfig.h>
+#include <vector>
 
 #include "Engine/Core/Log.h"
 
@@ -11,7 +12,10 @@ namespace Engine::UI::Text {
 struct FontLibrary::Size {
     TTF_Font* font = nullptr;
     int lineHeight = 0;
-    std::unordered_map<char32_t, float> advances;
+    // The Basic Multilingual Plane (all of Chinese in use) by index, unknown entries negative;
+    // measuring a long text asks once per character, so this is the hot path.
+    std::vector<float> bmp = std::vector<float>(0x10000, -1.0f);
+    std::unordered_map<char32_t, float> advances; // the other planes
     ~Size() {
         if (font) TTF_CloseFont(font);
     }
@@ -68,6 +72,7 @@ std::string FontLibrary::FindCjkFont(int* faceIndex) {
 
 void FontLibrary::SetFontFile(std::string path, int faceIndex) {
     m_sizes.clear();
+    m_lastSize = nullptr;
     m_path = std::move(path);
     m_faceIndex = faceIndex;
 }
@@ -96,13 +101,23 @@ TTF_Font* FontLibrary::Get(int pixelSize) {
 }
 
 float FontLibrary::Advance(int pixelSize, char32_t cp) {
-    Size* size = SizeFor(pixelSize);
-    auto it = size->advances.find(cp);
-    if (it != size->advances.end()) return it->second;
+    if (pixelSize != m_lastPixelSize || !m_lastSize) {
+        m_lastSize = SizeFor(pixelSize);
+        m_lastPixelSize = pixelSize;
+    }
+    Size* size = m_lastSize;
+    if (cp < 0x10000 && size->bmp[cp] >= 0.0f) return size->bmp[cp];
+    if (cp >= 0x10000)
+        if (auto it = size->advances.find(cp); it != size->advances.end()) return it->second;
     int advance = 0;
     if (!size->font || TTF_GlyphMetrics32(size->font, cp, nullptr, nullptr, nullptr, nullptr, &advance) != 0)
         advance = std::clamp(pixelSize, 1, 512) / 2;
-    return size->advances.emplace(cp, static_cast<float>(advance)).first->second;
+    const float a = static_cast<float>(advance);
+    if (cp < 0x10000)
+        size->bmp[cp] = a;
+    else
+        size->advances.emplace(cp, a);
+    return a;
 }
 
 int FontLibrary::LineHeight(int pixelSize) {

@@ -39,6 +39,9 @@ class FontLibrary {
     int m_faceIndex = 0;
     bool m_initialisedTtf = false;
     std::unordered_map<int, std::unique_ptr<Size>> m_sizes;
+    // The size asked for last: a text is measured at one size, character after character.
+    int m_lastPixelSize = 0;
+    Size* m_lastSize = nullptr;
 };
 
 } // namespace Engine::UI::Text

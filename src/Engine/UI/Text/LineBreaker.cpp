@@ -57,11 +57,17 @@ bool IsCjk(char32_t c) {
            (c >= 0x20000 && c <= 0x3FFFF); // extension planes
 }
 
+// Letters, digits and Han characters, most of any text, are no marks: answered without a search.
+bool CannotBeAMark(char32_t c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           (c >= 0x4E00 && c <= 0x9FFF);
+}
+
 bool IsClosingPunctuation(char32_t c) {
-    return Contains(kClosing, c);
+    return !CannotBeAMark(c) && Contains(kClosing, c);
 }
 bool IsOpeningPunctuation(char32_t c) {
-    return Contains(kOpening, c);
+    return !CannotBeAMark(c) && Contains(kOpening, c);
 }
 bool IsBreakingSpace(char32_t c) {
     return c == ' ' || c == '\t' || c == 0x3000;

@@ -1,0 +1,72 @@
+#include "UIFixture.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "Engine/UI/Image.h"
+
+namespace UITest {
+namespace {
+
+using Engine::UI::Image;
+
+// A 64x64 picture with a different colour in every pixel and see-through corners, so any piece
+// drawn off by a pixel or blended twice shows.
+SDL_Texture* MakePicture(SDL_Renderer* renderer) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const Uint8 a = (x < 6 && y < 6) ? 0 : (x + y) % 3 == 0 ? 128 : 255;
+            static_cast<Uint32*>(s->pixels)[y * 64 + x] =
+                SDL_MapRGBA(s->format, Uint8(x * 4), Uint8(y * 4), 90, a);
+        }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_FreeSurface(s);
+    return t;
+}
+
+std::vector<Uint8> Pixels(SDL_Surface* target) {
+    const auto* p = static_cast<const Uint8*>(target->pixels);
+    return {p, p + target->pitch * target->h};
+}
+
+// Sliced and simple images at scaled sizes, a tinted one among them: the frames drawn from the
+// copies at the drawn size look like the first frame, which scaled every piece while drawing.
+TEST_F(UIFixture, ImagesDrawnFromTheirScaledCopiesLookLikeScaledDrawing) {
+    SDL_Texture* picture = MakePicture(renderer);
+    GameObject& canvas = MakeCanvas("C", 0);
+    struct Case {
+        Rect rect;
+        bool sliced;
+        Engine::UI::Color color;
+    };
+    const Case cases[] = {{{140.5f, 582.25f, 956.0f, 128.0f}, true, Engine::UI::Color::White()},
+                          {{230.0f, 12.0f, 820.0f, 76.0f}, true, {1.0f, 0.8f, 0.6f, 0.7f}},
+                          {{861.0f, 300.0f, 56.0f, 56.0f}, false, Engine::UI::Color::White()},
+                          {{300.3f, 300.6f, 200.0f, 90.0f}, false, Engine::UI::Color::White()}};
+    std::vector<Image*> images;
+    for (const Case& c : cases) {
+        auto& image = MakeElement("Image", canvas, c.rect).AddComponent<Image>();
+        Engine::UI::Sprite sprite{picture, 0, 0, 64, 64, {22, 22, 22, 22}};
+        image.SetSprite(sprite);
+        image.type = c.sliced ? Image::Type::Sliced : Image::Type::Simple;
+        image.color = c.color;
+        images.push_back(&image);
+    }
+    Render();
+    const auto direct = Pixels(target);
+    Render();
+    Render();
+    const auto fromCopies = Pixels(target);
+    for (Image* image : images)
+        EXPECT_TRUE(image->HasScaledCopy());
+    std::size_t off = 0;
+    for (std::size_t i = 0; i < direct.size(); ++i)
+        off += std::abs(int(direct[i]) - int(fromCopies[i])) > 2;
+    EXPECT_LT(off, direct.size() / 1000) << off << " channels differ";
+    worldPtr.reset();
+    SDL_DestroyTexture(picture);
+}
+
+} // namespace
+} // namespace UITest
