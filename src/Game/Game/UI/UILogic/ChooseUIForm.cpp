@@ -51,8 +51,6 @@ std::optional<int> ChooseUIForm::GetActiveToggleUserId() const {
     return std::nullopt;
 }
 
-// A pooled option keeps the on/off state of its last showing; setting it here makes the current
-// choice the one that shows, whatever was on before.
 ToggleHelper* ChooseUIForm::AddOption(const std::string& name, int userId, bool on) {
     ToggleHelper* option = GetNewToggle();
     if (!option) return nullptr;
@@ -66,8 +64,11 @@ void ChooseUIForm::ShowEmptyHint(bool empty) {
     if (Engine::Scene::GameObject* hint = FindNode("EmptyText")) hint->SetActive(empty);
 }
 
+// A pooled option goes off once it is hidden (out of its group, so nothing refuses it): shown
+// again, an option left on from an earlier showing would switch the current choice off.
 void ChooseUIForm::PushItem(ToggleHelper* toggle) {
     toggle->Object()->SetActive(false);
+    if (toggle->toggle) toggle->toggle->SetIsOnWithoutNotify(false);
     Helpers.push_back(toggle);
 }
 
