@@ -8,6 +8,13 @@
 #include "Game/UI/UIForm/Cabinet/Ant/AntItemManager.h"
 #include "Game/UI/UIForm/Inventory/AntInventoryItemManager.h"
 #include "Game/UI/UIForm/Inventory/BreedingBoxInventoryItemManager.h"
+#include "Game/UI/UIForm/Collection/BlockItemManager.h"
+#include "Game/UI/UIForm/Shop/MyAntOrderItemManager.h"
+#include "Game/UI/UIForm/Shop/MyBreedingBoxOrderItemManager.h"
+#include "Game/UI/UIForm/Shop/MyOrderUI.h"
+#include "Game/UI/UIForm/Shop/OtherAntOrderItemManager.h"
+#include "Game/UI/UIForm/Shop/OtherBreedingBoxOrderItemManager.h"
+#include "Game/UI/UIForm/Shop/OtherOrderUI.h"
 #include "Game/UI/UILogic/LoadingScreen.h"
 #include "Game/UI/UILogic/ToggleHelper.h"
 #include "Launch/LaunchComponent.h"
@@ -28,6 +35,20 @@ void ComponentRegistry::Register(Engine::Scene::ComponentFactory& factory) {
     factory.Register<UI::AntInventoryItemManager>("AntInventoryItemManager");
     factory.Register<UI::BreedingBoxInventoryItem>("BreedingBoxInventoryItem");
     factory.Register<UI::BreedingBoxInventoryItemManager>("BreedingBoxInventoryItemManager");
+    // The market screen's panels, lists and rows.
+    factory.Register<UI::MyOrderUI>("MyOrderUI");
+    factory.Register<UI::OtherOrderUI>("OtherOrderUI");
+    factory.Register<UI::MyAntOrderItemManager>("MyAntOrderItemManager");
+    factory.Register<UI::MyBreedingBoxOrderItemManager>("MyBreedingBoxOrderItemManager");
+    factory.Register<UI::OtherAntOrderItemManager>("OtherAntOrderItemManager");
+    factory.Register<UI::OtherBreedingBoxOrderItemManager>("OtherBreedingBoxOrderItemManager");
+    factory.Register<UI::MyAntOrderItem>("MyAntOrderItem");
+    factory.Register<UI::MyBreedingBoxOrderItem>("MyBreedingBoxOrderItem");
+    factory.Register<UI::OtherAntOrderItem>("OtherAntOrderItem");
+    factory.Register<UI::OtherBreedingBoxOrderItem>("OtherBreedingBoxOrderItem");
+    // The collection screen's board and cells.
+    factory.Register<UI::BlockItemManager>("BlockItemManager");
+    factory.Register<UI::BlockItem>("BlockItem");
 }
 
 } // namespace Game::Extension

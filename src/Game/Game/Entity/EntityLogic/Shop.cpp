@@ -4,7 +4,8 @@
 #include "Engine/Scene/GameObject.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/Extension/EntityExtension.h"
-#include "Game/UI/UIForm/PendingUIForm.h"
+#include "Game/Extension/UIExtension.h"
+#include "Game/UI/UIForm/Shop/ShopUIForm.h"
 
 namespace Game::Entity::EntityLogic {
 
@@ -22,7 +23,7 @@ void Shop::ShowFurniture() {
 }
 
 void Shop::OnClick() {
-    if (auto* ui = Base::GameEntry::UI) UI::PendingUIForm::Open(*ui, "ShopUIForm", {}, "Dialog");
+    if (auto* ui = Base::GameEntry::UI) Extension::UIExtension::OpenUIForm<UI::ShopUIForm>(*ui, {}, "Dialog");
 }
 
 } // namespace Game::Entity::EntityLogic

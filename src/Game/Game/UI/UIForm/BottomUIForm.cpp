@@ -7,8 +7,9 @@
 #include "Game/Extension/CameraUtility.h"
 #include "Game/Extension/UIExtension.h"
 #include "Game/UI/UIForm/Inventory/InventoryUIForm.h"
-#include "Game/UI/UIForm/PendingUIForm.h"
+#include "Game/UI/UIForm/Collection/CollectionUIForm.h"
 #include "Game/UI/UIForm/SettingUIForm.h"
+#include "Game/UI/UIForm/Shop/ShopUIForm.h"
 
 namespace Game::UI {
 
@@ -41,7 +42,7 @@ void BottomUIForm::OpenSettingUI() {
 }
 
 void BottomUIForm::OpenShopUI() {
-    if (auto* ui = Base::GameEntry::UI) PendingUIForm::Open(*ui, "ShopUIForm", {}, "Dialog");
+    if (auto* ui = Base::GameEntry::UI) UIExtension::OpenUIForm<ShopUIForm>(*ui, {}, "Dialog");
 }
 
 void BottomUIForm::OpenInventoryUI() {
@@ -49,7 +50,7 @@ void BottomUIForm::OpenInventoryUI() {
 }
 
 void BottomUIForm::OpenCollectionUI() {
-    if (auto* ui = Base::GameEntry::UI) PendingUIForm::Open(*ui, "CollectionUIForm", this, "Dialog");
+    if (auto* ui = Base::GameEntry::UI) CollectionUIForm::Open(*ui, this);
 }
 
 void BottomUIForm::TimePassedAWeek() {

@@ -1,0 +1,88 @@
+#include "Game/UI/UIForm/Collection/BlockItem.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Event/EventService.h"
+#include "Engine/Scene/CloneMap.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/LoadContext.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Label.h"
+#include "Game/Base/GameEntry.h"
+#include "Game/Event/Collection/ClickBlockEventArgs.h"
+#include "Game/Game/Sweep/Block.h"
+
+namespace Game::UI {
+namespace {
+
+void Show(Engine::UI::Graphic* graphic, bool shown) {
+    if (graphic) graphic->Object()->SetActive(shown);
+}
+
+} // namespace
+
+std::string_view BlockItem::CountMarkup(int count) {
+    static constexpr std::string_view colours[] = {"white", "blue",      "green",    "red",
+                                                   "#0000a0ff", "#a52a2aff", "#00ffffff"};
+    if (count < 0 || count > 6) return {};
+    return colours[count];
+}
+
+void BlockItem::Awake() {
+    if (ClickButton) ClickButton->onClick.AddListener([this] { OnClick(); });
+}
+
+void BlockItem::SetInfo(const Sweep::Block* block) {
+    m_block = block;
+    ResetUI();
+}
+
+Common::Utils::Vector2Int BlockItem::Position() const {
+    return m_block ? m_block->Position : Common::Utils::Vector2Int{};
+}
+
+void BlockItem::OnClick() {
+    if (!m_block || !Object()->ActiveInHierarchy()) return;
+    if (auto* events = Base::GameEntry::Event)
+        events->Fire(this, Game::Event::ClickBlockEventArgs::Creat(m_block->Position));
+}
+
+void BlockItem::ResetUI() {
+    if (!m_block) return;
+    const bool prize = m_block->PrizeId >= 0;
+    Show(Text, m_block->IsVisible && !prize);
+    Show(Prize, m_block->IsVisible && prize);
+    if (Text && m_block->IsVisible && !prize) {
+        // Beyond six the text keeps what it showed.
+        if (std::string_view colour = CountMarkup(m_block->NearPriceNumber); !colour.empty())
+            Text->SetText("<color=" + std::string(colour) + ">" + std::to_string(m_block->NearPriceNumber) +
+                          "</color>");
+    }
+    if (!Bg) return;
+    Bg->color = m_block->IsOpen ? Engine::UI::Color{1, 1, 1, 1} : Engine::UI::Color{0.5f, 0.5f, 0.5f, 1};
+    const std::string& sprite = m_block->IsOpen ? OpenedSprite : HiddenSprite;
+    if (!sprite.empty() && sprite != Bg->SpriteName()) Bg->SetSpriteName(sprite);
+}
+
+void BlockItem::Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) {
+    auto path = [&](const char* key) { return properties[key].get<std::string>(); };
+    if (properties.contains("Text")) Text = ctx.RequireComponent<Engine::UI::Label>(path("Text"));
+    if (properties.contains("ClickButton"))
+        ClickButton = ctx.RequireComponent<Engine::UI::Button>(path("ClickButton"));
+    if (properties.contains("Bg")) Bg = ctx.RequireComponent<Engine::UI::Image>(path("Bg"));
+    if (properties.contains("Prize")) Prize = ctx.RequireComponent<Engine::UI::Image>(path("Prize"));
+    if (properties.contains("HiddenSprite")) HiddenSprite = path("HiddenSprite");
+    if (properties.contains("OpenedSprite")) OpenedSprite = path("OpenedSprite");
+}
+
+void BlockItem::OnCloned(const Engine::Scene::CloneMap& map) {
+    UIItem::OnCloned(map);
+    Text = map.Map(Text);
+    ClickButton = map.Map(ClickButton);
+    Bg = map.Map(Bg);
+    Prize = map.Map(Prize);
+    m_block = nullptr;
+}
+
+} // namespace Game::UI

@@ -1,0 +1,58 @@
+#pragma once
+// One cell of the sweep board on the collection screen. A hidden cell shows nothing; a shown one
+// its prize picture or the number of prizes around it, coloured by count; the background is
+// white once the cell is opened and grey while it is not, so at the end of a trip the cells the
+// player never opened stand out.
+//
+// Template properties: "Text", "ClickButton", "Bg", "Prize" (paths below the cell), and the
+// optional sprite names "HiddenSprite" and "OpenedSprite" that the background takes before and
+// after the cell is opened.
+#include <string>
+#include <string_view>
+
+#include "Common/Utils/Runtime/Vectors.h"
+#include "Engine/Scene/Component.h"
+#include "Game/UI/UILogic/UIItem.h"
+
+namespace Engine::UI {
+class Label;
+class Button;
+class Image;
+} // namespace Engine::UI
+
+namespace Game::Sweep {
+class Block;
+}
+
+namespace Game::UI {
+
+class BlockItem : public Engine::Scene::ComponentT<BlockItem, UIItem> {
+  public:
+    Engine::UI::Label* Text = nullptr;
+    Engine::UI::Button* ClickButton = nullptr;
+    Engine::UI::Image* Bg = nullptr;
+    Engine::UI::Image* Prize = nullptr;
+    std::string HiddenSprite;
+    std::string OpenedSprite;
+
+    // The count's markup for 0 to 6 prizes around a cell; empty for any other count.
+    static std::string_view CountMarkup(int count);
+
+    // The cell stays owned by the board; the row only reads it.
+    void SetInfo(const Sweep::Block* block);
+    const Sweep::Block* Shown() const { return m_block; }
+    Common::Utils::Vector2Int Position() const;
+    void OnClick();
+    void ResetUI();
+
+    void Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) override;
+    void OnCloned(const Engine::Scene::CloneMap& map) override;
+
+  protected:
+    void Awake() override;
+
+  private:
+    const Sweep::Block* m_block = nullptr;
+};
+
+} // namespace Game::UI

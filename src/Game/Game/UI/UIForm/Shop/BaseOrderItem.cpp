@@ -1,0 +1,94 @@
+#include "Game/UI/UIForm/Shop/BaseOrderItem.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Common/Utils/Runtime/StringUtility.h"
+#include "Engine/Scene/CloneMap.h"
+#include "Engine/Scene/LoadContext.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Label.h"
+#include "Game/Base/GameEntry.h"
+#include "Game/Extension/UIExtension.h"
+#include "Game/GameFunction/Ant/AntManager.h"
+#include "Game/GameFunction/Avatar/AvatarManager.h"
+#include "Game/GameFunction/BreedingBox/BreedingBoxManager.h"
+#include "Game/GameFunction/GameFunctionManager.h"
+#include "Game/GameFunction/Shop/Order/AntOrder.h"
+#include "Game/GameFunction/Shop/Order/BreedingBoxOrder.h"
+#include "Game/UI/UIForm/DialogInfo.h"
+
+namespace Game::UI {
+namespace {
+
+template <class T> T* Function() {
+    auto* functions = Base::GameEntry::Function;
+    return functions ? functions->GetFunction<T>() : nullptr;
+}
+
+std::string SpeciesName(std::int32_t typeId) {
+    auto* ants = Function<GameFunction::Ant::AntManager>();
+    const auto* race = (ants ? *ants : GameFunction::Ant::AntManager::Instance()).GetRaceInfo(typeId);
+    return race ? race->Name : std::string();
+}
+
+std::string BoxName(std::int32_t typeId) {
+    auto* boxes = Function<GameFunction::BreedingBox::BreedingBoxManager>();
+    const auto* info = boxes ? boxes->GetBreedingBoxInfo(typeId) : nullptr;
+    return info ? info->Name : std::string();
+}
+
+} // namespace
+
+void BaseOrderItem::ShowAntOrder(const GameFunction::Shop::AntOrder& order) {
+    ShowTexts(SpeciesName(order.Info.TypeId),
+              std::to_string(order.Info.QueenNumber) + "后" + std::to_string(order.Info.WorkerNumber) + "工",
+              order.Price);
+}
+
+void BaseOrderItem::ShowBreedingBoxOrder(const GameFunction::Shop::BreedingBoxOrder& order) {
+    ShowTexts(BoxName(order.BreedingBoxTypeId), std::to_string(order.Number), order.Price);
+}
+
+void BaseOrderItem::ShowTexts(const std::string& name, const std::string& description, std::int32_t price) {
+    if (NameText) NameText->SetText(name);
+    if (DesText) DesText->SetText(description);
+    if (PriceText) PriceText->SetText(Common::Utils::StringUtility::DigitalSimplify(price));
+}
+
+void BaseOrderItem::WireAction(Engine::UI::Button* button, std::function<void()> action) {
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener(std::move(action));
+}
+
+void BaseOrderItem::Confirm(const std::string& title, const std::string& content,
+                            std::function<void()> onConfirm) {
+    auto* ui = Base::GameEntry::UI;
+    if (!ui) return;
+    DialogInfo info;
+    info.Mode = 2;
+    info.Title = title;
+    info.ContentText = content;
+    info.CancelText = "取消";
+    info.ConfirmText = "确认";
+    info.ConfirmAction = std::move(onConfirm);
+    Extension::UIExtension::OpenDialogUIForm(*ui, info);
+}
+
+std::int32_t BaseOrderItem::Money() {
+    auto* avatar = Function<GameFunction::Avatar::AvatarManager>();
+    return avatar ? avatar->Money() : 0;
+}
+
+void BaseOrderItem::Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) {
+    BaseUIItem::Load(properties, ctx);
+    if (properties.contains("PriceText"))
+        PriceText = ctx.RequireComponent<Engine::UI::Label>(properties["PriceText"].get<std::string>());
+}
+
+void BaseOrderItem::OnCloned(const Engine::Scene::CloneMap& map) {
+    BaseUIItem::OnCloned(map);
+    PriceText = map.Map(PriceText);
+}
+
+} // namespace Game::UI

@@ -1,0 +1,29 @@
+#pragma once
+// One of the player's own colony orders on the market, with its withdraw button.
+// Template property: "DownOrderButton" (path below the row), besides those of BaseOrderItem.
+#include <memory>
+
+#include "Engine/Scene/Component.h"
+#include "Game/UI/UIForm/Shop/BaseOrderItem.h"
+
+namespace Game::UI {
+
+class MyAntOrderItem : public Engine::Scene::ComponentT<MyAntOrderItem, BaseOrderItem> {
+  public:
+    Engine::UI::Button* DownOrderButton = nullptr;
+
+    void SetInfo(std::shared_ptr<GameFunction::Shop::AntOrder> order);
+    std::int32_t SerialId() const override;
+    const std::shared_ptr<GameFunction::Shop::AntOrder>& Order() const { return m_order; }
+    void DownOrder();
+    void Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) override;
+    void OnCloned(const Engine::Scene::CloneMap& map) override;
+
+  protected:
+    void Start() override;
+
+  private:
+    std::shared_ptr<GameFunction::Shop::AntOrder> m_order;
+};
+
+} // namespace Game::UI

@@ -1,0 +1,33 @@
+#pragma once
+// Another trader's colony order, with its buy button: too few coins are refused with a notice.
+// Template property: "BuyButton" (path below the row), besides those of BaseOrderItem.
+#include <memory>
+
+#include "Engine/Scene/Component.h"
+#include "Game/UI/UIForm/Shop/BaseOrderItem.h"
+
+namespace Game::UI {
+
+class OtherAntOrderItem : public Engine::Scene::ComponentT<OtherAntOrderItem, BaseOrderItem> {
+  public:
+    Engine::UI::Button* BuyButton = nullptr;
+
+    void SetInfo(std::shared_ptr<GameFunction::Shop::AntOrder> order);
+    std::int32_t SerialId() const override;
+    const std::shared_ptr<GameFunction::Shop::AntOrder>& Order() const { return m_order; }
+    void BuyOrder();
+    // Buys when the coins reach the price (equal is enough), else shows "购买失败".
+    void TryBuy();
+    void Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) override;
+    void OnCloned(const Engine::Scene::CloneMap& map) override;
+
+  protected:
+    void Start() override;
+
+  private:
+    static void Buy(const std::shared_ptr<GameFunction::Shop::AntOrder>& order);
+
+    std::shared_ptr<GameFunction::Shop::AntOrder> m_order;
+};
+
+} // namespace Game::UI

@@ -1,0 +1,36 @@
+#include "Game/UI/UIForm/Shop/OtherOrderUI.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Scene/CloneMap.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/LoadContext.h"
+#include "Game/GameFunction/Shop/BaseShop.h"
+#include "Game/UI/UIForm/Shop/OtherAntOrderItemManager.h"
+#include "Game/UI/UIForm/Shop/OtherBreedingBoxOrderItemManager.h"
+
+namespace Game::UI {
+
+void OtherOrderUI::ShowOrders(bool ants) {
+    if (otherAnt) otherAnt->Object()->SetActive(ants);
+    if (otherBreedingBoxManager) otherBreedingBoxManager->Object()->SetActive(!ants);
+    if (ants && otherAnt)
+        otherAnt->SetInfoAndShow(shop ? shop->GetAllOtherAntOrders() : OtherAntOrderItemManager::Orders{});
+    else if (!ants && otherBreedingBoxManager)
+        otherBreedingBoxManager->SetInfoAndShow(shop ? shop->GetAllOtherBreedingBoxOrders() : OtherBreedingBoxOrderItemManager::Orders{});
+}
+
+void OtherOrderUI::Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) {
+    if (properties.contains("otherAnt"))
+        otherAnt = ctx.RequireComponent<OtherAntOrderItemManager>(properties["otherAnt"].get<std::string>());
+    if (properties.contains("otherBreedingBoxManager"))
+        otherBreedingBoxManager = ctx.RequireComponent<OtherBreedingBoxOrderItemManager>(properties["otherBreedingBoxManager"].get<std::string>());
+}
+
+void OtherOrderUI::OnCloned(const Engine::Scene::CloneMap& map) {
+    OrderPanel::OnCloned(map);
+    otherAnt = map.Map(otherAnt);
+    otherBreedingBoxManager = map.Map(otherBreedingBoxManager);
+}
+
+} // namespace Game::UI

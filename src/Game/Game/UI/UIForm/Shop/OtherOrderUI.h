@@ -1,0 +1,24 @@
+#pragma once
+// The market panel of the other traders' orders: a colony list and a breeding-box list, one shown at a time.
+// Template properties: "otherAnt", "otherBreedingBoxManager" (paths of the two list managers from the layout's root).
+#include "Engine/Scene/Component.h"
+#include "Game/UI/UIForm/Shop/OrderPanel.h"
+
+namespace Game::UI {
+
+class OtherAntOrderItemManager;
+class OtherBreedingBoxOrderItemManager;
+
+class OtherOrderUI : public Engine::Scene::ComponentT<OtherOrderUI, OrderPanel> {
+  public:
+    OtherAntOrderItemManager* otherAnt = nullptr;
+    OtherBreedingBoxOrderItemManager* otherBreedingBoxManager = nullptr;
+
+    void Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) override;
+    void OnCloned(const Engine::Scene::CloneMap& map) override;
+
+  protected:
+    void ShowOrders(bool ants) override;
+};
+
+} // namespace Game::UI
