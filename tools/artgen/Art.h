@@ -8,5 +8,6 @@ bool DrawHouse(const std::string& dir);    // floor tile, shelf cell, computer, 
 bool DrawUi(const std::string& dir);       // panels, buttons, bars, dialog frame, progress bar, menu backdrop
 bool DrawIcons(const std::string& dir);    // coins, calendar, trips and the bottom bar's icons
 bool DrawColonies(const std::string& dir); // list rows, tabs, option cards, the box icon
+bool DrawMarket(const std::string& dir);   // price badge, wild colony, the sweep board's cells
 
 } // namespace ArtGen

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     bool ok = ArtGen::DrawHouse(argv[1]) && ArtGen::DrawUi(argv[1]) && ArtGen::DrawIcons(argv[1]) &&
-              ArtGen::DrawColonies(argv[1]);
+              ArtGen::DrawColonies(argv[1]) && ArtGen::DrawMarket(argv[1]);
     IMG_Quit();
     if (!ok) std::fprintf(stderr, "quillara_artgen: writing failed: %s\n", IMG_GetError());
     return ok ? 0 : 1;

@@ -23,7 +23,7 @@ void Show(Engine::UI::Graphic* graphic, bool shown) {
 } // namespace
 
 std::string_view BlockItem::CountMarkup(int count) {
-    static constexpr std::string_view colours[] = {"white", "blue",      "green",    "red",
+    static constexpr std::string_view colours[] = {"white",     "blue",      "green",    "red",
                                                    "#0000a0ff", "#a52a2aff", "#00ffffff"};
     if (count < 0 || count > 6) return {};
     return colours[count];

@@ -125,7 +125,8 @@ void CollectionUIForm::GameFinish(const std::string& reason) {
     OpenDialog(1, "野采结束", "因" + reason + ",确认后，可退出该界面");
 }
 
-void CollectionUIForm::OnAntAddToInventory(Engine::Event::Sender, Game::Event::AntAddToInventoryEventArgs& e) {
+void CollectionUIForm::OnAntAddToInventory(Engine::Event::Sender,
+                                           Game::Event::AntAddToInventoryEventArgs& e) {
     if (e.Info) OnGetNewAnt(*e.Info);
 }
 
@@ -138,8 +139,8 @@ void CollectionUIForm::OnGetNewAnt(const GameFunction::Ant::AntInfo& antInfo) {
 // The log follows its newest line unless the player has scrolled up; a log that still fits its
 // view has nothing to scroll, so it follows too.
 void CollectionUIForm::AppendInfo(const std::string& info) {
-    const bool follow = !scrollRect || scrollRect->VerticalNormalizedPosition() < 0.2f ||
-                        scrollRect->ScrollRange().y <= 0.0f;
+    const bool follow =
+        !scrollRect || scrollRect->VerticalNormalizedPosition() < 0.2f || scrollRect->ScrollRange().y <= 0.0f;
     st += info;
     st += '\n';
     if (infoText) infoText->SetText(st);

@@ -32,7 +32,8 @@ class BaseOrderItem : public BaseUIItem {
     // The action button of the row kind, wired once when the row first becomes active.
     void WireAction(Engine::UI::Button* button, std::function<void()> action);
     // A mode-2 dialog; `onConfirm` runs only on "确认".
-    static void Confirm(const std::string& title, const std::string& content, std::function<void()> onConfirm);
+    static void Confirm(const std::string& title, const std::string& content,
+                        std::function<void()> onConfirm);
     // Coins of the player, or 0 without a purse.
     static std::int32_t Money();
 

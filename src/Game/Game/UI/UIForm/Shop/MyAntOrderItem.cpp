@@ -19,7 +19,8 @@ void MyAntOrderItem::Start() {
 
 void MyAntOrderItem::DownOrder() {
     Confirm("下架商品", "即将下架蚂蚁商品", [order = m_order] {
-        if (auto* events = Base::GameEntry::Event) events->Fire(nullptr, Game::Event::DownAntOrderEventArgs::Creat(order));
+        if (auto* events = Base::GameEntry::Event)
+            events->Fire(nullptr, Game::Event::DownAntOrderEventArgs::Creat(order));
     });
 }
 
@@ -35,7 +36,8 @@ std::int32_t MyAntOrderItem::SerialId() const {
 void MyAntOrderItem::Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) {
     BaseOrderItem::Load(properties, ctx);
     if (properties.contains("DownOrderButton"))
-        DownOrderButton = ctx.RequireComponent<Engine::UI::Button>(properties["DownOrderButton"].get<std::string>());
+        DownOrderButton =
+            ctx.RequireComponent<Engine::UI::Button>(properties["DownOrderButton"].get<std::string>());
 }
 
 void MyAntOrderItem::OnCloned(const Engine::Scene::CloneMap& map) {

@@ -8,6 +8,8 @@
 namespace Game::UI {
 
 class MyAntOrderItemManager
-    : public Engine::Scene::ComponentT<MyAntOrderItemManager, OrderItemManager<MyAntOrderItem, GameFunction::Shop::AntOrder, Game::Event::DownAntOrderEventArgs>> {};
+    : public Engine::Scene::ComponentT<MyAntOrderItemManager,
+                                       OrderItemManager<MyAntOrderItem, GameFunction::Shop::AntOrder,
+                                                        Game::Event::DownAntOrderEventArgs>> {};
 
 } // namespace Game::UI

@@ -19,7 +19,8 @@ void MyBreedingBoxOrderItem::Start() {
 
 void MyBreedingBoxOrderItem::DownOrder() {
     Confirm("下架商品", "即将下架繁殖箱商品", [order = m_order] {
-        if (auto* events = Base::GameEntry::Event) events->Fire(nullptr, Game::Event::DownBreedingBoxOrderEventArgs::Creat(order));
+        if (auto* events = Base::GameEntry::Event)
+            events->Fire(nullptr, Game::Event::DownBreedingBoxOrderEventArgs::Creat(order));
     });
 }
 
@@ -35,7 +36,8 @@ std::int32_t MyBreedingBoxOrderItem::SerialId() const {
 void MyBreedingBoxOrderItem::Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) {
     BaseOrderItem::Load(properties, ctx);
     if (properties.contains("DownOrderButton"))
-        DownOrderButton = ctx.RequireComponent<Engine::UI::Button>(properties["DownOrderButton"].get<std::string>());
+        DownOrderButton =
+            ctx.RequireComponent<Engine::UI::Button>(properties["DownOrderButton"].get<std::string>());
 }
 
 void MyBreedingBoxOrderItem::OnCloned(const Engine::Scene::CloneMap& map) {

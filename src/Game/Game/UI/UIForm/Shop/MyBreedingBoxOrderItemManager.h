@@ -8,6 +8,9 @@
 namespace Game::UI {
 
 class MyBreedingBoxOrderItemManager
-    : public Engine::Scene::ComponentT<MyBreedingBoxOrderItemManager, OrderItemManager<MyBreedingBoxOrderItem, GameFunction::Shop::BreedingBoxOrder, Game::Event::DownBreedingBoxOrderEventArgs>> {};
+    : public Engine::Scene::ComponentT<
+          MyBreedingBoxOrderItemManager,
+          OrderItemManager<MyBreedingBoxOrderItem, GameFunction::Shop::BreedingBoxOrder,
+                           Game::Event::DownBreedingBoxOrderEventArgs>> {};
 
 } // namespace Game::UI

@@ -17,14 +17,17 @@ void MyOrderUI::ShowOrders(bool ants) {
     if (ants && myAntManager)
         myAntManager->SetInfoAndShow(shop ? shop->GetAllMyAntOrders() : MyAntOrderItemManager::Orders{});
     else if (!ants && myBreedingBoxManager)
-        myBreedingBoxManager->SetInfoAndShow(shop ? shop->GetAllMyBreedingBoxOrders() : MyBreedingBoxOrderItemManager::Orders{});
+        myBreedingBoxManager->SetInfoAndShow(shop ? shop->GetAllMyBreedingBoxOrders()
+                                                  : MyBreedingBoxOrderItemManager::Orders{});
 }
 
 void MyOrderUI::Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) {
     if (properties.contains("myAntManager"))
-        myAntManager = ctx.RequireComponent<MyAntOrderItemManager>(properties["myAntManager"].get<std::string>());
+        myAntManager =
+            ctx.RequireComponent<MyAntOrderItemManager>(properties["myAntManager"].get<std::string>());
     if (properties.contains("myBreedingBoxManager"))
-        myBreedingBoxManager = ctx.RequireComponent<MyBreedingBoxOrderItemManager>(properties["myBreedingBoxManager"].get<std::string>());
+        myBreedingBoxManager = ctx.RequireComponent<MyBreedingBoxOrderItemManager>(
+            properties["myBreedingBoxManager"].get<std::string>());
 }
 
 void MyOrderUI::OnCloned(const Engine::Scene::CloneMap& map) {

@@ -1,6 +1,7 @@
 #pragma once
 // The market panel of the player's orders: a colony list and a breeding-box list, one shown at a time.
-// Template properties: "myAntManager", "myBreedingBoxManager" (paths of the two list managers from the layout's root).
+// Template properties: "myAntManager", "myBreedingBoxManager" (paths of the two list managers from the
+// layout's root).
 #include "Engine/Scene/Component.h"
 #include "Game/UI/UIForm/Shop/OrderPanel.h"
 

@@ -31,7 +31,8 @@ void OtherBreedingBoxOrderItem::Buy(const std::shared_ptr<GameFunction::Shop::Br
     auto* events = Base::GameEntry::Event;
     if (!events || !order) return;
     if (Money() < order->Price) {
-        events->Fire(nullptr, Game::Event::NoticePopupEventArgs::Creat("购买失败", "金币不足，无法购买,可通过售出仓库中的道具获得金币"));
+        events->Fire(nullptr, Game::Event::NoticePopupEventArgs::Creat(
+                                  "购买失败", "金币不足，无法购买,可通过售出仓库中的道具获得金币"));
         return;
     }
     events->Fire(nullptr, Game::Event::BuyBreedingBoxOrderEventArgs::Creat(order));

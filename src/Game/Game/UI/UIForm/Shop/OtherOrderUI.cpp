@@ -17,14 +17,16 @@ void OtherOrderUI::ShowOrders(bool ants) {
     if (ants && otherAnt)
         otherAnt->SetInfoAndShow(shop ? shop->GetAllOtherAntOrders() : OtherAntOrderItemManager::Orders{});
     else if (!ants && otherBreedingBoxManager)
-        otherBreedingBoxManager->SetInfoAndShow(shop ? shop->GetAllOtherBreedingBoxOrders() : OtherBreedingBoxOrderItemManager::Orders{});
+        otherBreedingBoxManager->SetInfoAndShow(shop ? shop->GetAllOtherBreedingBoxOrders()
+                                                     : OtherBreedingBoxOrderItemManager::Orders{});
 }
 
 void OtherOrderUI::Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) {
     if (properties.contains("otherAnt"))
         otherAnt = ctx.RequireComponent<OtherAntOrderItemManager>(properties["otherAnt"].get<std::string>());
     if (properties.contains("otherBreedingBoxManager"))
-        otherBreedingBoxManager = ctx.RequireComponent<OtherBreedingBoxOrderItemManager>(properties["otherBreedingBoxManager"].get<std::string>());
+        otherBreedingBoxManager = ctx.RequireComponent<OtherBreedingBoxOrderItemManager>(
+            properties["otherBreedingBoxManager"].get<std::string>());
 }
 
 void OtherOrderUI::OnCloned(const Engine::Scene::CloneMap& map) {
