@@ -40,6 +40,16 @@ foreach(step IN LISTS STEPS)
     file(MAKE_DIRECTORY ${WORK}-alone)
     file(COPY ${WORK}/settings.db DESTINATION ${WORK}-alone)
     set(DB ${WORK}-alone/settings.db)
+  elseif(step MATCHES "^put:([^=]+)=(.*)$")
+    # A prepared save entry, written before the next launch reads the folder.
+    set(key ${CMAKE_MATCH_1})
+    string(REPLACE "'" "''" value "${CMAKE_MATCH_2}")
+    execute_process(COMMAND ${SQLITE3} -batch ${WORK}/settings.db
+      "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT NOT NULL); INSERT OR REPLACE INTO settings VALUES('${key}', '${value}');"
+      RESULT_VARIABLE rc ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "settings.db: ${key} could not be written: ${err}")
+    endif()
   elseif(step MATCHES "^save-count-min:([0-9]+)$")
     set(want ${CMAKE_MATCH_1})
     execute_process(COMMAND ${SQLITE3} -batch -noheader ${DB}

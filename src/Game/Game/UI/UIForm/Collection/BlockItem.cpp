@@ -61,7 +61,7 @@ void BlockItem::ResetUI() {
     }
     if (!Bg) return;
     Bg->color = m_block->IsOpen ? Engine::UI::Color{1, 1, 1, 1} : Engine::UI::Color{0.5f, 0.5f, 0.5f, 1};
-    const std::string& sprite = m_block->IsOpen ? OpenedSprite : HiddenSprite;
+    const std::string& sprite = m_block->IsVisible ? ShownSprite : HiddenSprite;
     if (!sprite.empty() && sprite != Bg->SpriteName()) Bg->SetSpriteName(sprite);
 }
 
@@ -73,7 +73,7 @@ void BlockItem::Load(const nlohmann::json& properties, Engine::Scene::LoadContex
     if (properties.contains("Bg")) Bg = ctx.RequireComponent<Engine::UI::Image>(path("Bg"));
     if (properties.contains("Prize")) Prize = ctx.RequireComponent<Engine::UI::Image>(path("Prize"));
     if (properties.contains("HiddenSprite")) HiddenSprite = path("HiddenSprite");
-    if (properties.contains("OpenedSprite")) OpenedSprite = path("OpenedSprite");
+    if (properties.contains("ShownSprite")) ShownSprite = path("ShownSprite");
 }
 
 void BlockItem::OnCloned(const Engine::Scene::CloneMap& map) {

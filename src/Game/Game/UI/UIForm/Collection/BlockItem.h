@@ -5,8 +5,9 @@
 // player never opened stand out.
 //
 // Template properties: "Text", "ClickButton", "Bg", "Prize" (paths below the cell), and the
-// optional sprite names "HiddenSprite" and "OpenedSprite" that the background takes before and
-// after the cell is opened.
+// optional sprite names "HiddenSprite" and "ShownSprite" that the background takes while the cell
+// is hidden and once it shows its content (the grey of a never-opened cell then tints the shown
+// face, so its count stays readable).
 #include <string>
 #include <string_view>
 
@@ -33,7 +34,7 @@ class BlockItem : public Engine::Scene::ComponentT<BlockItem, UIItem> {
     Engine::UI::Image* Bg = nullptr;
     Engine::UI::Image* Prize = nullptr;
     std::string HiddenSprite;
-    std::string OpenedSprite;
+    std::string ShownSprite;
 
     // The count's markup for 0 to 6 prizes around a cell; empty for any other count.
     static std::string_view CountMarkup(int count);
