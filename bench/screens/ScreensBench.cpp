@@ -1,0 +1,153 @@
+// The market and collection screens in the running game (headless, software renderer), each
+// against a frame of the house alone with its two bars, measured in the same run:
+//   House/Frame                      the house, head bar and bottom bar: the floor of the others
+//   Market/Frame2000                 the market screen open on a list of 2,000 colony orders
+//   Market/RebuildFrame2000          the frame that fills that list again (the list is reset in
+//                                    the frame before, which is not counted)
+//   Collection/FrameFullBoard        the collection screen with every cell of the board shown
+// Each screen's counter "x_house" is its frame time over the house frame's.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "Engine/Automation/LaunchOptions.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Platform/FrameLoop.h"
+#include "Game/Base/GameEntry.h"
+#include "Game/Extension/UIExtension.h"
+#include "Game/Game/Sweep/SweepGame.h"
+#include "Game/GameFunction/Collect/CollectManager.h"
+#include "Game/GameFunction/GameFunctionManager.h"
+#include "Game/GameFunction/Shop/BaseShop.h"
+#include "Game/GameFunction/Shop/ShopManager.h"
+#include "Game/UI/UIForm/BottomUIForm.h"
+#include "Game/UI/UIForm/Collection/CollectionUIForm.h"
+#include "Game/UI/UIForm/Shop/OtherOrderUI.h"
+#include "Game/UI/UIForm/Shop/ShopUIForm.h"
+#include "GameApplication.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Game::Base::GameEntry;
+using Game::Extension::UIExtension;
+
+constexpr int Orders = 2000;
+
+Engine::Platform::FrameLoop* g_loop = nullptr;
+double g_houseSeconds = 0.0; // mean house frame, for the ratios
+
+void Frames(int n) {
+    for (int i = 0; i < n; ++i)
+        g_loop->RunFrame();
+}
+
+template <class T> T* Form() {
+    auto forms = GameEntry::UI->GetUIForms(UIExtension::GetUIFormName<T>());
+    return forms.empty() ? nullptr : dynamic_cast<T*>(forms.front()->Logic());
+}
+
+// Times each frame itself, so a benchmark can leave set-up frames out.
+template <class Step> void TimedFrames(benchmark::State& state, Step before, bool house = false) {
+    double total = 0.0;
+    for (auto _ : state) {
+        before();
+        const auto start = Clock::now();
+        g_loop->RunFrame();
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    const double mean = total / static_cast<double>(state.iterations());
+    if (house) g_houseSeconds = mean;
+    if (!house && g_houseSeconds > 0) state.counters["x_house"] = mean / g_houseSeconds;
+}
+
+void FillMarket() {
+    auto* shop = GameEntry::Function->GetFunction<Game::GameFunction::Shop::ShopManager>()->shop();
+    shop->OtherOrders.clear();
+    for (int i = 0; i < Orders; ++i) {
+        Game::GameFunction::Ant::AntInfo info{};
+        info.TypeId = i % 6;
+        info.QueenNumber = 1 + i % 3;
+        info.WorkerNumber = i;
+        auto order = Game::GameFunction::Shop::AntOrder::Creat(info);
+        order->SerialId = 1000 + i;
+        shop->OtherOrders.push_back(order);
+    }
+}
+
+void BM_House(benchmark::State& state) {
+    TimedFrames(
+        state, [] {}, true);
+}
+
+void BM_MarketFrame(benchmark::State& state) {
+    FillMarket();
+    UIExtension::OpenUIForm<Game::UI::ShopUIForm>(*GameEntry::UI, {}, "Dialog");
+    Frames(10);
+    TimedFrames(state, [] {});
+    state.counters["rows"] = Orders;
+}
+
+void BM_MarketRebuild(benchmark::State& state) {
+    auto* panel = Form<Game::UI::ShopUIForm>()->otherOrderUI;
+    TimedFrames(state, [panel] {
+        panel->Refresh(true);
+        g_loop->RunFrame(); // rows reset, one frame waited
+    });
+    UIExtension::CloseUIForm<Game::UI::ShopUIForm>(*GameEntry::UI);
+    UIExtension::OpenUIForm<Game::UI::BottomUIForm>(*GameEntry::UI, {}, "Default");
+    Frames(5);
+}
+
+void BM_CollectionFullBoard(benchmark::State& state) {
+    Game::UI::CollectionUIForm::Open(*GameEntry::UI, {});
+    Frames(5);
+    auto* form = Form<Game::UI::CollectionUIForm>();
+    form->StartMiniGame();
+    Frames(3);
+    form->game->SetAllBlockVisible();
+    form->GameFinish("bench"); // every cell drawn with its count or prize
+    Frames(5);
+    TimedFrames(state, [] {});
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Engine::Log::SetEchoToStderr(false);
+    benchmark::Initialize(&argc, argv);
+    const auto data =
+        std::filesystem::temp_directory_path() / ("quillara-bench-screens-" + std::to_string(getpid()));
+    std::filesystem::remove_all(data);
+    const std::string dataText = data.string();
+    const char* args[] = {"quillara",   "--headless",     "--seed",   "1",
+                          "--data-dir", dataText.c_str(), "--script", QUILLARA_HOUSE_SCRIPT};
+    auto parsed = Engine::Automation::ParseCommandLine(8, args);
+    int rc = Quillara::GameApplication::Run(parsed.Options, std::cerr, [](Engine::Platform::FrameLoop& loop) {
+        g_loop = &loop;
+        Frames(30 * 5); // the consent, the menu and the game's first frames
+        if (!Form<Game::UI::BottomUIForm>()) {
+            std::cerr << "bench_screens: the game did not start\n";
+            return 1;
+        }
+        auto unit = [](benchmark::internal::Benchmark* b) {
+            b->Unit(benchmark::kMillisecond)->UseManualTime();
+        };
+        unit(benchmark::RegisterBenchmark("House/Frame", BM_House));
+        unit(benchmark::RegisterBenchmark("Market/Frame2000", BM_MarketFrame));
+        unit(benchmark::RegisterBenchmark("Market/RebuildFrame2000", BM_MarketRebuild));
+        unit(benchmark::RegisterBenchmark("Collection/FrameFullBoard", BM_CollectionFullBoard));
+        benchmark::RunSpecifiedBenchmarks();
+        return 0;
+    });
+    std::filesystem::remove_all(data);
+    benchmark::Shutdown();
+    return rc;
+}
