@@ -10,6 +10,7 @@
 #include "Game/Event/BreedingBox/ListingBreedingBoxEventArgs.h"
 #include "Game/Event/Inventory/InventoryItemAddEventArgs.h"
 #include "Game/Event/Inventory/InventoryItemRemoveEventArgs.h"
+#include "Game/GameFunction/Ant/AntManager.h"
 #include "Game/GameFunction/Avatar/AvatarManager.h"
 #include "Game/GameFunction/Inventory/InventoryManager.h"
 
@@ -121,6 +122,38 @@ TEST_F(InventoryTest, ListingAColonyOffersItOnlyWhenItWasThere) {
     events.Fire(nullptr, Game::Event::ListingAntEventArgs::Creat(start));
     Frame();
     EXPECT_EQ(recorded.antOrders.size(), 1u);
+}
+
+// Screens may hand the warehouse its own element. Listing it offers that very colony (the first
+// as well as the last of its list), and adding a copy of a held colony adds that colony.
+TEST_F(InventoryTest, TheWarehousesOwnElementIsListedItself) {
+    const AntInfo a{.TypeId = 2, .QueenNumber = 1, .SerialId = 11};
+    const AntInfo b{.TypeId = 2, .QueenNumber = 2, .WorkerNumber = 30, .SerialId = 12};
+    for (std::size_t index : {0u, 1u}) {
+        SCOPED_TRACE(index);
+        inventory().AntMap().Find(1)->clear();
+        inventory().AntMap().Remove(2);
+        inventory().AddAnt(a);
+        inventory().AddAnt(b);
+        EventRecorder recorded(events);
+        auto& list = *inventory().AntMap().Find(2);
+        const AntInfo chosen = list[index];
+        inventory().ListingAnt(list[index]);
+        Frame();
+        ASSERT_EQ(recorded.antOrders.size(), 1u);
+        EXPECT_EQ(recorded.antOrders[0]->Info, chosen);
+        EXPECT_EQ(recorded.antOrders[0]->Price, Get<Ant::AntManager>().GetPrice(chosen));
+        ASSERT_EQ(inventory().AntMap().Find(2)->size(), 1u);
+        EXPECT_EQ((*inventory().AntMap().Find(2))[0], index == 0 ? b : a);
+    }
+    // Adding the list's own element grows the list it lives in.
+    auto& list = *inventory().AntMap().Find(2);
+    list.shrink_to_fit();
+    inventory().AddAnt(list.back());
+    ASSERT_EQ(inventory().AntMap().Find(2)->size(), 2u);
+    EXPECT_EQ((*inventory().AntMap().Find(2))[1], (*inventory().AntMap().Find(2))[0]);
+    EXPECT_TRUE(inventory().RemoveAnt(inventory().AntMap().Find(2)->back()));
+    EXPECT_EQ(inventory().AntMap().Find(2)->size(), 1u);
 }
 
 TEST_F(InventoryTest, ItemsAddUpAndLeaveAtZero) {

@@ -157,6 +157,36 @@ TEST_F(CollectManagerTest, EveryWriteOfTheTripCountIsAnnounced) {
     EXPECT_TRUE(recorder.Deliver().empty());
 }
 
+// A trip starts only with a trip left: a save holding 0 or a negative count starts none, however
+// often the player presses start, and is not written down by the refusal.
+TEST_F(CollectManagerTest, ATripStartsOnlyWithATripLeft) {
+    struct Case {
+        int current;
+        bool starts;
+        int after;
+    };
+    const Case cases[] = {{3, true, 2},
+                          {1, true, 0},
+                          {0, false, 0},
+                          {-1, false, -1},
+                          {-2147483647 - 1, false, -2147483647 - 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.current);
+        Set(c.current, 0);
+        EXPECT_EQ(manager.TakeTrip(), c.starts);
+        EXPECT_EQ(manager.CurrentTime(), c.after);
+        EXPECT_EQ(recorder.Deliver().size(), c.starts ? 1u : 0u);
+    }
+    Set(-3, 0);
+    int started = 0;
+    for (int press = 0; press < 10; ++press)
+        started += manager.TakeTrip() ? 1 : 0;
+    EXPECT_EQ(started, 0);
+    // A week still brings the count back up by one, towards the first trip.
+    manager.TimePassed(7);
+    EXPECT_EQ(manager.CurrentTime(), -2);
+}
+
 TEST_F(CollectManagerTest, WeeksArriveAsEventsUntilCleared) {
     recorder.Deliver();
     events.Fire(nullptr, Game::Event::TimePassedEventArgs::Creat(7));

@@ -21,6 +21,7 @@ namespace {
 using Game::GameFunction::Ant::AntInfo;
 using Game::GameFunction::Shop::AntOrder;
 using Game::GameFunction::Shop::BreedingBoxOrder;
+using Game::GameFunction::Shop::OrderBase;
 using Game::GameFunction::Shop::OrderPtr;
 using Game::GameFunction::Shop::SimpleShop;
 
@@ -315,6 +316,96 @@ TEST_F(ShopTest, WeeklyCycleDrawsInOrderAndReportsIt) {
         }
     }
     EXPECT_EQ(Engine::Random::Shared().NextRaw(), replay.NextRaw()); // no draw more, no draw less
+}
+
+// A big market completes exactly the orders the draws pick, keeps the others in their order,
+// and pays and reports the completed ones in list order, as removing them one by one did.
+TEST_F(ShopTest, ABigWeekCompletesTheDrawnOrdersAndKeepsTheRestInOrder) {
+    std::vector<OrderPtr> theirs, mine;
+    for (int i = 0; i < 1500; ++i) {
+        theirs.push_back(i % 3 == 0 ? OrderPtr(BreedingBoxOrder::Creat(i % 8, 10))
+                                    : OrderPtr(AntOrder::Creat(Colony(i % 6, 1))));
+        mine.push_back(i % 2 == 0 ? OrderPtr(BreedingBoxOrder::CreatMyOrder(i % 8, 1 + i % 10))
+                                  : OrderPtr(AntOrder::CreatMyOrder(Colony(i % 6, 1, i % 50))));
+        theirs.back()->SerialId = mine.back()->SerialId = 7; // shared numbers: identity decides
+    }
+    shop.OtherOrders = theirs;
+    shop.MyOrders = mine;
+
+    Engine::Random replay = Engine::Random::Shared();
+    std::vector<OrderPtr> leftTheirs, leftMine;
+    std::vector<std::string> paid;
+    std::string report = "商店中已成交商品\n";
+    for (const auto& o : theirs) {
+        if (replay.NextDouble() < 0.5)
+            report += shop.GetCompleteOrderMessage(*o) + "\n";
+        else
+            leftTheirs.push_back(o);
+    }
+    report += "我成交的订单\n";
+    for (const auto& o : mine) {
+        if (replay.NextDouble() < 0.5) {
+            report += shop.GetCompleteOrderMessage(*o) + "\n";
+            paid.push_back("money +" + std::to_string(o->Price));
+        } else {
+            leftMine.push_back(o);
+        }
+    }
+
+    shop.CompleteOrder();
+    EXPECT_EQ(shop.TimePassedMessage, report);
+    EXPECT_EQ(shop.OtherOrders, leftTheirs);
+    EXPECT_EQ(shop.MyOrders, leftMine);
+    EXPECT_EQ(recorder.Deliver(), paid);
+    EXPECT_EQ(Engine::Random::Shared().NextRaw(), replay.NextRaw());
+}
+
+// Screens may hand the market the list's own element. Buying or withdrawing it acts on that very
+// order, the first as well as the last, and never reads it after it left the list.
+TEST_F(ShopTest, TheListsOwnElementIsBoughtOrWithdrawnItself) {
+    struct Case {
+        bool mine, withdraw;
+        std::size_t index;
+        std::vector<std::string> delivered;
+        std::string logLine;
+    };
+    const Case cases[] = {
+        {false, false, 0, {"money -500", "ant #2"}, "购买订单10,价格500"},
+        {false, false, 1, {"money -3000", "box 1x10"}, "购买订单11,价格3000"},
+        {true, true, 0, {"ant #2"}, "下架订单10,价格500"},
+        {true, true, 1, {"box 1x10"}, "下架订单11,价格3000"},
+        {false, true, 0, {}, "下架订单10,价格500"},
+        {false, true, 1, {}, "下架订单11,价格3000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mine) + std::to_string(c.withdraw) + std::to_string(c.index));
+        SimpleShop market;
+        AntInfo colony = Colony(1, 1);
+        colony.SerialId = 2;
+        OrderPtr ant = c.mine ? OrderPtr(AntOrder::CreatMyOrder(colony)) : OrderPtr(AntOrder::Creat(colony));
+        OrderPtr box = c.mine ? OrderPtr(BreedingBoxOrder::CreatMyOrder(1, 10))
+                              : OrderPtr(BreedingBoxOrder::Creat(1, 10));
+        ant->SerialId = 10;
+        box->SerialId = 11;
+        market.UpOrder(ant);
+        market.UpOrder(box);
+        ant.reset(); // the list holds the only reference, as with orders the market made itself
+        box.reset();
+        auto& list = c.mine ? market.MyOrders : market.OtherOrders;
+        const OrderBase* chosen = list[c.index].get();
+        const OrderBase* other = list[1 - c.index].get();
+
+        Engine::Log::Capture log;
+        if (c.withdraw)
+            market.DownOrder(list[c.index]);
+        else
+            market.Buy(list[c.index]);
+        EXPECT_EQ(recorder.Deliver(), c.delivered);
+        EXPECT_TRUE(log.HasInfo(c.logLine));
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list[0].get(), other);
+        EXPECT_NE(list[0].get(), chosen);
+    }
 }
 
 TEST_F(ShopTest, EachCycleReportsOnlyItself) {

@@ -4,6 +4,18 @@
 
 #include "Engine/Core/Log.h"
 #include "Game/DataCenter/SerializeDataManager.h"
+#include "Game/Event/Ant/AntAddToInventoryEventArgs.h"
+#include "Game/Event/Ant/ListingAntEventArgs.h"
+#include "Game/Event/Ant/PackAntEventArgs.h"
+#include "Game/Event/Ant/PlaceAntEventArgs.h"
+#include "Game/Event/Ant/ReplaceAntBoxEventArgs.h"
+#include "Game/Event/Ant/StorageAntEventArgs.h"
+#include "Game/Event/Avatar/IncreaseMoneyEventArgs.h"
+#include "Game/Event/Avatar/ReduceMoneyEventArgs.h"
+#include "Game/Event/BreedingBox/BreedingBoxAddToInventoryEventArgs.h"
+#include "Game/Event/Inventory/InventoryItemAddEventArgs.h"
+#include "Game/Event/Shop/BuyAntOrderEventArgs.h"
+#include "Game/Event/Time/TimePassedEventArgs.h"
 #include "Game/GameFunction/Food/FoodManager.h"
 #include "Game/Support/GameHarness.h"
 #include "SpineFakes.h"
@@ -95,6 +107,52 @@ TEST_F(GameFunctionTest, ManagerInitBuildsNewObjectsEachEntry) {
     game.EnterGame();
     EXPECT_NE(game.Function<FoodManager>(), nullptr);
     EXPECT_NE(game.Function<FoodManager>()->Data, nullptr);
+}
+
+// Entering again without leaving destroys the first functions; none of them may stay subscribed
+// (a later event would call freed memory), so each event keeps exactly one set of handlers.
+TEST_F(GameFunctionTest, DestroyedFunctionsLeaveTheEventService) {
+    const int ids[] = {
+        Game::Event::TimePassedEventArgs::EventId,
+        Game::Event::PlaceAntEventArgs::EventId,
+        Game::Event::StorageAntEventArgs::EventId,
+        Game::Event::PackAntEventArgs::EventId,
+        Game::Event::ReplaceAntBoxEventArgs::EventId,
+        Game::Event::AntAddToInventoryEventArgs::EventId,
+        Game::Event::ListingAntEventArgs::EventId,
+        Game::Event::BreedingBoxAddToInventoryEventArgs::EventId,
+        Game::Event::IncreaseMoneyEventArgs::EventId,
+        Game::Event::ReduceMoneyEventArgs::EventId,
+        Game::Event::BuyAntOrderEventArgs::EventId,
+        Game::Event::InventoryItemAddEventArgs::EventId,
+    };
+    std::vector<std::size_t> before;
+    for (int id : ids)
+        before.push_back(game.Events.HandlerCount(id));
+    game.EnterGame();
+    game.Frame();
+    std::vector<std::size_t> once;
+    for (int id : ids)
+        once.push_back(game.Events.HandlerCount(id));
+    game.EnterGame();
+    std::vector<std::size_t> twice;
+    for (int id : ids)
+        twice.push_back(game.Events.HandlerCount(id));
+    EXPECT_EQ(twice, once);
+    EXPECT_EQ(once[0], before[0] + 4); // the market, the trips, the cabinets and the calendar
+
+    game.Fire(Game::Event::TimePassedEventArgs::Creat(7));
+    game.Fire(Game::Event::IncreaseMoneyEventArgs::Creat(5));
+    game.Fire(Game::Event::AntAddToInventoryEventArgs::Creat(Game::GameFunction::Ant::AntInfo{.TypeId = 2}));
+    game.Frames(6);
+
+    // Leaving then takes every handler away.
+    game.Functions->Init();
+    game.Functions->ClearFunction();
+    std::vector<std::size_t> left;
+    for (int id : ids)
+        left.push_back(game.Events.HandlerCount(id));
+    EXPECT_EQ(left, before);
 }
 
 TEST_F(GameFunctionTest, SavingTwiceWritesTheSameTextsAndTellsThePlayerTwice) {

@@ -13,18 +13,34 @@ namespace Game::GameFunction::Avatar {
 
 using Base::GameEntry;
 
+AvatarManager::~AvatarManager() {
+    Unsubscribe();
+}
+
 void AvatarManager::Init() {
     GameFunction::Init();
-    GameEntry::Event->Subscribe(this, &AvatarManager::OnIncreaseMoney);
-    GameEntry::Event->Subscribe(this, &AvatarManager::OnReduceMoney);
-    GameEntry::Event->Subscribe(this, &AvatarManager::OnTimePassed);
+    Subscribe();
 }
 
 void AvatarManager::Clear() {
     GameFunction::Clear();
+    Unsubscribe();
+}
+
+void AvatarManager::Subscribe() {
+    if (m_subscribed) return;
+    GameEntry::Event->Subscribe(this, &AvatarManager::OnIncreaseMoney);
+    GameEntry::Event->Subscribe(this, &AvatarManager::OnReduceMoney);
+    GameEntry::Event->Subscribe(this, &AvatarManager::OnTimePassed);
+    m_subscribed = true;
+}
+
+void AvatarManager::Unsubscribe() {
+    if (!m_subscribed || GameEntry::Event == nullptr) return;
     GameEntry::Event->Unsubscribe(this, &AvatarManager::OnIncreaseMoney);
     GameEntry::Event->Unsubscribe(this, &AvatarManager::OnReduceMoney);
     GameEntry::Event->Unsubscribe(this, &AvatarManager::OnTimePassed);
+    m_subscribed = false;
 }
 
 void AvatarManager::FirstInit() {

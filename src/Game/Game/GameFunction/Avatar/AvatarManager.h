@@ -18,6 +18,10 @@ namespace Game::GameFunction::Avatar {
 
 class AvatarManager final : public GameFunction<AvatarManagerData> {
   public:
+    AvatarManager() = default;
+    // A function destroyed without Clear (a second Init) must not stay subscribed.
+    ~AvatarManager() override;
+
     std::string Name() const override { return "AvatarManager"; }
 
     void Init() override;
@@ -37,6 +41,12 @@ class AvatarManager final : public GameFunction<AvatarManagerData> {
     void OnIncreaseMoney(Engine::Event::Sender sender, Game::Event::IncreaseMoneyEventArgs& e);
     void OnReduceMoney(Engine::Event::Sender sender, Game::Event::ReduceMoneyEventArgs& e);
     void OnTimePassed(Engine::Event::Sender sender, Game::Event::TimePassedEventArgs& e);
+
+  private:
+    void Subscribe();
+    void Unsubscribe();
+
+    bool m_subscribed = false;
 };
 
 } // namespace Game::GameFunction::Avatar

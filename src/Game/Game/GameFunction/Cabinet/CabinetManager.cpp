@@ -27,26 +27,39 @@ bool IsBlank(const std::string& text) {
 } // namespace
 
 CabinetManager::~CabinetManager() {
+    Unsubscribe();
     StopRoutines();
 }
 
 void CabinetManager::Init() {
     GameFunction::Init();
+    Subscribe();
+}
+
+void CabinetManager::Clear() {
+    GameFunction::Clear();
+    Unsubscribe();
+    StopRoutines();
+}
+
+void CabinetManager::Subscribe() {
+    if (m_subscribed) return;
     GameEntry::Event->Subscribe(this, &CabinetManager::OnPlaceAnt);
     GameEntry::Event->Subscribe(this, &CabinetManager::OnStorageAnt);
     GameEntry::Event->Subscribe(this, &CabinetManager::OnPackAnt);
     GameEntry::Event->Subscribe(this, &CabinetManager::OnTimePassed);
     GameEntry::Event->Subscribe(this, &CabinetManager::OnReplaceAntBox);
+    m_subscribed = true;
 }
 
-void CabinetManager::Clear() {
-    GameFunction::Clear();
+void CabinetManager::Unsubscribe() {
+    if (!m_subscribed || GameEntry::Event == nullptr) return;
     GameEntry::Event->Unsubscribe(this, &CabinetManager::OnPlaceAnt);
     GameEntry::Event->Unsubscribe(this, &CabinetManager::OnStorageAnt);
     GameEntry::Event->Unsubscribe(this, &CabinetManager::OnPackAnt);
     GameEntry::Event->Unsubscribe(this, &CabinetManager::OnTimePassed);
     GameEntry::Event->Unsubscribe(this, &CabinetManager::OnReplaceAntBox);
-    StopRoutines();
+    m_subscribed = false;
 }
 
 void CabinetManager::FirstInit() {

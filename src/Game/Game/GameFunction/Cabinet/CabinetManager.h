@@ -32,6 +32,7 @@ namespace Game::GameFunction::Cabinet {
 class CabinetManager final : public GameFunction<CabinetManagerData> {
   public:
     CabinetManager() = default;
+    // Unsubscribes and stops the aging routines, also when destroyed without Clear.
     ~CabinetManager() override;
 
     std::string Name() const override { return "CabinetManager"; }
@@ -57,6 +58,8 @@ class CabinetManager final : public GameFunction<CabinetManagerData> {
     void OnReplaceAntBox(Engine::Event::Sender sender, Game::Event::ReplaceAntBoxEventArgs& e);
 
   private:
+    void Subscribe();
+    void Unsubscribe();
     Cabinet* Find(std::int32_t cabinetIndex);
     Engine::Scene::Routine AgeCabinets(std::int32_t days, std::uint64_t token);
     void ForgetRoutine(std::uint64_t token);
@@ -67,6 +70,7 @@ class CabinetManager final : public GameFunction<CabinetManagerData> {
     Game::GameFunction::GameFunctionManager* m_routineHost = nullptr;
     std::vector<std::pair<std::uint64_t, Engine::Scene::RoutineId>> m_agingRoutines;
     std::uint64_t m_agingCount = 0;
+    bool m_subscribed = false;
 };
 
 } // namespace Game::GameFunction::Cabinet

@@ -25,6 +25,12 @@ void CollectManager::SetCurrentTime(std::int32_t value) {
     Base::GameEntry::Event->Fire(this, Event::MiniGameTimeUsedEventArgs::Creat());
 }
 
+bool CollectManager::TakeTrip() {
+    if (CurrentTime() <= 0) return false;
+    SetCurrentTime(CurrentTime() - 1);
+    return true;
+}
+
 void CollectManager::FirstInit() {
     GameFunction::FirstInit();
     SetCurrentTime(NewGameTrips);

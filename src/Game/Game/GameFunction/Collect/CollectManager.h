@@ -29,6 +29,9 @@ class CollectManager final : public GameFunction<CollectManagerData> {
     void SetCurrentTime(std::int32_t value);
     std::int32_t MaxTime() const { return Data->MaxTime; }
     void SetMaxTime(std::int32_t value) { Data->MaxTime = value; }
+    // Spends one trip when at least one is left (a saved count of 0 or below gives none) and
+    // reports whether a trip may start. The collection screen starts a board only on true.
+    bool TakeTrip();
 
     void FirstInit() override;
     void Init() override;

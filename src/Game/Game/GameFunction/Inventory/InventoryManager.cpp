@@ -26,7 +26,22 @@ using Base::GameEntry;
 using Common::Utils::SaturatingAdd;
 using Common::Utils::SaturatingSub;
 
+InventoryManager::~InventoryManager() {
+    Unsubscribe();
+}
+
 void InventoryManager::Init() {
+    Subscribe();
+    GameFunction::Init();
+}
+
+void InventoryManager::Clear() {
+    GameFunction::Clear();
+    Unsubscribe();
+}
+
+void InventoryManager::Subscribe() {
+    if (m_subscribed) return;
     auto* events = GameEntry::Event;
     events->Subscribe(this, &InventoryManager::OnAddItem);
     events->Subscribe(this, &InventoryManager::OnRemoveItem);
@@ -37,12 +52,12 @@ void InventoryManager::Init() {
     events->Subscribe(this, &InventoryManager::OnRemoveAnt);
     events->Subscribe(this, &InventoryManager::OnListingAnt);
     events->Subscribe(this, &InventoryManager::OnPlaceAnt);
-    GameFunction::Init();
+    m_subscribed = true;
 }
 
-void InventoryManager::Clear() {
-    GameFunction::Clear();
+void InventoryManager::Unsubscribe() {
     auto* events = GameEntry::Event;
+    if (!m_subscribed || events == nullptr) return;
     events->Unsubscribe(this, &InventoryManager::OnAddItem);
     events->Unsubscribe(this, &InventoryManager::OnRemoveItem);
     events->Unsubscribe(this, &InventoryManager::OnStorageBreedingBox);
@@ -52,6 +67,7 @@ void InventoryManager::Clear() {
     events->Unsubscribe(this, &InventoryManager::OnRemoveAnt);
     events->Unsubscribe(this, &InventoryManager::OnListingAnt);
     events->Unsubscribe(this, &InventoryManager::OnPlaceAnt);
+    m_subscribed = false;
 }
 
 // The starting colony (one queen of 日本弓背蚁, not numbered yet) and ten 小型平面巢 boxes. The
@@ -62,32 +78,38 @@ void InventoryManager::FirstInit() {
     GameEntry::Event->Fire(this, Game::Event::BreedingBoxAddToInventoryEventArgs::Creat(1, 10));
 }
 
+// A copy first: a new species list or a longer list may move the element `info` names.
 void InventoryManager::AddAnt(const Ant::AntInfo& info) {
-    std::vector<Ant::AntInfo>* list = Data->AntMap.Find(info.TypeId);
+    const Ant::AntInfo colony = info;
+    std::vector<Ant::AntInfo>* list = Data->AntMap.Find(colony.TypeId);
     if (list == nullptr) {
-        Data->AntMap.Add(info.TypeId, {});
-        list = Data->AntMap.Find(info.TypeId);
+        Data->AntMap.Add(colony.TypeId, {});
+        list = Data->AntMap.Find(colony.TypeId);
     }
-    list->push_back(info);
-    Engine::Log::Info("添加蚂蚁" + std::to_string(info.TypeId));
+    list->push_back(colony);
+    Engine::Log::Info("添加蚂蚁" + std::to_string(colony.TypeId));
 }
 
+// `info` may be the warehouse's own element; it is copied before the erase moves the list.
 bool InventoryManager::RemoveAnt(const Ant::AntInfo& info) {
+    const Ant::AntInfo colony = info;
     bool removed = false;
-    if (std::vector<Ant::AntInfo>* list = Data->AntMap.Find(info.TypeId)) {
-        auto found = std::find(list->begin(), list->end(), info);
+    if (std::vector<Ant::AntInfo>* list = Data->AntMap.Find(colony.TypeId)) {
+        auto found = std::find(list->begin(), list->end(), colony);
         if (found != list->end()) {
             list->erase(found);
             removed = true;
         }
     }
-    Engine::Log::Info("移除" + std::to_string(info.TypeId));
+    Engine::Log::Info("移除" + std::to_string(colony.TypeId));
     return removed;
 }
 
 void InventoryManager::ListingAnt(const Ant::AntInfo& info) {
-    if (!RemoveAnt(info)) return;
-    GameEntry::Event->Fire(this, Game::Event::UpAntOrderEventArgs::Creat(Shop::AntOrder::CreatMyOrder(info)));
+    const Ant::AntInfo colony = info;
+    if (!RemoveAnt(colony)) return;
+    GameEntry::Event->Fire(this,
+                           Game::Event::UpAntOrderEventArgs::Creat(Shop::AntOrder::CreatMyOrder(colony)));
 }
 
 void InventoryManager::StorageBreedingBox(std::int32_t breedingBoxTypeId, std::int32_t number) {

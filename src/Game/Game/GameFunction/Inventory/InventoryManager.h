@@ -28,6 +28,10 @@ namespace Game::GameFunction::Inventory {
 
 class InventoryManager final : public GameFunction<InventoryManagerData> {
   public:
+    InventoryManager() = default;
+    // A function destroyed without Clear (a second Init) must not stay subscribed.
+    ~InventoryManager() override;
+
     std::string Name() const override { return "InventoryManager"; }
 
     void Init() override;
@@ -67,6 +71,12 @@ class InventoryManager final : public GameFunction<InventoryManagerData> {
     void OnRemoveAnt(Engine::Event::Sender sender, Game::Event::AntRemoveFromInventoryEventArgs& e);
     void OnListingAnt(Engine::Event::Sender sender, Game::Event::ListingAntEventArgs& e);
     void OnPlaceAnt(Engine::Event::Sender sender, Game::Event::PlaceAntEventArgs& e);
+
+  private:
+    void Subscribe();
+    void Unsubscribe();
+
+    bool m_subscribed = false;
 };
 
 } // namespace Game::GameFunction::Inventory

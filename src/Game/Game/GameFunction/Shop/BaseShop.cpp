@@ -74,30 +74,35 @@ void BaseShop::GiveGoods(const OrderBase& order) {
     }
 }
 
+// The caller may pass the list's own element: the order is held here before it is unlisted, so
+// the reference (which then names the next element, or nothing) is not read again.
 void BaseShop::Buy(const OrderPtr& orderBase) {
-    if (!orderBase || orderBase->OwnerIsPlayer) return;
-    if (!Contains(OtherOrders, orderBase.get())) {
-        Engine::Log::Info(OrderLine("订单已不在商店中,忽略购买", *orderBase));
+    const OrderPtr order = orderBase;
+    if (!order || order->OwnerIsPlayer) return;
+    if (!Contains(OtherOrders, order.get())) {
+        Engine::Log::Info(OrderLine("订单已不在商店中,忽略购买", *order));
         return;
     }
-    Fire(Event::ReduceMoneyEventArgs::Creat(orderBase->Price));
-    GiveGoods(*orderBase);
-    Remove(OtherOrders, orderBase.get());
-    Engine::Log::Info(OrderLine("购买订单", *orderBase));
+    Fire(Event::ReduceMoneyEventArgs::Creat(order->Price));
+    GiveGoods(*order);
+    Remove(OtherOrders, order.get());
+    Engine::Log::Info(OrderLine("购买订单", *order));
 }
 
 void BaseShop::DownOrder(const OrderPtr& orderBase) {
-    if (!orderBase) return;
-    auto& list = orderBase->OwnerIsPlayer ? MyOrders : OtherOrders;
-    if (!Remove(list, orderBase.get())) {
-        Engine::Log::Info(OrderLine("订单已不在商店中,忽略下架", *orderBase));
+    const OrderPtr order = orderBase;
+    if (!order) return;
+    auto& list = order->OwnerIsPlayer ? MyOrders : OtherOrders;
+    if (!Remove(list, order.get())) {
+        Engine::Log::Info(OrderLine("订单已不在商店中,忽略下架", *order));
         return;
     }
-    if (orderBase->OwnerIsPlayer) GiveGoods(*orderBase);
-    Engine::Log::Info(OrderLine("下架订单", *orderBase));
+    if (order->OwnerIsPlayer) GiveGoods(*order);
+    Engine::Log::Info(OrderLine("下架订单", *order));
 }
 
-void BaseShop::CloseOrder(const OrderPtr& order) {
+void BaseShop::CloseOrder(const OrderPtr& orderBase) {
+    const OrderPtr order = orderBase;
     if (!order) return;
     if (order->OwnerIsPlayer) Fire(Event::IncreaseMoneyEventArgs::Creat(order->Price));
     Engine::Log::Info(OrderLine("成交订单", *order));

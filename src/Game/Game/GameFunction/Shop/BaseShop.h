@@ -44,7 +44,7 @@ class BaseShop : public Ant::TimePassedObject {
     void Buy(const OrderPtr& orderBase);
     void DownOrder(const OrderPtr& orderBase);
     // Settles a completed order (pays the player for their own); the caller unlists it.
-    void CloseOrder(const OrderPtr& order);
+    void CloseOrder(const OrderPtr& orderBase);
     void UpdateOrder();
 
     template <class T> std::vector<std::shared_ptr<T>> GetAllMyOrders() const { return OfKind<T>(MyOrders); }

@@ -68,13 +68,19 @@ void SimpleShop::GenOrder() {
     TimePassedMessage += report;
 }
 
-// Every open order draws exactly one fraction, in list order, from a snapshot of the list.
+// Every open order draws exactly one fraction, in list order. One pass keeps the unsold orders
+// in their order and takes out the sold ones, so a week grows linearly with the market.
 void SimpleShop::CompleteFrom(std::vector<OrderPtr>& list, std::string& report, bool settle) {
-    const std::vector<OrderPtr> snapshot = list;
-    for (const OrderPtr& order : snapshot) {
-        if (Engine::Random::Shared().NextDouble() >= completeProbability()) continue;
+    std::vector<OrderPtr> open;
+    open.swap(list);
+    list.reserve(open.size());
+    for (OrderPtr& order : open) {
+        if (!order) continue;
+        if (Engine::Random::Shared().NextDouble() >= completeProbability()) {
+            list.push_back(std::move(order));
+            continue;
+        }
         if (settle) CloseOrder(order);
-        Remove(list, order.get());
         report += GetCompleteOrderMessage(*order) + "\n";
     }
 }
