@@ -12,6 +12,7 @@
 #include "Engine/Automation/AutomationSession.h"
 #include "Engine/Automation/LaunchOptions.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/LogFile.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Framework/BaseComponent.h"
 #include "Engine/Framework/Framework.h"
@@ -19,6 +20,7 @@
 #include "Engine/Framework/UI/UIComponent.h"
 #include "Engine/Platform/DataFolder.h"
 #include "Engine/Platform/FrameLoop.h"
+#include "Engine/Platform/InstanceLock.h"
 #include "Engine/Platform/PlatformComponents.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Scene/ComponentFactory.h"
@@ -184,6 +186,15 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
     const std::optional<std::string> folder = DataFolder(options, error);
     if (!folder) return NoDataFolder(options, error);
     const std::string& data = *folder;
+    std::unique_ptr<Engine::Platform::InstanceLock> lock;
+    const auto locked = Engine::Platform::InstanceLock::Acquire(data, lock, error);
+    if (locked == Engine::Platform::InstanceLock::Outcome::HeldByAnother)
+        return StartupFailure(options, error + ". 游戏已经在这个数据文件夹上运行,请切换到已打开的游戏窗口。",
+                              true);
+    if (locked == Engine::Platform::InstanceLock::Outcome::Failed)
+        Engine::Log::Error(error + "; a second game on this data folder would not be noticed");
+    auto logFile = Engine::Log::LogFile::Open(data, options.DebugLog, error);
+    if (!logFile) Engine::Log::Error(error);
 
     auto resourceOptions = PackageOptions(options, data, error);
     if (!resourceOptions) {
@@ -218,7 +229,8 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
     UseWindowIcon(*window, *startupAssets);
     Engine::Log::Info(std::string("Quillara ") + Version() + ", data folder " + data + ", assets " +
                       startupAssets->Source() + ", video driver " + window->VideoDriver() +
-                      ", render driver " + window->RenderDriver() + ", font " + FontCheck::FontFile());
+                      ", render driver " + window->RenderDriver() + ", font " + FontCheck::FontFile() +
+                      ", log file " + (logFile ? logFile->Path() : std::string("none")));
     RegisterComponents();
     {
         Engine::Scene::World world;

@@ -32,6 +32,8 @@ std::string HelpText() {
            "  --asset-host URL    the asset server of the host and web modes (https)\n"
            "  --project-dir DIR   the folder holding Assets/, for the editor mode\n"
            "                      (default: the environment's QUILLARA_PROJECT_DIR)\n"
+           "  --log-level LEVEL   info (the default) or debug: the log file then keeps whole records\n"
+           "                      of every load and save\n"
            "  --help              show this text\n"
            "  --version           print the version\n"
            "\n"
@@ -42,7 +44,8 @@ std::string HelpText() {
            "\n"
            "Player data (saves in settings.db, preferences.db, quillara.log, screenshots, the download\n"
            "cache) lives in $XDG_DATA_HOME/Quillara/Quillara/, or ~/.local/share/Quillara/Quillara/ when\n"
-           "XDG_DATA_HOME is not set, unless --data-dir names another folder.\n";
+           "XDG_DATA_HOME is not set, unless --data-dir names another folder. One game at a time runs\n"
+           "on a data folder.\n";
 }
 
 } // namespace Quillara

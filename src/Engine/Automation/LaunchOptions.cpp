@@ -30,7 +30,13 @@ bool Apply(LaunchOptions& o, std::string_view name, std::string_view value, std:
         o.AssetHost = std::string(value);
     else if (name == "--project-dir")
         o.ProjectDir = std::string(value);
-    else if (name == "--seed") {
+    else if (name == "--log-level") {
+        if (value != "info" && value != "debug") {
+            error = "--log-level takes info or debug";
+            return false;
+        }
+        o.DebugLog = value == "debug";
+    } else if (name == "--seed") {
         std::uint64_t seed = 0;
         if (!ParseSeed(value, seed)) {
             error = "--seed expects a non-negative integer, got '" + std::string(value) + "'";
@@ -43,7 +49,8 @@ bool Apply(LaunchOptions& o, std::string_view name, std::string_view value, std:
 
 bool TakesValue(std::string_view name) {
     return name == "--data-dir" || name == "--seed" || name == "--script" || name == "--screenshots" ||
-           name == "--play-mode" || name == "--asset-host" || name == "--project-dir";
+           name == "--play-mode" || name == "--asset-host" || name == "--project-dir" ||
+           name == "--log-level";
 }
 
 } // namespace
@@ -96,7 +103,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
 std::string_view Usage() {
     return "usage: quillara [--data-dir DIR] [--seed N] [--headless] [--script FILE] [--screenshots DIR]\n"
            "                [--play-mode offline|host|web|editor] [--asset-host URL] [--project-dir DIR]\n"
-           "                [--help] [--version]\n";
+           "                [--log-level info|debug] [--help] [--version]\n";
 }
 
 } // namespace Engine::Automation

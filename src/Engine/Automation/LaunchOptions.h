@@ -2,7 +2,7 @@
 // What the game's command line asks for:
 //   quillara [--data-dir DIR] [--seed N] [--headless] [--script FILE] [--screenshots DIR]
 //            [--play-mode offline|host|web|editor] [--asset-host URL] [--project-dir DIR]
-//            [--help] [--version]
+//            [--log-level info|debug] [--help] [--version]
 // Each option also takes the --name=value form. ParseCommandLine never exits the process; the
 // caller prints Error() and Usage() and returns 2 when parsing fails.
 #include <cstdint>
@@ -23,6 +23,7 @@ struct LaunchOptions {
     std::optional<std::string> PlayMode;
     std::optional<std::string> AssetHost;
     std::optional<std::string> ProjectDir; // the folder holding Assets/, for the editor play mode
+    bool DebugLog = false; // --log-level debug: the log file keeps long lines (whole records) too
     bool Help = false;
     bool Version = false;
 };

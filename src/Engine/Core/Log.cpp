@@ -13,6 +13,7 @@ struct Sinks {
     std::deque<Line> ring;
     std::vector<Capture*> captures;
     bool echo = true;
+    std::function<void(const Line&)> file;
 };
 
 Sinks& State() {
@@ -28,7 +29,9 @@ void Write(Level level, std::string_view text) {
         std::fprintf(stderr, "%s %.*s\n", level == Level::Error ? "[error]" : "[info]",
                      static_cast<int>(text.size()), text.data());
     }
-    for (Capture* c : s.captures) c->Add(line);
+    if (s.file) s.file(line);
+    for (Capture* c : s.captures)
+        c->Add(line);
     s.ring.push_back(std::move(line));
     if (s.ring.size() > RingCapacity) s.ring.pop_front();
 }
@@ -41,12 +44,21 @@ bool Contains(const std::vector<Line>& lines, Level level, std::string_view part
 
 } // namespace
 
-void Info(std::string_view text) { Write(Level::Info, text); }
-void Error(std::string_view text) { Write(Level::Error, text); }
+void Info(std::string_view text) {
+    Write(Level::Info, text);
+}
+void Error(std::string_view text) {
+    Write(Level::Error, text);
+}
 
 std::deque<Line> Recent() {
     std::lock_guard lock(State().mutex);
     return State().ring;
+}
+
+void SetFileSink(std::function<void(const Line&)> sink) {
+    std::lock_guard lock(State().mutex);
+    State().file = std::move(sink);
 }
 
 void SetEchoToStderr(bool echo) {
@@ -65,7 +77,11 @@ Capture::~Capture() {
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
 }
 
-bool Capture::HasError(std::string_view containing) const { return Contains(m_lines, Level::Error, containing); }
-bool Capture::HasInfo(std::string_view containing) const { return Contains(m_lines, Level::Info, containing); }
+bool Capture::HasError(std::string_view containing) const {
+    return Contains(m_lines, Level::Error, containing);
+}
+bool Capture::HasInfo(std::string_view containing) const {
+    return Contains(m_lines, Level::Info, containing);
+}
 
 } // namespace Engine::Log

@@ -3,6 +3,7 @@
 // bounded ring that the console overlay shows; tests capture them through a Log::Capture.
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,12 +24,15 @@ void Error(std::string_view text);
 inline constexpr std::size_t RingCapacity = 512;
 std::deque<Line> Recent();
 
+// Also hands every line to a file (see LogFile); an empty sink stops it. Called under the log's lock.
+void SetFileSink(std::function<void(const Line&)> sink);
+
 // Silences stderr (the ring and captures still get every line); benchmarks use it.
 void SetEchoToStderr(bool echo);
 
 // Collects every line written while it lives; captures nest.
 class Capture {
-public:
+  public:
     Capture();
     ~Capture();
     Capture(const Capture&) = delete;
@@ -39,7 +43,7 @@ public:
     bool HasInfo(std::string_view containing = {}) const;
     void Add(const Line& line) { m_lines.push_back(line); }
 
-private:
+  private:
     std::vector<Line> m_lines;
 };
 

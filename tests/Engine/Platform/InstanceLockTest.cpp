@@ -1,0 +1,42 @@
+#include "Engine/Platform/InstanceLock.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::Platform::InstanceLock;
+
+// A second game on the same folder is refused while the first holds it, and gets it once the
+// first is gone; another folder is independent.
+TEST(InstanceLock, OneHolderPerDataFolder) {
+    const fs::path base = fs::temp_directory_path() / ("quillara-lock-" + std::to_string(::getpid()));
+    fs::create_directories(base / "a");
+    fs::create_directories(base / "b");
+    std::string error;
+    std::unique_ptr<InstanceLock> first, second, other;
+    ASSERT_EQ(InstanceLock::Acquire((base / "a").string(), first, error), InstanceLock::Outcome::Acquired)
+        << error;
+    EXPECT_EQ(InstanceLock::Acquire((base / "a").string(), second, error),
+              InstanceLock::Outcome::HeldByAnother);
+    EXPECT_NE(error.find("already running"), std::string::npos) << error;
+    EXPECT_EQ(second, nullptr);
+    EXPECT_EQ(InstanceLock::Acquire((base / "b").string(), other, error), InstanceLock::Outcome::Acquired);
+    first.reset();
+    EXPECT_EQ(InstanceLock::Acquire((base / "a").string(), second, error), InstanceLock::Outcome::Acquired);
+    second.reset();
+    other.reset();
+    fs::remove_all(base);
+}
+
+TEST(InstanceLock, AFolderThatCannotHoldTheFileIsAFailureNotABusyGame) {
+    std::string error;
+    std::unique_ptr<InstanceLock> lock;
+    EXPECT_EQ(InstanceLock::Acquire("/nonexistent/quillara", lock, error), InstanceLock::Outcome::Failed);
+    EXPECT_NE(error.find("/nonexistent/quillara"), std::string::npos);
+}
+
+} // namespace
