@@ -9,13 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <string>
 
-#include "Engine/Automation/LaunchOptions.h"
-#include "Engine/Core/Log.h"
 #include "Engine/Platform/FrameLoop.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/Extension/UIExtension.h"
@@ -28,7 +24,7 @@
 #include "Game/UI/UIForm/Collection/CollectionUIForm.h"
 #include "Game/UI/UIForm/Shop/OtherOrderUI.h"
 #include "Game/UI/UIForm/Shop/ShopUIForm.h"
-#include "GameApplication.h"
+#include "GameRun.h"
 
 namespace {
 
@@ -86,56 +82,62 @@ void BM_House(benchmark::State& state) {
         state, [] {}, true);
 }
 
-void BM_MarketFrame(benchmark::State& state) {
+// Google Benchmark may run a benchmark more than once: each brings the screens it needs.
+Game::UI::ShopUIForm* EnsureMarket() {
+    if (auto* open = Form<Game::UI::ShopUIForm>()) return open;
     FillMarket();
     UIExtension::OpenUIForm<Game::UI::ShopUIForm>(*GameEntry::UI, {}, "Dialog");
     Frames(10);
-    TimedFrames(state, [] {});
-    state.counters["rows"] = Orders;
+    return Form<Game::UI::ShopUIForm>();
 }
 
-void BM_MarketRebuild(benchmark::State& state) {
-    auto* panel = Form<Game::UI::ShopUIForm>()->otherOrderUI;
-    TimedFrames(state, [panel] {
-        panel->Refresh(true);
-        g_loop->RunFrame(); // rows reset, one frame waited
-    });
-    UIExtension::CloseUIForm<Game::UI::ShopUIForm>(*GameEntry::UI);
-    UIExtension::OpenUIForm<Game::UI::BottomUIForm>(*GameEntry::UI, {}, "Default");
-    Frames(5);
-}
-
-void BM_CollectionFullBoard(benchmark::State& state) {
+Game::UI::CollectionUIForm* EnsureFullBoard() {
+    if (Form<Game::UI::ShopUIForm>()) {
+        UIExtension::CloseUIForm<Game::UI::ShopUIForm>(*GameEntry::UI); // the bar opens again
+        Frames(5);
+    }
+    if (auto* open = Form<Game::UI::CollectionUIForm>()) return open;
     Game::UI::CollectionUIForm::Open(*GameEntry::UI, {});
     Frames(5);
     auto* form = Form<Game::UI::CollectionUIForm>();
     form->StartMiniGame();
     Frames(3);
-    form->game->SetAllBlockVisible();
     form->GameFinish("bench"); // every cell drawn with its count or prize
     Frames(5);
+    return form;
+}
+
+void BM_MarketFrame(benchmark::State& state) {
+    EnsureMarket();
+    TimedFrames(state, [] {});
+    state.counters["rows"] = Orders;
+}
+
+void BM_MarketRebuild(benchmark::State& state) {
+    auto* panel = EnsureMarket()->otherOrderUI;
+    TimedFrames(state, [panel] {
+        panel->Refresh(true);
+        g_loop->RunFrame(); // rows reset, one frame waited
+    });
+}
+
+void BM_CollectionFullBoard(benchmark::State& state) {
+    EnsureFullBoard();
     TimedFrames(state, [] {});
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    Engine::Log::SetEchoToStderr(false);
     benchmark::Initialize(&argc, argv);
-    const auto data =
-        std::filesystem::temp_directory_path() / ("quillara-bench-screens-" + std::to_string(getpid()));
-    std::filesystem::remove_all(data);
-    const std::string dataText = data.string();
-    const char* args[] = {"quillara",   "--headless",     "--seed",   "1",
-                          "--data-dir", dataText.c_str(), "--script", QUILLARA_HOUSE_SCRIPT};
-    auto parsed = Engine::Automation::ParseCommandLine(8, args);
-    int rc = Quillara::GameApplication::Run(parsed.Options, std::cerr, [](Engine::Platform::FrameLoop& loop) {
+    int status = 0;
+    const int rc = GameBench::RunGame(QUILLARA_HOUSE_SCRIPT, [&status](Engine::Platform::FrameLoop& loop) {
         g_loop = &loop;
         Frames(30 * 5); // the consent, the menu and the game's first frames
         if (!Form<Game::UI::BottomUIForm>()) {
             std::cerr << "bench_screens: the game did not start\n";
-            return 1;
+            status = 1;
+            return;
         }
         auto unit = [](benchmark::internal::Benchmark* b) {
             b->Unit(benchmark::kMillisecond)->UseManualTime();
@@ -145,9 +147,7 @@ int main(int argc, char** argv) {
         unit(benchmark::RegisterBenchmark("Market/RebuildFrame2000", BM_MarketRebuild));
         unit(benchmark::RegisterBenchmark("Collection/FrameFullBoard", BM_CollectionFullBoard));
         benchmark::RunSpecifiedBenchmarks();
-        return 0;
     });
-    std::filesystem::remove_all(data);
     benchmark::Shutdown();
-    return rc;
+    return rc != 0 ? rc : status;
 }
