@@ -107,18 +107,25 @@ TEST_F(CollectionScreenTest, OpensEmptyAndAStartSpendsATripAndLaysOutTheBoardXMa
     }
 }
 
+// A save holding a negative count gives no trip either, let alone endless ones.
 TEST_F(CollectionScreenTest, WithNoTripLeftTheStartIsRefusedAndTheBoardUntouched) {
-    CollectionUIForm* f = OpenScreen();
-    Trips().SetCurrentTime(0);
-    Frames(1);
-    game.Notices.clear();
-    Start(f);
-    ASSERT_EQ(game.Notices.size(), 1u);
-    EXPECT_EQ(game.Notices[0].Title, "开启失败");
-    EXPECT_EQ(game.Notices[0].Content, "次数不足，请等待下周后，再尝试挑战，挑战次数最多保存3次");
-    EXPECT_TRUE(Board().IsGameFinish);
-    EXPECT_TRUE(f->BeginButton->Object()->ActiveSelf());
-    EXPECT_TRUE(Cells(f).empty());
+    for (int left : {0, -1, -5}) {
+        SCOPED_TRACE(left);
+        CollectionUIForm* f = OpenScreen();
+        Trips().SetCurrentTime(left);
+        Frames(1);
+        game.Notices.clear();
+        Start(f);
+        ASSERT_EQ(game.Notices.size(), 1u);
+        EXPECT_EQ(game.Notices[0].Title, "开启失败");
+        EXPECT_EQ(game.Notices[0].Content, "次数不足，请等待下周后，再尝试挑战，挑战次数最多保存3次");
+        EXPECT_EQ(Trips().CurrentTime(), left);
+        EXPECT_TRUE(Board().IsGameFinish);
+        EXPECT_TRUE(f->BeginButton->Object()->ActiveSelf());
+        EXPECT_TRUE(Cells(f).empty());
+        f->Close();
+        Settle();
+    }
 }
 
 // Every prize opened logs its colony, which lands in the warehouse; the steps count down.

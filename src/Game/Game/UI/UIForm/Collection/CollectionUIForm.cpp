@@ -99,13 +99,12 @@ void CollectionUIForm::Close() {
 
 void CollectionUIForm::StartMiniGame() {
     if (!m_collectManager || !game) return;
-    if (m_collectManager->CurrentTime() == 0) {
+    if (!m_collectManager->TakeTrip()) {
         if (auto* events = Base::GameEntry::Event)
             events->Fire(this, Game::Event::NoticePopupEventArgs::Creat(
                                    "开启失败", "次数不足，请等待下周后，再尝试挑战，挑战次数最多保存3次"));
         return;
     }
-    m_collectManager->SetCurrentTime(m_collectManager->CurrentTime() - 1);
     game->StartGame(PrizeNumber);
     if (BeginButton) BeginButton->Object()->SetActive(false);
     ShowSteps(game->Step);
