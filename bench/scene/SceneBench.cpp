@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Platform/Letterbox.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Letterbox.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/SpriteSystem.h"
@@ -43,7 +43,7 @@ struct Canvas {
         SDL_DestroyRenderer(sdl);
         SDL_FreeSurface(surface);
     }
-    Engine::Platform::Letterbox letterbox;
+    Engine::Render::Letterbox letterbox;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* sdl = nullptr;
     std::unique_ptr<Engine::Render::Renderer> renderer;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Engine/Event/EventService.h"
-#include "Engine/Platform/Letterbox.h"
+#include "Engine/Render/Letterbox.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/Scene/World.h"
@@ -47,7 +47,7 @@ class BenchScene {
 
     SDL_Surface* m_target = nullptr;
     SDL_Renderer* m_renderer = nullptr;
-    Engine::Platform::Letterbox m_letterbox;
+    Engine::Render::Letterbox m_letterbox;
     std::unique_ptr<Engine::Render::Renderer> m_drawing;
     std::vector<std::unique_ptr<Engine::Render::Texture>> m_textures; // world sprites' pictures
     SDL_Texture* m_spriteTexture = nullptr;

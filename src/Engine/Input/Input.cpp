@@ -16,7 +16,7 @@ bool Finished(const Touch& t) {
 }
 } // namespace
 
-Input::Input(const Engine::Platform::Letterbox& canvas) : m_canvas(canvas) {
+Input::Input(const Engine::Render::Letterbox& canvas) : m_canvas(canvas) {
     m_slots.reserve(10);
 }
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "Engine/Input/Touch.h"
-#include "Engine/Platform/Letterbox.h"
+#include "Engine/Render/Letterbox.h"
 
 union SDL_Event;
 
@@ -24,7 +24,7 @@ using Engine::Scene::Vector2;
 
 class Input {
   public:
-    explicit Input(const Engine::Platform::Letterbox& canvas);
+    explicit Input(const Engine::Render::Letterbox& canvas);
 
     // The input of the running application (set by the frame loop; tests may set their own).
     static Input* Current();
@@ -67,7 +67,7 @@ class Input {
     Vector2 FromWindow(int x, int y) const;
     Vector2 FromNormalized(float x, float y) const;
 
-    const Engine::Platform::Letterbox& m_canvas;
+    const Engine::Render::Letterbox& m_canvas;
     std::vector<Slot> m_slots;
     Vector2 m_pointer;
     Vector2 m_injected;

@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "Engine/Platform/Letterbox.h"
+#include "Engine/Render/Letterbox.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -24,8 +24,8 @@ struct WindowOptions {
     // Refuse SDL's fallback to its offscreen driver when no display answers (unless the
     // environment's SDL_VIDEODRIVER asked for it): a window nobody sees is no window.
     bool requireDisplay = false;
-    int width = Letterbox::DefaultWidth;
-    int height = Letterbox::DefaultHeight;
+    int width = Render::Letterbox::DefaultWidth;
+    int height = Render::Letterbox::DefaultHeight;
 };
 
 class Window {
@@ -40,7 +40,7 @@ class Window {
 
     SDL_Window* Sdl() const { return m_window; }
     SDL_Renderer* SdlRenderer() const { return m_renderer; }
-    const Letterbox& Canvas() const { return m_canvas; }
+    const Render::Letterbox& Canvas() const { return m_canvas; }
     bool Headless() const { return m_headless; }
     bool Fullscreen() const;
 
@@ -59,7 +59,7 @@ class Window {
     SDL_Window* m_window;
     SDL_Renderer* m_renderer;
     bool m_headless;
-    Letterbox m_canvas;
+    Render::Letterbox m_canvas;
 };
 
 } // namespace Engine::Platform

@@ -8,12 +8,12 @@
 namespace Engine::Render {
 
 namespace {
-SDL_Rect ToSdl(const Engine::Platform::PixelRect& r) {
+SDL_Rect ToSdl(const PixelRect& r) {
     return {r.x, r.y, r.w, r.h};
 }
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, const Engine::Platform::Letterbox& canvas)
+Renderer::Renderer(SDL_Renderer* renderer, const Letterbox& canvas)
     : m_renderer(renderer), m_canvas(canvas), m_textures(renderer) {}
 
 void Renderer::BeginCanvas(Color background) {

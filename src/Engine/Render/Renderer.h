@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Platform/Letterbox.h"
 #include "Engine/Render/Color.h"
+#include "Engine/Render/Letterbox.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/Render/TextureCache.h"
 
@@ -32,10 +32,10 @@ class Renderer {
   public:
     using ScreenshotDone = std::function<void(bool ok, const std::string& error)>;
 
-    Renderer(SDL_Renderer* renderer, const Engine::Platform::Letterbox& canvas);
+    Renderer(SDL_Renderer* renderer, const Letterbox& canvas);
 
     SDL_Renderer* Sdl() const { return m_renderer; }
-    const Engine::Platform::Letterbox& Canvas() const { return m_canvas; }
+    const Letterbox& Canvas() const { return m_canvas; }
     TextureCache& Textures() { return m_textures; }
 
     // Clears the output, fills the canvas with `background` and clips drawing to it.
@@ -67,7 +67,7 @@ class Renderer {
     };
 
     SDL_Renderer* m_renderer;
-    const Engine::Platform::Letterbox& m_canvas;
+    const Letterbox& m_canvas;
     TextureCache m_textures;
     std::vector<Request> m_requests;
     std::uint64_t m_draws = 0;

@@ -14,7 +14,7 @@ struct WheelState {
     Vector2 pending;
 };
 
-PointerInput ReadPointer(const Engine::Input::Input& input, const Engine::Platform::Letterbox& canvas) {
+PointerInput ReadPointer(const Engine::Input::Input& input, const Engine::Render::Letterbox& canvas) {
     PointerInput p;
     const Vector2 screen = input.TouchCount() > 0 ? input.GetTouch(0).position : input.PointerPosition();
     p.position = canvas.ScreenToLogical(screen);

@@ -7,7 +7,7 @@ namespace {
 
 using Engine::Input::Input;
 using Engine::Input::TouchPhase;
-using Engine::Platform::Letterbox;
+using Engine::Render::Letterbox;
 using Engine::Scene::Vector2;
 
 SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {

@@ -1,11 +1,11 @@
-#include "Engine/Platform/Letterbox.h"
+#include "Engine/Render/Letterbox.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using Engine::Platform::Letterbox;
-using Engine::Platform::PixelRect;
+using Engine::Render::Letterbox;
+using Engine::Render::PixelRect;
 using Engine::Scene::Vector2;
 
 TEST(Letterbox, FitsTheCanvasAndMapsPointsBack) {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "Engine/Input/Input.h"
-#include "Engine/Platform/Letterbox.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Letterbox.h"
 #include "Engine/Scene/GameObject.h"
 #include "Game/Extension/UIExtension.h"
 #include "Game/Game/SimpleGame.h"
@@ -58,7 +58,7 @@ class HouseDragTest : public ::testing::Test, public StartupTest::FormWorld {
         return form ? dynamic_cast<PopupUIForm*>(form->Logic()) : nullptr;
     }
 
-    Engine::Platform::Letterbox canvas;
+    Engine::Render::Letterbox canvas;
     Engine::Input::Input input{canvas};
     Engine::Render::Camera* camera = nullptr;
     Game::SimpleGame game;

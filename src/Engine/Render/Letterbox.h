@@ -8,7 +8,7 @@
 // Window points (mouse) and normalised window positions (touch) map into all of them.
 #include "Engine/Scene/Vector.h"
 
-namespace Engine::Platform {
+namespace Engine::Render {
 
 using Engine::Scene::Vector2;
 
@@ -62,4 +62,4 @@ class Letterbox {
     PixelRect m_viewport;
 };
 
-} // namespace Engine::Platform
+} // namespace Engine::Render

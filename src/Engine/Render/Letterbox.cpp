@@ -1,9 +1,9 @@
-#include "Engine/Platform/Letterbox.h"
+#include "Engine/Render/Letterbox.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace Engine::Platform {
+namespace Engine::Render {
 
 Letterbox::Letterbox(int logicalWidth, int logicalHeight)
     : m_logicalW(std::max(1, logicalWidth)), m_logicalH(std::max(1, logicalHeight)) {
@@ -49,4 +49,4 @@ bool Letterbox::ContainsLogical(Vector2 logical) const {
            logical.y < static_cast<float>(m_logicalH);
 }
 
-} // namespace Engine::Platform
+} // namespace Engine::Render
