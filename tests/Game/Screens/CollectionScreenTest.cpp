@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "Engine/UI/Image.h"
+#include "Engine/UI/LayoutRebuilder.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Game/Game/Sweep/SweepGame.h"
 #include "Game/GameFunction/Collect/CollectManager.h"
 #include "Game/GameFunction/Inventory/InventoryManager.h"
@@ -205,6 +208,25 @@ TEST_F(CollectionScreenTest, LeavingMidTripAsksFirstAndOtherwiseClosesAtOnce) {
     EXPECT_TRUE(Board().IsGameFinish);
     EXPECT_FALSE(Board().IsListening());
     EXPECT_EQ(Trips().CurrentTime(), trips);
+}
+
+// The log keeps its newest line in view unless the player has scrolled up to read older ones.
+TEST_F(CollectionScreenTest, TheLogFollowsItsNewestLineUntilThePlayerScrollsUp) {
+    CollectionUIForm* f = OpenScreen();
+    auto append = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            f->AppendInfo("获得玉米毛蚁,1后,0卵,0幼,0茧,0工");
+        Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*f->scrollRect->viewport);
+    };
+    append(12);
+    ASSERT_GT(f->scrollRect->ScrollRange().y, 0.0f);
+    EXPECT_EQ(f->scrollRect->VerticalNormalizedPosition(), 0.0f);
+    f->scrollRect->SetVerticalNormalizedPosition(0.1f); // a little up still counts as the bottom
+    append(1);
+    EXPECT_EQ(f->scrollRect->VerticalNormalizedPosition(), 0.0f);
+    f->scrollRect->SetVerticalNormalizedPosition(1.0f);
+    append(1);
+    EXPECT_EQ(f->scrollRect->VerticalNormalizedPosition(), 1.0f);
 }
 
 // Asking for the screen again while one runs a trip brings that one forward and starts nothing.

@@ -3,6 +3,9 @@
 // frame after the list is reset; and, while its object is active, hides the row of an order that
 // left the market when the event of that (purchase or withdrawal) is delivered. Rows only
 // disappear within one view; the list is rebuilt from the market when it is shown again.
+//
+// Template property, besides those of UIItemManager: "emptyHint" (optional path of an object shown
+// while the list has no row, so an empty market reads as empty rather than broken).
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -19,12 +22,15 @@ template <class TRow, class TOrder, class TEvent> class OrderItemManager : publi
     using UserData = typename UIItemManager<TRow>::UserData;
 
     // `userData` is an Orders array; anything else shows an empty list.
+    Engine::Scene::GameObject* emptyHint = nullptr;
+
     Engine::Scene::Routine ShowList(UserData userData) override {
+        if (emptyHint) emptyHint->SetActive(false);
         co_await UIItemManager<TRow>::ShowList(userData);
-        const auto* orders = std::any_cast<Orders>(&userData);
-        if (!orders) co_return;
-        for (const auto& order : *orders)
-            if (TRow* row = this->GetNewItem()) row->SetInfo(order);
+        if (const auto* orders = std::any_cast<Orders>(&userData))
+            for (const auto& order : *orders)
+                if (TRow* row = this->GetNewItem()) row->SetInfo(order);
+        ShowHintIfEmpty();
     }
 
     // Hides the first shown row with that serial number; the row is not pooled again.
@@ -35,6 +41,7 @@ template <class TRow, class TOrder, class TEvent> class OrderItemManager : publi
             TRow* row = child->template GetComponent<TRow>();
             if (!row || row == this->itemTemp || row->SerialId() != serialId) continue;
             child->SetActive(false);
+            ShowHintIfEmpty();
             return;
         }
     }
@@ -43,8 +50,14 @@ template <class TRow, class TOrder, class TEvent> class OrderItemManager : publi
         if (e.Order) RemoveOrderItem(e.Order->SerialId);
     }
 
+    void Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) override {
+        UIItemManager<TRow>::Load(properties, ctx);
+        if (properties.contains("emptyHint"))
+            emptyHint = ctx.RequireObject(properties["emptyHint"].template get<std::string>());
+    }
     void OnCloned(const Engine::Scene::CloneMap& map) override {
         UIItemManager<TRow>::OnCloned(map);
+        emptyHint = map.Map(emptyHint);
         m_events = nullptr;
     }
 
@@ -61,6 +74,16 @@ template <class TRow, class TOrder, class TEvent> class OrderItemManager : publi
     }
 
   private:
+    void ShowHintIfEmpty() {
+        if (!emptyHint || !this->itemRoot) return;
+        bool empty = true;
+        for (const auto& child : this->itemRoot->Children()) {
+            TRow* row = child->ActiveSelf() ? child->template GetComponent<TRow>() : nullptr;
+            if (row && row != this->itemTemp) empty = false;
+        }
+        emptyHint->SetActive(empty);
+    }
+
     // The service subscribed to, so the handler leaves the same one even if the game's changed.
     Engine::Event::EventService* m_events = nullptr;
 };
