@@ -1,4 +1,4 @@
-// The colony screens' pieces: list row cards, the warehouse's two tabs, the option card of the
+// The colony screens' pieces: their board, list row cards, the warehouse's two tabs, the option card of the
 // pick-one screens and the breeding-box icon of the box rows. Slice borders are noted next to
 // each picture; the layouts repeat them.
 #include "Art.h"
@@ -11,10 +11,33 @@ Shader Vertical(float y0, float y1, Color top, Color bottom) {
     return [=](float, float y) { return Mix(top, bottom, (y - y0) / (y1 - y0)); };
 }
 
+// The paper inside the colony screens' board; the row cards' corners are painted with it, so
+// both pictures are opaque and the screens copy them without blending.
+const int Paper = 0xfbf0d9;
+
+// The colony screens' window: 160 x 160, slice 52. A wooden board, square outside, around flat
+// paper. Opaque to the last pixel.
+bool Board(const std::string& dir) {
+    Canvas c(160, 160);
+    Poly outer{{0, 0}, {160, 0}, {160, 160}, {0, 160}};
+    c.Fill(outer, Vertical(0, 160, Rgb(0xc8864c), Rgb(0x94582c)));
+    c.Stroke(Poly{{3, 3}, {157, 3}, {157, 157}, {3, 157}}, 2, Rgb(0xf0b878));
+    c.Stroke(Poly{{0.5f, 0.5f}, {159.5f, 0.5f}, {159.5f, 159.5f}, {0.5f, 159.5f}}, 2, Rgb(0x4a2c17));
+    Poly inner = RoundRect(16, 16, 128, 128, 18);
+    c.Fill(inner, Rgb(Paper));
+    c.Stroke(inner, 3, Rgb(0x6a3c1c));
+    for (Pt p : {Pt{9, 9}, Pt{151, 9}, Pt{9, 151}, Pt{151, 151}}) {
+        c.Disc(p, 4, Rgb(0xf6d38a));
+        c.Disc(p, 2, Rgb(0x8a5a20));
+    }
+    return c.SavePng(dir + "/board.png");
+}
+
 // List row card: 120 x 96, slice 28. Warm paper with a thin wooden edge and a soft shadow, so
-// rows stand apart on the dialog's parchment.
+// rows stand apart on the board's paper; its corners are that paper.
 bool RowCard(const std::string& dir) {
     Canvas c(120, 96);
+    c.Fill(Poly{{0, 0}, {120, 0}, {120, 96}, {0, 96}}, Rgb(Paper));
     Poly card = RoundRect(4, 3, 112, 86, 16);
     c.Shadow(card, {0, 3}, 3, Rgb(0x4a2c17, 0.35f));
     c.Fill(card, Vertical(3, 89, Rgb(0xfffdf6), Rgb(0xf6e7cb)));
@@ -67,7 +90,7 @@ bool BoxIcon(const std::string& dir) {
 } // namespace
 
 bool DrawColonies(const std::string& dir) {
-    return RowCard(dir) && Tabs(dir) && OptionCard(dir) && BoxIcon(dir);
+    return Board(dir) && RowCard(dir) && Tabs(dir) && OptionCard(dir) && BoxIcon(dir);
 }
 
 } // namespace ArtGen

@@ -75,8 +75,8 @@ def form(name, window_size, window_children, extra_panel_children=()):
     exit_button = button("Exit", "×", "button_red.png",
                          rect(pos=(w / 2 - 18, -(h / 2 - 18)), size=(72, 72)), font=44)
     exit_button["children"][0]["components"][1]["properties"]["color"] = "#ffffff"
-    window = node("Window", [rect(size=window_size), image("dialog.png", 52)], window_children)
-    panel = node("Panel", [stretch(), image(color="#1a0e0666", raycast=False)],
+    window = node("Window", [rect(size=window_size), image("board.png", 52)], window_children)
+    panel = node("Panel", [stretch(), image(color="#00000000", raycast=False)],
                  [window, *extra_panel_children, exit_button])
     return node(name, [stretch(), {"type": "Canvas", "properties": {"sortingOrder": 0}},
                        {"type": "CanvasGroup", "properties": {}}], [panel])

@@ -98,6 +98,9 @@ bool Image::DrawScaledCopy(DrawContext& ctx, const Rect& rect, const Color& c) {
     if (!copy) return false;
     SDL_SetTextureColorMod(copy, c.R8(), c.G8(), c.B8());
     SDL_SetTextureAlphaMod(copy, c.A8());
+    // An opaque copy shown at full opacity covers what is under it whatever the blend: copied as is.
+    SDL_SetTextureBlendMode(copy,
+                            m_scaled.Opaque() && c.A8() == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_FRect at{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(w),
                        static_cast<float>(h)};
     SDL_RenderCopyF(ctx.renderer, copy, nullptr, &at);

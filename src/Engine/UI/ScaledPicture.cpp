@@ -2,9 +2,23 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "Engine/UI/RenderTargets.h"
 
 namespace Engine::UI {
+namespace {
+
+// Read once, when the copy is made; a picture that cannot be read back counts as not opaque.
+bool AllOpaque(SDL_Renderer* renderer, int w, int h) {
+    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0)
+        return false;
+    return std::all_of(pixels.begin(), pixels.end(), [](Uint32 p) { return (p >> 24) == 0xff; });
+}
+
+} // namespace
 
 ScaledPicture::~ScaledPicture() {
     Release();
@@ -24,6 +38,7 @@ SDL_Texture* ScaledPicture::Get(SDL_Renderer* renderer, const Key& key, const Pa
     m_lastAsked = key;
     if (!askedBefore) return nullptr;
     Release();
+    m_opaque = false;
     SDL_Texture* copy =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.w, key.h);
     if (!copy) return nullptr;
@@ -36,6 +51,7 @@ SDL_Texture* ScaledPicture::Get(SDL_Renderer* renderer, const Key& key, const Pa
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
     paint();
+    m_opaque = AllOpaque(renderer, key.w, key.h);
     SDL_SetRenderTarget(renderer, previous);
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     m_texture = copy;

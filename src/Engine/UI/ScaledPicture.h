@@ -34,6 +34,9 @@ class ScaledPicture {
     SDL_Texture* Get(SDL_Renderer* renderer, const Key& key, const Paint& paint);
     void Release();
     bool Held() const { return m_texture != nullptr; }
+    // Whether every pixel of the copy is opaque: it can then be copied without blending, which a
+    // software renderer does several times faster (a window's paper, a list's row cards).
+    bool Opaque() const { return m_opaque; }
 
   private:
     SDL_Texture* m_texture = nullptr;
@@ -41,6 +44,7 @@ class ScaledPicture {
     std::uint64_t m_generation = 0;
     Key m_key;
     Key m_lastAsked;
+    bool m_opaque = false;
 };
 
 } // namespace Engine::UI

@@ -68,5 +68,42 @@ TEST_F(UIFixture, ImagesDrawnFromTheirScaledCopiesLookLikeScaledDrawing) {
     SDL_DestroyTexture(picture);
 }
 
+// An opaque picture's copy is copied without blending; faded, it must still blend with what is
+// under it. Over a coloured backdrop, both look as when every piece was scaled while drawing.
+TEST_F(UIFixture, OpaqueCopiesCoverAndFadedOnesStillBlend) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            static_cast<Uint32*>(s->pixels)[y * 64 + x] =
+                SDL_MapRGBA(s->format, Uint8(x * 4), Uint8(y * 4), 200, 255);
+    SDL_Texture* picture = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_FreeSurface(s);
+    GameObject& canvas = MakeCanvas("C", 0);
+    auto& backdrop = MakeElement("Backdrop", canvas, {0.0f, 0.0f, 1280.0f, 720.0f}).AddComponent<Image>();
+    backdrop.color = {0.9f, 0.2f, 0.1f, 1.0f};
+    std::vector<Image*> images;
+    for (float alpha : {1.0f, 0.5f}) {
+        auto& image = MakeElement("Image", canvas, {100.0f + 600.0f * (1.0f - alpha), 100.0f, 500.0f, 300.0f})
+                          .AddComponent<Image>();
+        image.SetSprite(Engine::UI::Sprite{picture, 0, 0, 64, 64, {20, 20, 20, 20}});
+        image.type = Image::Type::Sliced;
+        image.color = {1.0f, 1.0f, 1.0f, alpha};
+        images.push_back(&image);
+    }
+    Render();
+    const auto direct = Pixels(target);
+    Render();
+    Render();
+    const auto fromCopies = Pixels(target);
+    for (Image* image : images)
+        EXPECT_TRUE(image->HasScaledCopy());
+    std::size_t off = 0;
+    for (std::size_t i = 0; i < direct.size(); ++i)
+        off += std::abs(int(direct[i]) - int(fromCopies[i])) > 2;
+    EXPECT_LT(off, direct.size() / 1000) << off << " channels differ";
+    worldPtr.reset();
+    SDL_DestroyTexture(picture);
+}
+
 } // namespace
 } // namespace UITest

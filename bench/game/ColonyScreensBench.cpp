@@ -1,0 +1,244 @@
+// The colony screens over the house, against a frame of the house alone in the same run: a
+// cabinet screen with 200 colonies and a warehouse with 1,000 colonies and 50 box types, each
+// while its list fills row by row (the worst and the mean frame) and once it is full.
+//
+// Ratios are counters: `open_vs_house` for the frame that opens the screen (its rows not yet
+// added), `worst_vs_house` and `mean_vs_house` for the frames of the fill after it, `vs_house`
+// once full, each against the median house frame measured at the start of the run. A fill's
+// iteration time is its worst frame; the first iteration also makes the form and its rows.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "Engine/Framework/UI/UIComponent.h"
+#include "Engine/Platform/FrameLoop.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/UI/Toggle.h"
+#include "Game/Base/GameEntry.h"
+#include "Game/Extension/UIExtension.h"
+#include "Game/GameFunction/Cabinet/CabinetManager.h"
+#include "Game/GameFunction/GameFunctionManager.h"
+#include "Game/GameFunction/Inventory/InventoryManager.h"
+#include "Game/UI/UIForm/Cabinet/Ant/AntItem.h"
+#include "Game/UI/UIForm/Cabinet/CabinetUIForm.h"
+#include "Game/UI/UIForm/Inventory/AntInventoryItem.h"
+#include "Game/UI/UIForm/Inventory/BreedingBoxInventoryItem.h"
+#include "Game/UI/UIForm/Inventory/InventoryUIForm.h"
+#include "GameRun.h"
+
+namespace {
+
+using Game::Base::GameEntry;
+using Game::Extension::UIExtension;
+
+constexpr int CabinetColonies = 200;
+constexpr int WarehouseColonies = 1000;
+constexpr int BoxTypes = 50;
+
+Engine::Platform::FrameLoop* g_loop = nullptr;
+double g_houseFrame = 0; // median seconds
+
+double TimedFrame() {
+    const auto start = std::chrono::steady_clock::now();
+    g_loop->RunFrame();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double MedianFrame(int frames) {
+    std::vector<double> times;
+    for (int i = 0; i < frames; ++i)
+        times.push_back(TimedFrame());
+    std::nth_element(times.begin(), times.begin() + frames / 2, times.end());
+    return times[frames / 2];
+}
+
+void FillModel() {
+    auto* cabinets = GameEntry::Function->GetFunction<Game::GameFunction::Cabinet::CabinetManager>();
+    auto* warehouse = GameEntry::Function->GetFunction<Game::GameFunction::Inventory::InventoryManager>();
+    for (int i = 0; i < CabinetColonies; ++i) {
+        Game::GameFunction::Ant::AntInfo colony;
+        colony.TypeId = i % 6;
+        colony.QueenNumber = 1 + i % 3;
+        colony.WorkerNumber = 10 * i;
+        colony.SerialId = 1000 + i;
+        cabinets->Cabinets().Find(0)->PlaceAnt(colony, i % 8);
+    }
+    for (int i = 0; i < WarehouseColonies; ++i) {
+        Game::GameFunction::Ant::AntInfo colony;
+        colony.TypeId = i % 6;
+        colony.QueenNumber = 1;
+        colony.WorkerNumber = i;
+        colony.SerialId = 5000 + i;
+        warehouse->AddAnt(colony);
+    }
+    Engine::Core::Dictionary<std::int32_t, std::int32_t> boxes;
+    for (int type = 0; type < BoxTypes; ++type)
+        boxes[type] = 10 + type;
+    warehouse->SetBreedingBoxMap(boxes);
+}
+
+template <class Row> std::size_t ShownRows() {
+    std::size_t shown = 0;
+    for (auto* form : GameEntry::UI->GetAllLoadedUIForms()) {
+        std::vector<Row*> rows;
+        form->Object()->GetComponentsInChildren(rows, false);
+        for (Row* r : rows)
+            shown += r->Object()->ActiveInHierarchy();
+    }
+    return shown;
+}
+
+void CloseAll() {
+    UIExtension::CloseUIForm<Game::UI::CabinetUIForm>(*GameEntry::UI);
+    UIExtension::CloseUIForm<Game::UI::InventoryUIForm>(*GameEntry::UI);
+    for (int i = 0; i < 5; ++i)
+        g_loop->RunFrame();
+}
+
+struct Fill {
+    double open = 0, worst = 0, total = 0;
+    int frames = 0;
+};
+
+// Runs frames until `rows` rows of kind Row are shown; every frame of the fill is timed, the
+// first (the opening) apart.
+template <class Row> Fill RunFill(std::size_t rows) {
+    Fill fill;
+    fill.open = TimedFrame();
+    while (ShownRows<Row>() < rows && fill.frames < 100000) {
+        const double t = TimedFrame();
+        if (std::getenv("QUILLARA_BENCH_TRACE") && t > 2 * g_houseFrame)
+            std::fprintf(stderr, "frame %d: %.2f x house\n", fill.frames, t / g_houseFrame);
+        fill.worst = std::max(fill.worst, t);
+        fill.total += t;
+        ++fill.frames;
+    }
+    return fill;
+}
+
+void Report(benchmark::State& state, const Fill& fill, int iterations) {
+    state.counters["fill_frames"] = fill.frames / iterations;
+    state.counters["open_vs_house"] = fill.open / g_houseFrame;
+    state.counters["worst_vs_house"] = fill.worst / g_houseFrame;
+    state.counters["mean_vs_house"] = fill.total / fill.frames / g_houseFrame;
+}
+
+void BM_HouseFrame(benchmark::State& state) {
+    CloseAll();
+    for (auto _ : state)
+        g_loop->RunFrame();
+}
+
+void OpenCabinet() {
+    UIExtension::CloseUIForm<Game::UI::CabinetUIForm>(*GameEntry::UI);
+    UIExtension::OpenUIForm<Game::UI::CabinetUIForm>(*GameEntry::UI, std::int32_t{0}, "Dialog");
+}
+
+void OpenWarehouse(bool boxes) {
+    CloseAll();
+    UIExtension::OpenUIForm<Game::UI::InventoryUIForm>(*GameEntry::UI, {}, "Dialog");
+    g_loop->RunFrame();
+    if (!boxes) return;
+    for (auto* form : GameEntry::UI->GetAllLoadedUIForms())
+        if (auto* inventory = dynamic_cast<Game::UI::InventoryUIForm*>(form->Logic()))
+            inventory->BreedingBoxTab->SetIsOn(true);
+}
+
+// Each iteration opens the screen anew and fills it; the iteration's time is its worst frame.
+void BM_CabinetFill(benchmark::State& state) {
+    Fill all;
+    for (auto _ : state) {
+        OpenCabinet();
+        const Fill fill = RunFill<Game::UI::AntItem>(CabinetColonies);
+        state.SetIterationTime(std::max(fill.open, fill.worst));
+        all.open = std::max(all.open, fill.open);
+        all.worst = std::max(all.worst, fill.worst);
+        all.total += fill.total;
+        all.frames += fill.frames;
+    }
+    Report(state, all, static_cast<int>(state.iterations()));
+    CloseAll();
+}
+
+void BM_WarehouseFill(benchmark::State& state) {
+    const bool boxes = state.range(0) != 0;
+    Fill all;
+    for (auto _ : state) {
+        OpenWarehouse(boxes);
+        const Fill fill = boxes ? RunFill<Game::UI::BreedingBoxInventoryItem>(BoxTypes)
+                                : RunFill<Game::UI::AntInventoryItem>(WarehouseColonies);
+        state.SetIterationTime(std::max(fill.open, fill.worst));
+        all.open = std::max(all.open, fill.open);
+        all.worst = std::max(all.worst, fill.worst);
+        all.total += fill.total;
+        all.frames += fill.frames;
+    }
+    Report(state, all, static_cast<int>(state.iterations()));
+    CloseAll();
+}
+
+void FullFrames(benchmark::State& state) {
+    double total = 0;
+    for (auto _ : state)
+        total += TimedFrame();
+    state.counters["vs_house"] = total / static_cast<double>(state.iterations()) / g_houseFrame;
+}
+
+void BM_CabinetFull(benchmark::State& state) {
+    CloseAll();
+    OpenCabinet();
+    RunFill<Game::UI::AntItem>(CabinetColonies);
+    FullFrames(state);
+    CloseAll();
+}
+
+void BM_WarehouseFull(benchmark::State& state) {
+    const bool boxes = state.range(0) != 0;
+    OpenWarehouse(boxes);
+    if (boxes)
+        RunFill<Game::UI::BreedingBoxInventoryItem>(BoxTypes);
+    else
+        RunFill<Game::UI::AntInventoryItem>(WarehouseColonies);
+    FullFrames(state);
+    CloseAll();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    const int rc = GameBench::RunGame(QUILLARA_COLONIES_SCRIPT, [](Engine::Platform::FrameLoop& loop) {
+        g_loop = &loop;
+        for (int i = 0; i < 30 * 8; ++i)
+            loop.RunFrame();
+        FillModel();
+        g_houseFrame = MedianFrame(300);
+        benchmark::RegisterBenchmark("Colonies/HouseFrame", BM_HouseFrame)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("Colonies/CabinetFill200", BM_CabinetFill)
+            ->UseManualTime()
+            ->Iterations(3)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("Colonies/CabinetFull200", BM_CabinetFull)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("Colonies/WarehouseFill", BM_WarehouseFill)
+            ->ArgName("boxTab")
+            ->Arg(0)
+            ->Arg(1)
+            ->UseManualTime()
+            ->Iterations(2)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("Colonies/WarehouseFull", BM_WarehouseFull)
+            ->ArgName("boxTab")
+            ->Arg(0)
+            ->Arg(1)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RunSpecifiedBenchmarks();
+    });
+    benchmark::Shutdown();
+    return rc;
+}
