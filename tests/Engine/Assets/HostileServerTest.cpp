@@ -259,6 +259,27 @@ TEST_F(HostileServerTest, RedirectsAreFollowedWithinTheRulesOrReportedAsRedirect
     EXPECT_EQ(op->FailureKind(), EFailureKind::Redirect) << op->Error();
 }
 
+// An answer larger than its kind may be is cut off while it arrives, and refused as unusable.
+TEST_F(HostileServerTest, OversizedVersionOrManifestAnswersAreRefused) {
+    LoopbackAssetServer server(fx.Out);
+    for (const char* suffix : {".version", ".manifest"}) {
+        SCOPED_TRACE(suffix);
+        server.SetHook([suffix](const std::string& path, httplib::Response& res) {
+            if (!path.ends_with(suffix)) return false;
+            res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+                if (offset > (std::size_t(80) << 20) || !sink.is_writable()) return false;
+                const std::string chunk(std::size_t(1) << 20, '7');
+                return sink.write(chunk.data(), chunk.size());
+            });
+            return true;
+        });
+        auto op = Init(server);
+        EXPECT_EQ(op->Status(), EOperationStatus::Failed);
+        EXPECT_EQ(op->FailureKind(), EFailureKind::BadManifest) << op->Error();
+        EXPECT_NE(op->Error().find("larger than expected"), std::string::npos) << op->Error();
+    }
+}
+
 TEST_F(HostileServerTest, MissingVersionAndDownServerAreToldApart) {
     {
         LoopbackAssetServer server(fx.Out);

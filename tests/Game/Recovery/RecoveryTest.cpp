@@ -9,6 +9,7 @@
 
 #include "Engine/Automation/LaunchOptions.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Platform/FrameLoop.h"
 #include "GameApplication.h"
 #include "Support/AssetFixture.h"
 #include "Support/LoopbackAssetServer.h"
@@ -41,7 +42,12 @@ class RecoveryTest : public ::testing::Test {
     }
 
     // Runs the game headless on a fresh data folder with the script; returns its exit code.
-    int Play(const LoopbackAssetServer& server, const std::string& script) {
+    int Play(const LoopbackAssetServer& server, const std::string& script,
+             Quillara::GameApplication::FrameRunner runner = {}) {
+        return Play(server.BaseUrl(), script, std::move(runner));
+    }
+    int Play(const std::string& host, const std::string& script,
+             Quillara::GameApplication::FrameRunner runner) {
         const fs::path dir = FreshTempDir("recovery-run");
         WriteFile(dir / "run.qscript", script);
         Engine::Automation::LaunchOptions options;
@@ -51,9 +57,9 @@ class RecoveryTest : public ::testing::Test {
         options.Script = (dir / "run.qscript").string();
         options.Screenshots = (dir / "shots").string();
         options.PlayMode = "host";
-        options.AssetHost = server.BaseUrl();
+        options.AssetHost = host;
         std::ostringstream err;
-        const int code = Quillara::GameApplication::Run(options, err);
+        const int code = Quillara::GameApplication::Run(options, err, std::move(runner));
         EXPECT_EQ(code, 0) << err.str();
         std::error_code ec;
         fs::remove_all(dir, ec);
@@ -124,6 +130,34 @@ TEST_F(RecoveryTest, EachFailureShowsItsScreenAndRetryWorksOnceTheServerIsFixed)
                          "tap Default/MainUI/**/StartGameButton\n"
                          "expect-visible Default/BottomUI/**/NextWeekButton\n");
     }
+}
+
+// The server is down at start; it comes back (on the same port) right after the failure, between
+// two frames, and the player's tap on 重试 reaches the main menu.
+TEST_F(RecoveryTest, ServerDownShowsItsScreenAndRetryWorksOnceTheServerIsUp) {
+    int port;
+    {
+        LoopbackAssetServer probe(tree);
+        port = probe.Port();
+    }
+    std::unique_ptr<LoopbackAssetServer> server;
+    Engine::Log::Capture log;
+    auto runner = [&](Engine::Platform::FrameLoop& loop) {
+        while (!loop.QuitRequested()) {
+            loop.RunFrame();
+            if (!server && log.HasError("资源包初始化失败"))
+                server = std::make_unique<LoopbackAssetServer>(tree, std::chrono::seconds(60), port);
+        }
+        return loop.ExitCode();
+    };
+    Play("http://127.0.0.1:" + std::to_string(port),
+         std::string(ConsentAgreed) +
+             "expect-text **/Loading/ErrorText 无法连接资源服务器，请检查网络后重试。\n"
+             "tap **/Loading/RetryButton\n"
+             "expect-visible Default/MainUI/**/StartGameButton\n",
+         runner);
+    ASSERT_TRUE(server);
+    EXPECT_FALSE(server->Requests().empty());
 }
 
 TEST_F(RecoveryTest, TheBuiltinPackageServesWhileTheServerStaysBroken) {
