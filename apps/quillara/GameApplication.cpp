@@ -32,7 +32,7 @@
 #include "FontCheck.h"
 #include "Game/Extension/AppUtility.h"
 #include "Game/Extension/AssetUtility.h"
-#include "Game/Extension/ComponentRegistry.h"
+#include "Startup/ComponentRegistry.h"
 #include "Game/UI/UILogic/LoadingScreen.h"
 #include "Game/UI/UILogic/UIGroupHelper.h"
 #include "GamePictures.h"
@@ -66,7 +66,7 @@ void RegisterComponents() {
     auto& factory = Engine::Scene::ComponentFactory::Shared();
     Engine::UI::UIComponents::Register(factory);
     Engine::Platform::RegisterPlatformComponents(factory);
-    Game::Extension::ComponentRegistry::Register(factory);
+    Game::Startup::ComponentRegistry::Register(factory);
 }
 
 // The shipped game loads its layouts and entity templates from the asset package (offline from

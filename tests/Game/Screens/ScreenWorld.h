@@ -15,7 +15,7 @@
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Toggle.h"
 #include "Engine/UI/UIComponents.h"
-#include "Game/Extension/ComponentRegistry.h"
+#include "Startup/ComponentRegistry.h"
 #include "Game/Extension/UIExtension.h"
 #include "Game/Support/GameHarness.h"
 #include "Game/UI/UIForm/DialogUIForm.h"
@@ -30,7 +30,7 @@ class ScreenWorld : public TestSupport::GameHarness {
         : resource(std::make_unique<Engine::Framework::Resource::FileResourceManager>(QUILLARA_SOURCE_DIR)),
           ui(*World, resource) {
         Engine::UI::UIComponents::Register(Engine::Scene::ComponentFactory::Shared());
-        Game::Extension::ComponentRegistry::Register(Engine::Scene::ComponentFactory::Shared());
+        Game::Startup::ComponentRegistry::Register(Engine::Scene::ComponentFactory::Shared());
         ui.SetUIGroupHelperFactory([] { return std::make_unique<Game::UI::UIGroupHelper>(); });
         ui.AddUIGroup("Default", 0);
         ui.AddUIGroup("Top", 1);

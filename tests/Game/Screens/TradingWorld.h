@@ -18,7 +18,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/UIComponents.h"
-#include "Game/Extension/ComponentRegistry.h"
+#include "Startup/ComponentRegistry.h"
 #include "Game/Extension/UIExtension.h"
 #include "Game/Support/GameHarness.h"
 #include "Game/UI/UIForm/DialogUIForm.h"
@@ -40,7 +40,7 @@ class TradingWorld {
           resource(std::make_unique<Engine::Framework::Resource::FileResourceManager>(SourceDir())),
           ui(*game.World, resource) {
         Engine::UI::UIComponents::Register(Engine::Scene::ComponentFactory::Shared());
-        Game::Extension::ComponentRegistry::Register(Engine::Scene::ComponentFactory::Shared());
+        Game::Startup::ComponentRegistry::Register(Engine::Scene::ComponentFactory::Shared());
         ui.SetUIGroupHelperFactory([] { return std::make_unique<Game::UI::UIGroupHelper>(); });
         ui.AddUIGroup("Default", 0);
         ui.AddUIGroup("Top", 1);

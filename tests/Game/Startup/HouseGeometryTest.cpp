@@ -5,7 +5,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/World.h"
 #include "Game/Entity/EntityLogic/Cabinet.h"
-#include "Game/House/HouseManager.h"
+#include "Game/Game/HouseManager.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "Engine/Scene/World.h"
 #include "Engine/UI/UIComponents.h"
 #include "Game/Base/GameEntry.h"
-#include "Game/Extension/ComponentRegistry.h"
+#include "Startup/ComponentRegistry.h"
 #include "Game/UI/UILogic/UIGroupHelper.h"
 
 namespace StartupTest {
@@ -52,7 +52,7 @@ class FormWorld {
         : resource(std::make_unique<Engine::Framework::Resource::FileResourceManager>(folder.Root())),
           ui(world, resource) {
         Engine::UI::UIComponents::Register(Engine::Scene::ComponentFactory::Shared());
-        Game::Extension::ComponentRegistry::Register(Engine::Scene::ComponentFactory::Shared());
+        Game::Startup::ComponentRegistry::Register(Engine::Scene::ComponentFactory::Shared());
         ui.SetUIGroupHelperFactory([] { return std::make_unique<Game::UI::UIGroupHelper>(); });
         ui.AddUIGroup("Default", 0);
         ui.AddUIGroup("Top", 1);

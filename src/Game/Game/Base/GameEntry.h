@@ -1,7 +1,9 @@
 #pragma once
 // The one place where game code finds the application's services and the game's own scene
-// components. Every member is a plain static pointer: the game scene's start-up fills them from
-// the framework, and tests set only the ones they need (the rest stay null).
+// components. Every member is a plain static pointer: the game entry component (Startup/) fills
+// them from the framework, and tests set only the ones they need (the rest stay null).
+// The rules of play read Event, Setting, Function and DataCenter; the framework's other services
+// are named here by declaration only, so holding them ties the model to no display code.
 namespace Engine::Event {
 class EventService;
 }
@@ -30,9 +32,6 @@ class GameFunctionManager;
 namespace Game::DataCenter {
 class DataCenterManager;
 }
-namespace Game::House {
-class HouseManager;
-}
 
 namespace Game::Base {
 
@@ -51,12 +50,8 @@ class GameEntry {
     static Engine::Framework::UI::UIComponent* UI;
 
     // The game's own scene components.
-    static Game::House::HouseManager* House;
     static Game::GameFunction::GameFunctionManager* Function;
     static Game::DataCenter::DataCenterManager* DataCenter;
-
-    // Ends the application without saving (defined with the scene's start-up code).
-    static void Quit();
 
     // Sets every pointer back to null (tests, and the scene when it is unloaded).
     static void Reset();

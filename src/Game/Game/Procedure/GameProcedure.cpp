@@ -7,6 +7,7 @@
 #include "Game/Event/GoToMainMenuEventArgs.h"
 #include "Game/Event/NoticePopupEventArgs.h"
 #include "Game/Event/Time/TimePassedEventArgs.h"
+#include "Game/Extension/AppUtility.h"
 #include "Game/Extension/InputUtility.h"
 #include "Game/Extension/UIExtension.h"
 #include "Game/Game/SimpleGame.h"
@@ -86,7 +87,7 @@ void GameProcedure::CheckQuit() {
         ui->CloseUIForm(top);
         return;
     }
-    GameEntry::Quit();
+    Extension::AppUtility::Quit();
 }
 
 void GameProcedure::OnOpenNoticePopup(Engine::Event::Sender, Game::Event::NoticePopupEventArgs& e) {

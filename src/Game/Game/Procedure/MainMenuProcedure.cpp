@@ -4,6 +4,7 @@
 #include "Engine/Framework/DebuggerComponent.h"
 #include "Engine/Framework/Resource/ResourceComponent.h"
 #include "Game/Base/GameEntry.h"
+#include "Game/Extension/AppUtility.h"
 #include "Game/Extension/InputUtility.h"
 #include "Game/Extension/UIExtension.h"
 #include "Game/Procedure/GameProcedure.h"
@@ -84,7 +85,7 @@ void MainMenuProcedure::Click10() {
 }
 
 void MainMenuProcedure::QuitGame() {
-    Base::GameEntry::Quit();
+    Extension::AppUtility::Quit();
 }
 
 } // namespace Game::Procedure

@@ -1,4 +1,4 @@
-#include "Game/House/HouseManager.h"
+#include "Game/Game/HouseManager.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,15 +1,12 @@
-#include "Game/Base/GameEntry.h"
+#include "Startup/GameEntryComponent.h"
 
-#include "Engine/Framework/BaseComponent.h"
 #include "Engine/Framework/Framework.h"
 #include "Engine/Framework/Procedure/ProcedureManager.h"
 #include "Engine/Scene/GameObject.h"
-#include "Engine/Scene/World.h"
-#include "Game/Base/GameEntryComponent.h"
+#include "Game/Base/GameEntry.h"
 #include "Game/DataCenter/DataCenterManager.h"
 #include "Game/Extension/AppUtility.h"
 #include "Game/GameFunction/GameFunctionManager.h"
-#include "Game/House/HouseManager.h"
 #include "Game/Procedure/GameProcedure.h"
 #include "Game/Procedure/LaunchProcedure.h"
 #include "Game/Procedure/LoginProcedure.h"
@@ -18,14 +15,9 @@
 #include "Game/Procedure/ResourceLoadProcedure.h"
 #include "Game/Procedure/ResourceUpdateProcedure.h"
 
-namespace Game::Base {
+namespace Game::Startup {
 
-void GameEntry::Quit() {
-    if (Base)
-        Base->Shutdown(Engine::Framework::ShutdownType::Quit);
-    else
-        Extension::AppUtility::Quit();
-}
+using Base::GameEntry;
 
 void GameEntryComponent::Start() {
     BuildInInit();
@@ -47,7 +39,6 @@ void GameEntryComponent::BuildInInit() {
 }
 
 void GameEntryComponent::CustomInit() {
-    GameEntry::House = Object()->GetComponent<House::HouseManager>();
     GameEntry::Function = Object()->GetComponent<GameFunction::GameFunctionManager>();
     GameEntry::DataCenter = Object()->GetComponent<DataCenter::DataCenterManager>();
 }
@@ -70,4 +61,4 @@ void GameEntryComponent::OnDestroy() {
     if (GameEntry::Function && GameEntry::Function->Object() == Object()) GameEntry::Reset();
 }
 
-} // namespace Game::Base
+} // namespace Game::Startup

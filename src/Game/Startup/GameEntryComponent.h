@@ -1,12 +1,12 @@
 #pragma once
 // The scene component of the game scene that starts a run: on its first frame it looks up the
-// framework's services (BuildInInit) and the game's own three components (CustomInit) for
-// GameEntry, then starts the procedure chain at LaunchProcedure. The house manager, the
-// game-function manager and the save store are components on the same object. Its code lies in
-// GameEntry.cpp, beside GameEntry::Quit, outside the model library.
+// framework's services (BuildInInit) and the game's own components (CustomInit) for GameEntry,
+// then starts the procedure chain at LaunchProcedure. The game-function manager and the save
+// store are components on the same object. With the component registry beside it, this is the
+// only place that knows every part of the game.
 #include "Engine/Scene/Component.h"
 
-namespace Game::Base {
+namespace Game::Startup {
 
 class GameEntryComponent : public Engine::Scene::ComponentT<GameEntryComponent> {
   public:
@@ -21,4 +21,4 @@ class GameEntryComponent : public Engine::Scene::ComponentT<GameEntryComponent> 
     void StartProcedures();
 };
 
-} // namespace Game::Base
+} // namespace Game::Startup

@@ -4,11 +4,11 @@ namespace Engine::Scene {
 class ComponentFactory;
 }
 
-namespace Game::Extension {
+namespace Game::Startup {
 
 class ComponentRegistry {
   public:
     static void Register(Engine::Scene::ComponentFactory& factory);
 };
 
-} // namespace Game::Extension
+} // namespace Game::Startup

@@ -1,14 +1,13 @@
-#include "Game/Extension/ComponentRegistry.h"
+#include "Startup/ComponentRegistry.h"
 
 #include "Engine/Scene/ComponentFactory.h"
-#include "Game/Base/GameEntryComponent.h"
 #include "Game/DataCenter/DataCenterManager.h"
+#include "Game/Game/HouseManager.h"
 #include "Game/GameFunction/GameFunctionManager.h"
-#include "Game/House/HouseManager.h"
 #include "Game/UI/UIForm/Cabinet/Ant/AntItemManager.h"
+#include "Game/UI/UIForm/Collection/BlockItemManager.h"
 #include "Game/UI/UIForm/Inventory/AntInventoryItemManager.h"
 #include "Game/UI/UIForm/Inventory/BreedingBoxInventoryItemManager.h"
-#include "Game/UI/UIForm/Collection/BlockItemManager.h"
 #include "Game/UI/UIForm/Shop/MyAntOrderItemManager.h"
 #include "Game/UI/UIForm/Shop/MyBreedingBoxOrderItemManager.h"
 #include "Game/UI/UIForm/Shop/MyOrderUI.h"
@@ -18,8 +17,9 @@
 #include "Game/UI/UILogic/LoadingScreen.h"
 #include "Game/UI/UILogic/ToggleHelper.h"
 #include "Launch/LaunchComponent.h"
+#include "Startup/GameEntryComponent.h"
 
-namespace Game::Extension {
+namespace Game::Startup {
 
 void ComponentRegistry::Register(Engine::Scene::ComponentFactory& factory) {
     factory.Register<Launch::LaunchComponent>("LaunchComponent");
@@ -27,7 +27,7 @@ void ComponentRegistry::Register(Engine::Scene::ComponentFactory& factory) {
     factory.Register<House::HouseManager>("HouseManager");
     factory.Register<GameFunction::GameFunctionManager>("GameFunctionManager");
     factory.Register<DataCenter::DataCenterManager>("DataCenterManager");
-    factory.Register<Base::GameEntryComponent>("GameEntryComponent");
+    factory.Register<GameEntryComponent>("GameEntryComponent");
     factory.Register<UI::LoadingScreen>("LoadingScreen");
     factory.Register<UI::AntItem>("AntItem");
     factory.Register<UI::AntItemManager>("AntItemManager");
@@ -51,4 +51,4 @@ void ComponentRegistry::Register(Engine::Scene::ComponentFactory& factory) {
     factory.Register<UI::BlockItem>("BlockItem");
 }
 
-} // namespace Game::Extension
+} // namespace Game::Startup
