@@ -45,11 +45,6 @@ const std::set<std::string> DisplayFreeFolders = {
 // Folder edges that close a cycle known today; a cycle through any other edge fails. The list
 // shrinks to empty and must not grow.
 const std::set<std::pair<std::string, std::string>> ToleratedEdges = {
-    // The engine's SDL-backed folders: Render and Input use Platform's letterbox, Physics2D a
-    // Render helper, while Platform's frame loop drives all three.
-    {"Engine/Render", "Engine/Platform"},
-    {"Engine/Input", "Engine/Platform"},
-    {"Engine/Physics2D", "Engine/Render"},
     // The model: event arguments carry the game functions' records while the functions fire
     // the events, and the collection function holds the sweep board that draws colonies.
     {"Game/Game/Event", "Game/Game/GameFunction"},
