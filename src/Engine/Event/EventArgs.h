@@ -7,7 +7,7 @@
 namespace Engine::Event {
 
 class EventArgs {
-public:
+  public:
     virtual ~EventArgs() = default;
     virtual int Id() const = 0;
     // Resets the payload for reuse; construction gives the same values.
@@ -19,39 +19,34 @@ public:
 // Distinct for every event class, fixed for the run.
 int AllocateEventId();
 
-template <class T>
-class EventPool {
-public:
+template <class T> class EventPool {
+  public:
     static T* Acquire() {
-        auto& free = Free();
-        if (free.empty()) return new T();
-        T* obj = free.back().release();
-        free.pop_back();
+        if (s_free.empty()) return new T();
+        T* obj = s_free.back().release();
+        s_free.pop_back();
         return obj;
     }
     static void Return(T* obj) {
         obj->Clear();
-        Free().emplace_back(obj);
+        s_free.emplace_back(obj);
     }
-    static std::size_t FreeCount() { return Free().size(); }
+    static std::size_t FreeCount() { return s_free.size(); }
 
-private:
-    static std::vector<std::unique_ptr<T>>& Free() {
-        static std::vector<std::unique_ptr<T>> free;
-        return free;
-    }
+  private:
+    // A constant-initialised member rather than a function's static: no guard on every event.
+    static inline std::vector<std::unique_ptr<T>> s_free;
 };
 
 // class FooEventArgs final : public Pooled<FooEventArgs, GameEventArgs> { ... };
 // gives FooEventArgs::EventId, Id(), Release() and Acquire().
-template <class Derived, class Base = EventArgs>
-class Pooled : public Base {
-public:
+template <class Derived, class Base = EventArgs> class Pooled : public Base {
+  public:
     static inline const int EventId = AllocateEventId();
     int Id() const override { return EventId; }
     void Release() override { EventPool<Derived>::Return(static_cast<Derived*>(this)); }
 
-protected:
+  protected:
     static Derived* Acquire() { return EventPool<Derived>::Acquire(); }
 };
 

@@ -14,7 +14,9 @@ int AllocateEventId() {
     return next.fetch_add(1);
 }
 
-EventService::~EventService() { ClearQueue(); }
+EventService::~EventService() {
+    ClearQueue();
+}
 
 namespace {
 // Far above the few dozen event classes a game has; refuses ids that would make the table huge.
@@ -40,7 +42,8 @@ bool EventService::Subscribe(int id, const EventHandler& handler) {
         Log::Error("Event handler is already subscribed to event '" + std::to_string(id) + "'.");
         return false;
     }
-    if (static_cast<std::size_t>(id) >= m_handlers.size()) m_handlers.resize(static_cast<std::size_t>(id) + 1);
+    if (static_cast<std::size_t>(id) >= m_handlers.size())
+        m_handlers.resize(static_cast<std::size_t>(id) + 1);
     m_handlers[static_cast<std::size_t>(id)].push_back(handler);
     return true;
 }
@@ -86,13 +89,14 @@ void EventService::Update() {
         const Queued q = m_queue[m_head++];
         const int id = q.args->Id();
         // Re-fetch the list every step: a handler may subscribe to this id (reallocating the
-        // list) or to a new id (reallocating the table).
+        // list) or to a new id (reallocating the table). The handler is called in place: its
+        // invoker reads what it needs before the call, so a reallocation during it is harmless.
         for (std::size_t i = 0;; ++i) {
-            const auto* list = Handlers(id);
-            if (list == nullptr || i >= list->size()) break;
-            const EventHandler h = (*list)[i];
-            if (h.m_removed) continue;
-            h.Invoke(q.sender, *q.args);
+            if (static_cast<std::size_t>(id) >= m_handlers.size()) break;
+            const auto& list = m_handlers[static_cast<std::size_t>(id)];
+            if (i >= list.size()) break;
+            const EventHandler& h = list[i];
+            if (!h.m_removed) h.Invoke(q.sender, *q.args);
         }
         q.args->Release();
     }
@@ -104,7 +108,8 @@ void EventService::Update() {
 
 void EventService::ClearQueue() {
     // Releasing may not fire, so a plain walk over what is left is enough.
-    for (std::size_t i = m_head; i < m_queue.size(); ++i) m_queue[i].args->Release();
+    for (std::size_t i = m_head; i < m_queue.size(); ++i)
+        m_queue[i].args->Release();
     if (m_delivering > 0) {
         m_head = m_queue.size(); // the running pass ends and empties the vector itself
         return;
@@ -115,8 +120,9 @@ void EventService::ClearQueue() {
 
 void EventService::Compact() {
     for (auto& list : m_handlers) {
-        list.erase(std::remove_if(list.begin(), list.end(), [](const EventHandler& h) { return h.m_removed; }),
-                   list.end());
+        list.erase(
+            std::remove_if(list.begin(), list.end(), [](const EventHandler& h) { return h.m_removed; }),
+            list.end());
     }
     m_dirty = false;
 }

@@ -3,8 +3,9 @@
 // appends to, and one delivery pass per frame that also delivers what handlers fire meanwhile.
 //
 // A handler is a receiver plus one of its member functions, so the same pair can be found again
-// to unsubscribe. Handlers are stored as plain data (no std::function) and copied before the
-// call, so subscribing or unsubscribing from inside a handler is safe.
+// to unsubscribe. Handlers are stored as plain data (no std::function); the list is looked up
+// again for every handler and a removed one only marked during delivery, so subscribing or
+// unsubscribing from inside a handler is safe.
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -17,15 +18,16 @@ namespace Engine::Event {
 using Sender = const void*;
 
 class EventHandler {
-public:
-    template <class R, class E>
-    static EventHandler Of(R* receiver, void (R::*method)(Sender, E&)) {
+  public:
+    template <class R, class E> static EventHandler Of(R* receiver, void (R::*method)(Sender, E&)) {
         static_assert(std::is_base_of_v<EventArgs, E>);
         using Method = void (R::*)(Sender, E&);
         static_assert(sizeof(Method) <= sizeof(m_method), "member pointer too large");
         EventHandler h;
         h.m_receiver = receiver;
         std::memcpy(h.m_method, &method, sizeof(Method));
+        // Everything is read from `self` before the call: the handler may subscribe and so move
+        // the list `self` lives in.
         h.m_invoke = [](const EventHandler& self, Sender sender, EventArgs& e) {
             Method m;
             std::memcpy(&m, self.m_method, sizeof(Method));
@@ -41,7 +43,7 @@ public:
     void Invoke(Sender sender, EventArgs& e) const { m_invoke(*this, sender, e); }
     const void* Receiver() const { return m_receiver; }
 
-private:
+  private:
     friend class EventService;
     const void* m_receiver = nullptr;
     unsigned char m_method[16] = {};
@@ -50,7 +52,7 @@ private:
 };
 
 class EventService {
-public:
+  public:
     EventService() = default;
     ~EventService();
     EventService(const EventService&) = delete;
@@ -63,12 +65,10 @@ public:
     bool Check(int id, const EventHandler& handler) const;
     std::size_t HandlerCount(int id) const;
 
-    template <class R, class E>
-    bool Subscribe(R* receiver, void (R::*method)(Sender, E&)) {
+    template <class R, class E> bool Subscribe(R* receiver, void (R::*method)(Sender, E&)) {
         return Subscribe(E::EventId, EventHandler::Of(receiver, method));
     }
-    template <class R, class E>
-    bool Unsubscribe(R* receiver, void (R::*method)(Sender, E&)) {
+    template <class R, class E> bool Unsubscribe(R* receiver, void (R::*method)(Sender, E&)) {
         return Unsubscribe(E::EventId, EventHandler::Of(receiver, method));
     }
 
@@ -87,7 +87,7 @@ public:
     // Drops every queued event (returned to the pools) without delivering it.
     void ClearQueue();
 
-private:
+  private:
     struct Queued {
         Sender sender;
         EventArgs* args;

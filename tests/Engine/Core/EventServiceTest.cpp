@@ -14,7 +14,7 @@ using Engine::Event::Pooled;
 using Engine::Event::Sender;
 
 class NumberEvent final : public Pooled<NumberEvent> {
-public:
+  public:
     int Value = 0;
     static NumberEvent* Creat(int v) {
         NumberEvent* e = Acquire();
@@ -25,7 +25,7 @@ public:
 };
 
 class OtherEvent final : public Pooled<OtherEvent> {
-public:
+  public:
     static OtherEvent* Creat() { return Acquire(); }
     void Clear() override {}
 };
@@ -83,6 +83,30 @@ TEST_F(EventServiceTest, HandlerRemovedDuringDeliveryIsNotCalled) {
     service.Update();
     EXPECT_EQ(log, (std::vector<std::string>{"a:1"}));
     EXPECT_EQ(service.HandlerCount(NumberEvent::EventId), 1u);
+}
+
+// A handler that subscribes others moves the list it is called from; the pass goes on with the
+// moved list and the new handlers hear the event in the same pass.
+struct Recruiter {
+    EventService* service;
+    std::vector<Recorder>* recruits;
+    void OnNumber(Sender, NumberEvent&) {
+        for (auto& r : *recruits)
+            service->Subscribe(&r, &Recorder::OnNumber);
+    }
+};
+
+TEST_F(EventServiceTest, HandlerSubscribingOthersDuringDeliveryMovesNothingUnderTheCall) {
+    std::vector<Recorder> recruits;
+    for (int i = 0; i < 64; ++i)
+        recruits.push_back({&log, "r" + std::to_string(i), &service});
+    Recruiter recruiter{&service, &recruits};
+    service.Subscribe(&recruiter, &Recruiter::OnNumber);
+    service.Fire(nullptr, NumberEvent::Creat(1));
+    service.Update();
+    ASSERT_EQ(log.size(), 64u);
+    EXPECT_EQ(log.front(), "r0:1");
+    EXPECT_EQ(log.back(), "r63:1");
 }
 
 TEST_F(EventServiceTest, ErrorsForNullEventDoubleSubscriptionAndUnknownUnsubscription) {
