@@ -7,6 +7,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/DrawSignature.h"
 #include "Engine/Render/SpriteSystem.h"
 #include "Engine/Scene/World.h"
 
@@ -16,6 +17,7 @@ FrameLoop::FrameLoop(Window& window, Engine::Scene::World& world, LoopOptions op
     : m_window(window), m_world(world), m_options(std::move(options)), m_input(window.Canvas()),
       m_renderer(window.SdlRenderer(), window.Canvas()) {
     m_options.headless = m_options.headless || window.Headless();
+    m_skipUnchanged = !m_options.headless;
     Engine::Input::Input::SetCurrent(&m_input);
     Engine::Scene::World::SetCurrent(&m_world);
 }
@@ -30,6 +32,10 @@ void FrameLoop::AddStep(FramePhase phase, Step step) {
 
 void FrameLoop::AddEventListener(EventListener listener) {
     m_listeners.push_back(std::move(listener));
+}
+
+void FrameLoop::AddDrawSignature(DrawSignature signature) {
+    m_signatures.push_back(std::move(signature));
 }
 
 void FrameLoop::RequestQuit(int exitCode) {
@@ -83,6 +89,8 @@ void FrameLoop::RunSteps(FramePhase phase, FrameContext& ctx) {
 void FrameLoop::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        // Input, window changes (exposed, resized, focus), a lost render target: draw anew.
+        m_redraw = true;
         bool consumed = false;
         for (auto& listener : m_listeners)
             if (listener(e)) {
@@ -144,7 +152,26 @@ void FrameLoop::RequestScreenshot(std::string path, Engine::Render::Renderer::Sc
     m_renderer.RequestScreenshot(std::move(path), std::move(done));
 }
 
+// Also takes the signatures of this frame as those of the last drawn one when it draws.
+bool FrameLoop::Unchanged(FrameContext& ctx) {
+    Engine::Render::DrawSignature sig;
+    Engine::Render::Camera* camera = Engine::Render::Camera::Main(m_world);
+    if (camera)
+        if (auto* sprites = m_world.FindExtension<Engine::Render::SpriteSystem>())
+            sig.Add(sprites->Signature(*camera));
+    sig.Add(camera);
+    for (auto& signature : m_signatures)
+        sig.Add(signature(ctx));
+    const bool unchanged = !m_redraw && m_drawnFrames > 0 && sig.Value() == m_lastSignature &&
+                           !m_renderer.HasScreenshotRequests();
+    m_lastSignature = sig.Value();
+    m_redraw = false;
+    return unchanged;
+}
+
 void FrameLoop::Render(FrameContext& ctx) {
+    if (m_skipUnchanged && Unchanged(ctx)) return;
+    ++m_drawnFrames;
     Engine::Render::Camera* camera = Engine::Render::Camera::Main(m_world);
     m_renderer.BeginCanvas(camera ? camera->Background() : Engine::Render::Color::Black());
     if (camera)
@@ -165,14 +192,12 @@ void FrameLoop::Cap() {
     // Far behind (a stall, a breakpoint): start the schedule again instead of racing to catch up.
     if (m_nextFrameTicks == 0 || now > m_nextFrameTicks + period) m_nextFrameTicks = now;
     m_nextFrameTicks += period;
-    while (true) {
-        const std::uint64_t t = SDL_GetPerformanceCounter();
-        if (t >= m_nextFrameTicks) break;
-        const std::uint64_t ms = (m_nextFrameTicks - t) * 1000 / frequency;
-        if (ms >= 2)
-            SDL_Delay(static_cast<Uint32>(ms - 1));
-        else
-            SDL_Delay(0);
+    // One sleep to the next frame's time, not a spin on its last millisecond: the frame may start
+    // up to a millisecond late, and the process stays idle in between.
+    const std::uint64_t t = SDL_GetPerformanceCounter();
+    if (t < m_nextFrameTicks) {
+        const std::uint64_t ms = ((m_nextFrameTicks - t) * 1000 + frequency - 1) / frequency;
+        SDL_Delay(static_cast<Uint32>(ms));
     }
 }
 

@@ -13,7 +13,12 @@
 //                  then the EndOfFrame steps
 // Steps of one phase run in the order they were added. Game time is the measured frame time
 // (at most MaxDelta), or exactly 1/30 s in headless runs. Our own cap holds the target frame rate
-// (vsync does not hold a hidden or minimised window); headless runs are not capped.
+// (vsync does not hold a hidden or minimised window) by sleeping to the next frame's time;
+// headless runs are not capped.
+// In a window, a frame whose picture would not change is not drawn: the render phase (sprites,
+// the RenderUI and RenderOverlay steps, present) is skipped when the draw signatures (the
+// sprites', the camera's, and each one added with AddDrawSignature) are those of the last drawn
+// frame and no SDL event came in since. Everything else of the frame still runs.
 // The loop owns the renderer's textures: destroy it before its Window.
 #include <cstdint>
 #include <functional>
@@ -69,6 +74,16 @@ class FrameLoop {
 
     void AddStep(FramePhase phase, Step step);
     void AddEventListener(EventListener listener);
+    // A number that changes whenever what a render step draws changes (see the frame above).
+    using DrawSignature = std::function<std::uint64_t(FrameContext&)>;
+    void AddDrawSignature(DrawSignature signature);
+    // Draws the next frame whatever the signatures say.
+    void RequestRedraw() { m_redraw = true; }
+    // On by default in a window, off headless (scripts and benchmarks draw every frame).
+    void SetSkipUnchangedFrames(bool skip) { m_skipUnchanged = skip; }
+    bool SkipsUnchangedFrames() const { return m_skipUnchanged; }
+    // Frames whose render phase ran.
+    std::uint64_t DrawnFrames() const { return m_drawnFrames; }
 
     int TargetFrameRate() const { return m_options.targetFrameRate; }
     void SetTargetFrameRate(int fps) { m_options.targetFrameRate = fps < 0 ? 0 : fps; }
@@ -97,6 +112,7 @@ class FrameLoop {
     bool HandleWindowEvent(const SDL_Event& e);
     void RunSteps(FramePhase phase, FrameContext& ctx);
     void Render(FrameContext& ctx);
+    bool Unchanged(FrameContext& ctx);
     void Cap();
     std::string ScreenshotPathInDataFolder() const;
 
@@ -107,6 +123,11 @@ class FrameLoop {
     Engine::Render::Renderer m_renderer;
     std::vector<std::pair<FramePhase, Step>> m_steps;
     std::vector<EventListener> m_listeners;
+    std::vector<DrawSignature> m_signatures;
+    bool m_skipUnchanged = false;
+    bool m_redraw = true;
+    std::uint64_t m_lastSignature = 0;
+    std::uint64_t m_drawnFrames = 0;
     bool m_quit = false;
     int m_exitCode = 0;
     std::uint64_t m_frame = 0;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/DrawSignature.h"
 #include "Engine/Render/JsonValues.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/SpriteSystem.h"
@@ -66,6 +67,16 @@ void SpriteRenderer::Draw(Renderer& renderer, const Camera& camera) {
     if (left > screen.x || top > screen.y || left + aw < 0.0f || top + ah < 0.0f) return;
     renderer.DrawTexture(*m_texture, m_source ? &src : nullptr, {left, top, aw, ah}, m_color,
                          m_flipX != (w < 0), m_flipY != (h < 0));
+}
+
+void SpriteRenderer::AddToSignature(DrawSignature& sig) const {
+    sig.Add(this).Add(m_texture).Add(m_resolved).Add(m_sortingOrder).Add(m_color).Add(m_pixelsPerUnit);
+    sig.Add(m_pivot).Add(m_flipX).Add(m_flipY).Add(m_source.has_value()).Add(m_size.has_value());
+    if (m_source) sig.Add(*m_source);
+    if (m_size) sig.Add(*m_size);
+    for (char c : m_sprite)
+        sig.Add(c);
+    sig.Add(Object()->Position()).Add(Object()->LossyScale());
 }
 
 void SpriteRenderer::Load(const nlohmann::json& p, Engine::Scene::LoadContext& ctx) {

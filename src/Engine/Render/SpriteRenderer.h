@@ -55,6 +55,8 @@ class SpriteRenderer : public Engine::Scene::ComponentT<SpriteRenderer> {
     // Used by the sprite system.
     std::uint64_t Sequence() const { return m_sequence; }
     void Draw(Renderer& renderer, const Camera& camera);
+    // Adds everything Draw depends on (see DrawSignature).
+    void AddToSignature(class DrawSignature& signature) const;
 
   protected:
     void OnEnable() override;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/DrawSignature.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/GameObject.h"
 
@@ -26,6 +28,17 @@ void SpriteSystem::Draw(Renderer& renderer, const Camera& camera) {
     });
     for (const Entry& e : m_order)
         e.sprite->Draw(renderer, camera);
+}
+
+// The sprites in the order they were enabled: the drawing order follows from their keys, which
+// are part of each sprite's share.
+std::uint64_t SpriteSystem::Signature(const Camera& camera) const {
+    DrawSignature sig;
+    sig.Add(camera.Object()->Position()).Add(camera.PixelsPerUnit()).Add(camera.Background());
+    sig.Add(camera.ScreenSize()).Add(m_sprites.size());
+    for (const SpriteRenderer* s : m_sprites)
+        s->AddToSignature(sig);
+    return sig.Value();
 }
 
 } // namespace Engine::Render

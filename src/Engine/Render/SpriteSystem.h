@@ -18,6 +18,8 @@ class SpriteSystem {
     std::uint64_t NextSequence() { return ++m_sequence; }
 
     void Draw(Renderer& renderer, const Camera& camera);
+    // What Draw would draw, as a number (see DrawSignature).
+    std::uint64_t Signature(const Camera& camera) const;
 
   private:
     // Sort keys are taken once per sprite and frame, not in every comparison.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "Engine/Render/DrawSignature.h"
 #include "Engine/UI/PropertyReader.h"
 #include "Engine/UI/RectTransform.h"
 
@@ -13,6 +14,10 @@ SDL_FRect DrawContext::ToRenderer(const Rect& r) const {
 
 Color Graphic::DrawColor(float groupAlpha) const {
     return {color.r * m_tint.r, color.g * m_tint.g, color.b * m_tint.b, color.a * m_tint.a * groupAlpha};
+}
+
+void Graphic::AddToSignature(Render::DrawSignature& signature) const {
+    signature.Add(color).Add(m_tint);
 }
 
 void Graphic::Awake() {

@@ -9,6 +9,10 @@
 struct SDL_Renderer;
 struct SDL_FRect;
 
+namespace Engine::Render {
+class DrawSignature;
+}
+
 namespace Engine::UI {
 
 // Where a pass draws: logical canvas coordinates become renderer coordinates by `transform` and
@@ -38,6 +42,9 @@ class Graphic : public Scene::Component {
     Color DrawColor(float groupAlpha) const;
 
     virtual void Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) = 0;
+    // Adds everything Draw depends on besides the rectangle and group alpha (colour, tint, and
+    // what a derived graphic shows), so an unchanged screen is known without drawing it.
+    virtual void AddToSignature(Render::DrawSignature& signature) const;
 
   protected:
     Graphic() = default;

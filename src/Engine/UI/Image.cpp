@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Render/DrawSignature.h"
 #include "Engine/UI/PropertyReader.h"
 #include "Engine/UI/RenderTargets.h"
 
@@ -127,6 +128,19 @@ void Image::DrawSliced(DrawContext& ctx, const Rect& rect) {
             if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
             SDL_RenderCopyF(ctx.renderer, s.texture, &src, &dst);
         }
+}
+
+void Image::AddToSignature(Render::DrawSignature& signature) const {
+    Graphic::AddToSignature(signature);
+    signature.Add(type)
+        .Add(m_direct)
+        .Add(m_resolvedFor)
+        .Add(m_sprite.texture)
+        .Add(m_sprite.x)
+        .Add(m_sprite.y);
+    signature.Add(m_sprite.w).Add(m_sprite.h).Add(m_sprite.border).Add(m_border);
+    for (char c : m_spriteName)
+        signature.Add(c);
 }
 
 void Image::Load(const nlohmann::json& properties, Scene::LoadContext& ctx) {

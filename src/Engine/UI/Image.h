@@ -30,6 +30,7 @@ class Image final : public Scene::ComponentT<Image, Graphic> {
     bool HasScaledCopy() const { return m_scaled.Held(); }
 
     void Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) override;
+    void AddToSignature(Render::DrawSignature& signature) const override;
     void Load(const nlohmann::json& properties, Scene::LoadContext& ctx) override;
 
   protected:

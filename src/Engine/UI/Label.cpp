@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Render/DrawSignature.h"
 #include "Engine/UI/PropertyReader.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/RenderTargets.h"
@@ -284,6 +285,11 @@ void Label::Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) {
     }
     // A few bands beyond the view are kept, so scrolling back and forth does not rasterise again.
     DropUnusedBands(static_cast<std::size_t>(last - first + 1) + 4);
+}
+
+void Label::AddToSignature(Render::DrawSignature& signature) const {
+    Graphic::AddToSignature(signature);
+    signature.Add(m_textVersion).Add(m_fontSize).Add(m_alignment).Add(m_wrap).Add(m_richText);
 }
 
 void Label::Load(const nlohmann::json& properties, Scene::LoadContext& ctx) {

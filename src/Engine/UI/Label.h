@@ -64,6 +64,7 @@ class Label final : public Scene::ComponentT<Label, Graphic> {
     float PreferredWidth();
 
     void Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) override;
+    void AddToSignature(Render::DrawSignature& signature) const override;
     void Load(const nlohmann::json& properties, Scene::LoadContext& ctx) override;
 
     // How often this label has been rasterised, one band counting once (tests and benchmarks).

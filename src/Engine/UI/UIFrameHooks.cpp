@@ -39,6 +39,8 @@ void UIFrameHooks::Install(Engine::Platform::FrameLoop& loop) {
         wheel->pending = {};
         UISystem::Of(ctx.world).ProcessPointer(p);
     });
+    loop.AddDrawSignature(
+        [](Engine::Platform::FrameContext& ctx) { return UISystem::Of(ctx.world).DrawSignature(); });
     loop.AddStep(Engine::Platform::FramePhase::RenderUI, [](Engine::Platform::FrameContext& ctx) {
         const auto& canvas = ctx.renderer.Canvas();
         const auto vp = canvas.Viewport();

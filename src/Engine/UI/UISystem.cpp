@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Render/DrawSignature.h"
 #include "Engine/Scene/World.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
@@ -139,6 +140,17 @@ std::unordered_map<std::uint64_t, long long> UISystem::DrawRanks() {
     Prepare();
     m_ranks = nullptr;
     return ranks;
+}
+
+std::uint64_t UISystem::DrawSignature() {
+    Prepare();
+    Render::DrawSignature sig;
+    sig.Add(m_items.size());
+    for (const Item& item : m_items) {
+        sig.Add(item.graphic).Add(item.rect).Add(item.clip).Add(item.alpha);
+        item.graphic->AddToSignature(sig);
+    }
+    return sig.Value();
 }
 
 Scene::GameObject* UISystem::HitPrepared(Vector2 p) const {

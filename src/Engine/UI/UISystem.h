@@ -54,6 +54,9 @@ class UISystem {
     // clipped to `viewport` (x, y, w, h in output pixels), which is also the clip left behind.
     void Render(SDL_Renderer* renderer, float scale, Vector2 origin, const int viewport[4]);
 
+    // What Render would draw now, as a number (runs a pass): equal numbers, equal pictures.
+    std::uint64_t DrawSignature();
+
     // The topmost pointer-catching element under a canvas point (runs a pass), or null.
     Scene::GameObject* Raycast(Vector2 point);
     // The object a press at `point` would reach: the nearest one, from the hit element up, with a
