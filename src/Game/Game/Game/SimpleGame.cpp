@@ -13,14 +13,9 @@
 #include "Game/Extension/EntityExtension.h"
 #include "Game/Extension/InputUtility.h"
 #include "Game/Extension/PhysicsUtility.h"
+#include "Game/GameFunction/Cabinet/CabinetManager.h"
 #include "Game/GameFunction/GameFunctionManager.h"
 #include "Game/House/Floor.h"
-
-// The cabinet function may come later than the view; until it does, the cabinets show no cabinet.
-#if __has_include("Game/GameFunction/Cabinet/CabinetManager.h")
-#include "Game/GameFunction/Cabinet/CabinetManager.h"
-#define QUILLARA_HAS_CABINETS 1
-#endif
 
 namespace Game {
 
@@ -68,11 +63,9 @@ void SimpleGame::ShowHouse() {
     if (!entities) return;
     // The entities place themselves in floor coordinates below the entity root.
     entities->Root().SetPosition({HouseOrigin.x, HouseOrigin.y, 0.0f});
-#ifdef QUILLARA_HAS_CABINETS
     GameFunction::Cabinet::CabinetManager* cabinets =
         GameEntry::Function ? GameEntry::Function->GetFunction<GameFunction::Cabinet::CabinetManager>()
                             : nullptr;
-#endif
     const float rows[3] = {4.0f, 6.0f, 8.0f};
     for (int i = 0; i < 3; ++i) {
         auto data = std::make_shared<Entity::EntityData::CabinetData>();
@@ -84,10 +77,8 @@ void SimpleGame::ShowHouse() {
         data->Hight = 0.5f;
         data->Layer = 3;
         data->Number = 5;
-#ifdef QUILLARA_HAS_CABINETS
         data->Cabinet = cabinets ? cabinets->Cabinets().Find(i) : nullptr;
         data->CabinetIndex = i;
-#endif
         EntityExtension::ShowCabinet(*entities, data);
     }
     auto floor = std::make_shared<Entity::EntityData::FloorData>();
