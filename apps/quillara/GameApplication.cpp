@@ -30,14 +30,15 @@
 #include "Engine/UI/UIComponents.h"
 #include "Engine/UI/UIFrameHooks.h"
 #include "FontCheck.h"
+#include "Game/Base/GameEntry.h"
 #include "Game/Extension/AppUtility.h"
 #include "Game/Extension/AssetUtility.h"
-#include "Startup/ComponentRegistry.h"
 #include "Game/UI/UILogic/LoadingScreen.h"
 #include "Game/UI/UILogic/UIGroupHelper.h"
 #include "GamePictures.h"
 #include "HelpText.h"
 #include "InstallLayout.h"
+#include "Startup/ComponentRegistry.h"
 #include "StartupAssets.h"
 
 // Empty in a release: the editor play mode then needs --project-dir or QUILLARA_PROJECT_DIR.
@@ -262,6 +263,14 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
         framework.Resource().SetResourceManager(std::move(packageManager));
         AddFormGroups(framework.UI());
         Game::Extension::AppUtility::Attach(&framework, &preferences);
+        // Every way out of this scope detaches the game from the framework and the preferences
+        // before they go, so a second run in the same process starts from null services.
+        struct ServicesReset {
+            ~ServicesReset() {
+                Game::Extension::AppUtility::Attach(nullptr, nullptr);
+                Game::Base::GameEntry::Reset();
+            }
+        } servicesReset;
 
         framework.AttachTo(loop);
         int sessionError = 0;
@@ -283,7 +292,6 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
         }
         const int code = runner ? runner(loop) : loop.Run();
         framework.Shutdown();
-        Game::Extension::AppUtility::Attach(nullptr, nullptr);
         return session ? session->ExitCode() : code;
     }
 }
