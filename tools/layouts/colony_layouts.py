@@ -219,7 +219,8 @@ def inventory_ui():
         scroll_list("BreedingBoxList", "Panel/Window/BreedingBoxList", inset(36, 166, 36, 36),
                     "BreedingBoxInventoryItemManager", box_item, active=False),
     ]
-    return form("InventoryUI", (w, h), [title("仓库"), tabs, strip, *lists])
+    empty = node("EmptyText", [rect(pos=(0, 40), size=(800, 60)), label("这里空空如也", 28, WOOD)], active=False)
+    return form("InventoryUI", (w, h), [title("仓库"), tabs, strip, empty, *lists])
 
 
 def main():

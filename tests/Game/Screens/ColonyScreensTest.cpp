@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/UISystem.h"
 #include "Game/GameFunction/Ant/AntInfo.h"
 #include "Game/GameFunction/Cabinet/CabinetManager.h"
 #include "Game/GameFunction/Inventory/InventoryManager.h"
@@ -368,6 +370,27 @@ TEST_F(CabinetScreenTest, ClosingTheScreenStopsAGrowingList) {
     form = Open<CabinetUIForm>(std::int32_t{2});
     Seconds(0.5f);
     EXPECT_EQ(ShownRows<AntItem>(*form->Object()).size(), 3u) << "the other cabinet's fill did not carry on";
+}
+
+TEST_F(CabinetScreenTest, ALongListScrollsByTheWheelAndByDragging) {
+    for (int i = 0; i < 30; ++i)
+        Cabinets().Cabinets().Find(0)->PlaceAnt(Colony(2, 1, i, 100 + i), 1);
+    auto* form = Open<CabinetUIForm>(std::int32_t{0});
+    Seconds(1.5f);
+    ASSERT_EQ(ShownRows<AntItem>(*form->Object()).size(), 30u);
+    auto* scroll = form->Object()->Find("Panel/Window/List")->GetComponent<Engine::UI::ScrollRect>();
+    auto& pointer = Engine::UI::UISystem::Of(*World);
+    pointer.Prepare();
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f) << "a fill starts at the top";
+    pointer.ProcessPointer({false, {640, 400}, {0, -3}});
+    pointer.Prepare();
+    const float afterWheel = scroll->VerticalNormalizedPosition();
+    EXPECT_LT(afterWheel, 1.0f);
+    for (float y : {500.0f, 480.0f, 440.0f, 380.0f, 300.0f})
+        pointer.ProcessPointer({true, {640, y}, {}});
+    pointer.ProcessPointer({false, {640, 300}, {}});
+    pointer.Prepare();
+    EXPECT_LT(scroll->VerticalNormalizedPosition(), afterWheel) << "dragging up shows later rows";
 }
 
 } // namespace

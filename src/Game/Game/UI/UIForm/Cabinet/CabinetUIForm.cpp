@@ -24,6 +24,7 @@ std::int32_t CabinetIndexOf(const Engine::Framework::UserData& userData) {
 
 void CabinetUIForm::OnInit(const UserData& userData) {
     BaseUILogic::OnInit(userData);
+    m_emptyHint = FindNode("EmptyText");
     nameText = FindField<Engine::UI::Label>("nameText");
     detailText = FindField<Engine::UI::Label>("detailText");
     detailBtButton = FindField<Engine::UI::Button>("detailBtButton");
@@ -36,16 +37,25 @@ void CabinetUIForm::OnOpen(const UserData& userData) {
     BaseUILogic::OnOpen(userData);
     m_cabinetIndex = CabinetIndexOf(userData);
     if (nameText) nameText->SetText(std::to_string(m_cabinetIndex));
-    if (Engine::Scene::GameObject* hint = FindNode("EmptyText")) {
-        const GameFunction::Cabinet::Cabinet* shown = cabinet();
-        hint->SetActive(!shown || shown->Ants.empty());
-    }
+    ShowEmptyHint();
     ShowList();
 }
 
 void CabinetUIForm::OnClose(bool isShutdown, const UserData& userData) {
     BaseUILogic::OnClose(isShutdown, userData);
     m_listRoutine = 0;
+}
+
+void CabinetUIForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+    BaseUILogic::OnUpdate(elapseSeconds, realElapseSeconds);
+    ShowEmptyHint();
+}
+
+void CabinetUIForm::ShowEmptyHint() {
+    if (!m_emptyHint) return;
+    const GameFunction::Cabinet::Cabinet* shown = cabinet();
+    const bool empty = !shown || shown->Ants.empty();
+    if (m_emptyHint->ActiveSelf() != empty) m_emptyHint->SetActive(empty);
 }
 
 GameFunction::Cabinet::Cabinet* CabinetUIForm::cabinet() const {

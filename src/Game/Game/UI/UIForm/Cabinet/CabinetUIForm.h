@@ -4,7 +4,8 @@
 // looks the cabinet up whenever it acts. The list fills on the form, so closing stops it.
 //
 // Layout: "nameText" (label), "detailText", "detailBtButton", "lastButton", "nextButton" (laid
-// out, not wired: paging between cabinets is not a feature yet), an AntItemManager below the form.
+// out, not wired: paging between cabinets is not a feature yet), an AntItemManager below the form,
+// and optionally "EmptyText", shown while the cabinet holds no colony.
 #include <cstdint>
 
 #include "Engine/Scene/RoutineScheduler.h"
@@ -30,6 +31,7 @@ class CabinetUIForm : public BaseUILogic {
     void OnInit(const UserData& userData) override;
     void OnOpen(const UserData& userData) override;
     void OnClose(bool isShutdown, const UserData& userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
     void ShowList();
     void Next() {}
@@ -46,6 +48,9 @@ class CabinetUIForm : public BaseUILogic {
     AntItemManager* ItemManager = nullptr;
 
   private:
+    Engine::Scene::GameObject* m_emptyHint = nullptr;
+    void ShowEmptyHint();
+
     Engine::UI::Label* nameText = nullptr;
     std::int32_t m_cabinetIndex = -1;
     Engine::Scene::RoutineId m_listRoutine = 0;

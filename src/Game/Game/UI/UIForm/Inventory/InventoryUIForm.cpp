@@ -16,6 +16,7 @@ using Extension::UIExtension;
 
 void InventoryUIForm::OnInit(const UserData& userData) {
     BaseUILogic::OnInit(userData);
+    m_emptyHint = FindNode("EmptyText");
     auto* functions = Base::GameEntry::Function;
     m_manager = functions ? functions->GetFunction<GameFunction::Inventory::InventoryManager>() : nullptr;
     AntToggle = FindField<Engine::UI::Toggle>("AntToggle");
@@ -40,6 +41,25 @@ void InventoryUIForm::OnClose(bool isShutdown, const UserData& userData) {
     BaseUILogic::OnClose(isShutdown, userData);
     m_fill = 0;
     if (auto* ui = Base::GameEntry::UI) UIExtension::OpenUIForm<BottomUIForm>(*ui, {}, "Default");
+}
+
+void InventoryUIForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+    BaseUILogic::OnUpdate(elapseSeconds, realElapseSeconds);
+    if (m_emptyHint) {
+        const bool empty = TabIsEmpty();
+        if (m_emptyHint->ActiveSelf() != empty) m_emptyHint->SetActive(empty);
+    }
+}
+
+// Read from the warehouse itself: the rows follow it, one delivery later.
+bool InventoryUIForm::TabIsEmpty() const {
+    if (!m_manager || !m_manager->Data) return true;
+    if (AntToggle && !AntToggle->IsOn()) return m_manager->BreedingBoxMap().Count() == 0;
+    for (const auto& [species, colonies] : m_manager->AntMap()) {
+        (void)species;
+        if (!colonies.empty()) return false;
+    }
+    return true;
 }
 
 void InventoryUIForm::OnToggleChange(bool value) {

@@ -5,7 +5,8 @@
 // first, so quick switching never lists an element twice.
 //
 // Layout: "AntToggle" (the colony tab's toggle; off means the box tab), "BreedingBoxTab" (the box
-// tab's toggle in the same group), an AntInventoryItemManager and a BreedingBoxInventoryItemManager.
+// tab's toggle in the same group), an AntInventoryItemManager and a BreedingBoxInventoryItemManager,
+// and optionally "EmptyText", shown while the warehouse holds nothing of the tab on view.
 #include "Engine/Scene/RoutineScheduler.h"
 #include "Game/UI/UILogic/BaseUILogic.h"
 
@@ -28,6 +29,7 @@ class InventoryUIForm : public BaseUILogic {
     void OnInit(const UserData& userData) override;
     void OnOpen(const UserData& userData) override;
     void OnClose(bool isShutdown, const UserData& userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
     void OnToggleChange(bool value);
     void ShowAnt();
@@ -39,7 +41,9 @@ class InventoryUIForm : public BaseUILogic {
     BreedingBoxInventoryItemManager* breedingBoxInventoryItemManager = nullptr;
 
   private:
+    Engine::Scene::GameObject* m_emptyHint = nullptr;
     void StopFill();
+    bool TabIsEmpty() const;
 
     GameFunction::Inventory::InventoryManager* m_manager = nullptr;
     Engine::Scene::RoutineId m_fill = 0;
