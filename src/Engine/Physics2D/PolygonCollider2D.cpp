@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Physics2D/Physics2D.h"
-#include "Engine/Render/JsonValues.h"
+#include "Engine/Scene/JsonValues.h"
 #include "Engine/Scene/LoadContext.h"
 #include "Engine/Scene/World.h"
 
@@ -45,9 +45,9 @@ void PolygonCollider2D::OnDisable() {
 }
 
 void PolygonCollider2D::Load(const nlohmann::json& p, Engine::Scene::LoadContext& ctx) {
-    if (auto it = p.find("points"); it != p.end() && !Engine::Render::ReadPoints(*it, m_points))
+    if (auto it = p.find("points"); it != p.end() && !Engine::Scene::ReadPoints(*it, m_points))
         return ctx.Fail("\"points\" must be [[x, y], ...]");
-    if (!Engine::Render::ReadInt(p, "priority", m_priority)) return ctx.Fail("\"priority\" must be an int");
+    if (!Engine::Scene::ReadInt(p, "priority", m_priority)) return ctx.Fail("\"priority\" must be an int");
 }
 
 } // namespace Engine::Physics2D

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Render/JsonValues.h"
+#include "Engine/Scene/JsonValues.h"
 #include "Engine/Scene/LoadContext.h"
 #include "Engine/Scene/World.h"
 
@@ -67,12 +67,12 @@ void Camera::Translate(Vector3 delta) {
 }
 
 void Camera::Load(const nlohmann::json& p, Engine::Scene::LoadContext& ctx) {
-    if (!ReadBool(p, "main", m_main)) return ctx.Fail("\"main\" must be true or false");
+    if (!Scene::ReadBool(p, "main", m_main)) return ctx.Fail("\"main\" must be true or false");
     float ppu = m_pixelsPerUnit;
-    if (!ReadFloat(p, "pixelsPerUnit", ppu) || !(ppu > 0.0f))
+    if (!Scene::ReadFloat(p, "pixelsPerUnit", ppu) || !(ppu > 0.0f))
         return ctx.Fail("\"pixelsPerUnit\" must be positive");
     m_pixelsPerUnit = ppu;
-    if (auto it = p.find("background"); it != p.end() && !ReadColor(*it, m_background))
+    if (auto it = p.find("background"); it != p.end() && !Scene::ReadColor(*it, m_background))
         return ctx.Fail("\"background\" must be [r, g, b(, a)] from 0 to 1");
 }
 

@@ -4,7 +4,7 @@
 // unit (the house view uses 100). Screen coordinates are logical canvas pixels with the origin
 // bottom-left and y up, the same as touch positions, so a finger's offset divided by
 // PixelsPerUnit is a world offset. The camera never rotates: its own axes are the world axes.
-#include "Engine/Render/Color.h"
+#include "Engine/Scene/Color.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Vector.h"
 
@@ -14,6 +14,7 @@ class World;
 
 namespace Engine::Render {
 
+using Engine::Scene::Color;
 using Engine::Scene::Vector2;
 using Engine::Scene::Vector3;
 
@@ -55,7 +56,7 @@ class Camera : public Engine::Scene::ComponentT<Camera> {
   private:
     bool m_main = true;
     float m_pixelsPerUnit = 100.0f;
-    Color m_background{0, 0, 0, 255};
+    Color m_background = Color::Black();
     Vector2 m_screenSize{1280.0f, 720.0f};
 };
 

@@ -24,7 +24,7 @@ void Renderer::BeginCanvas(Color background) {
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
     const SDL_Rect viewport = ToSdl(m_canvas.Viewport());
-    SDL_SetRenderDrawColor(m_renderer, background.r, background.g, background.b, 255);
+    SDL_SetRenderDrawColor(m_renderer, background.R8(), background.G8(), background.B8(), 255);
     SDL_RenderFillRect(m_renderer, &viewport);
     SDL_RenderSetClipRect(m_renderer, &viewport);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
@@ -56,7 +56,7 @@ constexpr int MaxScaledCopyPixels = 2048 * 2048;
 
 void Renderer::DrawTexture(const Texture& texture, const SDL_Rect* source, const RectF& destination,
                            Color tint, bool flipX, bool flipY) {
-    if (tint.a == 0 || destination.w == 0.0f || destination.h == 0.0f) return;
+    if (tint.A8() == 0 || destination.w == 0.0f || destination.h == 0.0f) return;
     const float s = m_canvas.Scale();
     const auto origin = m_canvas.LogicalToPixel({destination.x, destination.y});
     SDL_FRect dst{origin.x, origin.y, destination.w * s, destination.h * s};
@@ -73,9 +73,10 @@ void Renderer::DrawTexture(const Texture& texture, const SDL_Rect* source, const
             dst.h = static_cast<float>(h);
         }
     // An opaque picture drawn at full strength covers what is below: no need to blend.
-    SDL_SetTextureBlendMode(t, texture.Opaque() && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(t, tint.a);
+    SDL_SetTextureBlendMode(t,
+                            texture.Opaque() && tint.A8() == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(t, tint.R8(), tint.G8(), tint.B8());
+    SDL_SetTextureAlphaMod(t, tint.A8());
     ++m_draws;
     if (!flipX && !flipY) {
         SDL_RenderCopyF(m_renderer, t, source, &dst);
@@ -89,7 +90,7 @@ void Renderer::FillRect(const RectF& logical, Color color) {
     const float s = m_canvas.Scale();
     const auto origin = m_canvas.LogicalToPixel({logical.x, logical.y});
     const SDL_FRect r{origin.x, origin.y, logical.w * s, logical.h * s};
-    SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
+    SDL_SetRenderDrawColor(m_renderer, color.R8(), color.G8(), color.B8(), color.A8());
     SDL_RenderFillRectF(m_renderer, &r);
 }
 

@@ -11,15 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Render/Color.h"
 #include "Engine/Render/Letterbox.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/Render/TextureCache.h"
+#include "Engine/Scene/Color.h"
 
 struct SDL_Renderer;
 struct SDL_Rect;
 
 namespace Engine::Render {
+
+using Engine::Scene::Color;
 
 struct RectF {
     float x = 0.0f;

@@ -7,9 +7,9 @@
 
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/DrawSignature.h"
-#include "Engine/Render/JsonValues.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/SpriteSystem.h"
+#include "Engine/Scene/JsonValues.h"
 #include "Engine/Scene/LoadContext.h"
 #include "Engine/Scene/World.h"
 
@@ -47,7 +47,7 @@ void SpriteRenderer::Draw(Renderer& renderer, const Camera& camera) {
         m_texture = m_sprite.empty() ? nullptr : renderer.Textures().Get(m_sprite);
         m_resolved = true;
     }
-    if (!m_texture || m_color.a == 0) return;
+    if (!m_texture || m_color.A8() == 0) return;
     const SDL_Rect src = m_source ? SDL_Rect{m_source->x, m_source->y, m_source->w, m_source->h}
                                   : SDL_Rect{0, 0, m_texture->Width(), m_texture->Height()};
     const Engine::Scene::Vector3 scale = Object()->LossyScale();
@@ -84,29 +84,31 @@ void SpriteRenderer::Load(const nlohmann::json& p, Engine::Scene::LoadContext& c
         if (!it->is_string()) return ctx.Fail("\"sprite\" must be a path");
         SetSprite(it->get<std::string>());
     }
-    if (!ReadInt(p, "sortingOrder", m_sortingOrder)) return ctx.Fail("\"sortingOrder\" must be an int");
-    if (auto it = p.find("color"); it != p.end() && !ReadColor(*it, m_color))
+    if (!Scene::ReadInt(p, "sortingOrder", m_sortingOrder))
+        return ctx.Fail("\"sortingOrder\" must be an int");
+    if (auto it = p.find("color"); it != p.end() && !Scene::ReadColor(*it, m_color))
         return ctx.Fail("\"color\" must be [r, g, b(, a)] from 0 to 1");
     float ppu = m_pixelsPerUnit;
-    if (!ReadFloat(p, "pixelsPerUnit", ppu) || !(ppu > 0.0f))
+    if (!Scene::ReadFloat(p, "pixelsPerUnit", ppu) || !(ppu > 0.0f))
         return ctx.Fail("\"pixelsPerUnit\" must be positive");
     m_pixelsPerUnit = ppu;
-    if (auto it = p.find("pivot"); it != p.end() && !ReadVector2(*it, m_pivot))
+    if (auto it = p.find("pivot"); it != p.end() && !Scene::ReadVector2(*it, m_pivot))
         return ctx.Fail("\"pivot\" must be [x, y]");
     if (auto it = p.find("size"); it != p.end()) {
         Vector2 size;
-        if (!ReadVector2(*it, size)) return ctx.Fail("\"size\" must be [w, h]");
+        if (!Scene::ReadVector2(*it, size)) return ctx.Fail("\"size\" must be [w, h]");
         m_size = size;
     }
     if (auto it = p.find("rect"); it != p.end()) {
         SourceRect r;
-        const bool shape = it->is_object() && ReadInt(*it, "x", r.x) && ReadInt(*it, "y", r.y) &&
-                           ReadInt(*it, "w", r.w) && ReadInt(*it, "h", r.h);
+        const bool shape = it->is_object() && Scene::ReadInt(*it, "x", r.x) &&
+                           Scene::ReadInt(*it, "y", r.y) && Scene::ReadInt(*it, "w", r.w) &&
+                           Scene::ReadInt(*it, "h", r.h);
         if (!shape || r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0)
             return ctx.Fail("\"rect\" must be {\"x\", \"y\", \"w\", \"h\"} in picture pixels");
         m_source = r;
     }
-    if (!ReadBool(p, "flipX", m_flipX) || !ReadBool(p, "flipY", m_flipY))
+    if (!Scene::ReadBool(p, "flipX", m_flipX) || !Scene::ReadBool(p, "flipY", m_flipY))
         return ctx.Fail("\"flipX\"/\"flipY\" must be true or false");
 }
 

@@ -8,12 +8,13 @@
 #include <optional>
 #include <string>
 
-#include "Engine/Render/Color.h"
+#include "Engine/Scene/Color.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Vector.h"
 
 namespace Engine::Render {
 
+using Engine::Scene::Color;
 using Engine::Scene::Vector2;
 class Texture;
 class Renderer;

@@ -2,8 +2,8 @@
 // Base of everything a canvas draws (images, labels). A graphic fills its RectTransform's
 // rectangle; with `raycastTarget` it also catches the pointer there, so the controls above it
 // in the hierarchy receive the press.
+#include "Engine/Scene/Color.h"
 #include "Engine/Scene/GameObject.h"
-#include "Engine/UI/Color.h"
 #include "Engine/UI/Rect.h"
 
 struct SDL_Renderer;
@@ -14,6 +14,8 @@ class DrawSignature;
 }
 
 namespace Engine::UI {
+
+using Scene::Color;
 
 // Where a pass draws: logical canvas coordinates become renderer coordinates by `transform` and
 // `origin` (a letterboxed canvas); `scale` is the output pixels per logical unit that text is

@@ -8,11 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Scene/Color.h"
 #include "Engine/Scene/LoadContext.h"
-#include "Engine/UI/Color.h"
 #include "Engine/UI/Rect.h"
 
 namespace Engine::UI {
+
+using Scene::Color;
 
 class PropertyReader {
   public:

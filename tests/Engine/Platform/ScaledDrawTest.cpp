@@ -41,7 +41,7 @@ class ScaledDraw : public ::testing::Test {
             Add("cabinet_cell.png",
                 {-6.0f + 0.93f * static_cast<float>(i % 6), 1.1f - 0.85f * static_cast<float>(i / 6)}, 2);
         Add("computer.png", {5.1f, -1.3f}, 2).SetFlip(true, false);
-        Add("computer.png", {3.0f, 2.0f}, 3).SetColor({255, 255, 255, 128});
+        Add("computer.png", {3.0f, 2.0f}, 3).SetColor(Engine::Scene::Color::FromBytes(255, 255, 255, 128));
     }
     void TearDown() override {
         loop.reset();

@@ -6,7 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/UI/Color.h"
+#include "Engine/Scene/Color.h"
+
+namespace Engine::UI {
+using Scene::Color;
+} // namespace Engine::UI
 
 namespace Engine::UI::Text {
 

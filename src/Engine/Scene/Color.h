@@ -1,8 +1,10 @@
 #pragma once
-// A colour of the UI toolkit: four channels from 0 to 1, as layouts write them (grey is 0.5).
+// The colour of everything drawn (sprites, camera backgrounds, UI graphics, rich text): four
+// channels from 0 to 1, as templates and layouts write them (grey is 0.5). SDL takes bytes, so the
+// drawing code asks for R8()..A8() at the last moment.
 #include <cstdint>
 
-namespace Engine::UI {
+namespace Engine::Scene {
 
 struct Color {
     float r = 1.0f;
@@ -32,4 +34,4 @@ struct Color {
     }
 };
 
-} // namespace Engine::UI
+} // namespace Engine::Scene

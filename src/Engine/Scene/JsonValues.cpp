@@ -1,11 +1,11 @@
-#include "Engine/Render/JsonValues.h"
+#include "Engine/Scene/JsonValues.h"
 
 #include <cmath>
 #include <cstdint>
 
 #include <nlohmann/json.hpp>
 
-namespace Engine::Render {
+namespace Engine::Scene {
 
 namespace {
 bool Finite(const nlohmann::json& v, float& out) {
@@ -52,23 +52,23 @@ bool ReadColor(const nlohmann::json& value, Color& out) {
     float c[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     for (std::size_t i = 0; i < value.size(); ++i)
         if (!Finite(value[i], c[i])) return false;
-    out = Color::FromFloats(c[0], c[1], c[2], c[3]);
+    out = {c[0], c[1], c[2], c[3]};
     return true;
 }
 
-bool ReadVector2(const nlohmann::json& value, Engine::Scene::Vector2& out) {
+bool ReadVector2(const nlohmann::json& value, Vector2& out) {
     if (!value.is_array() || value.size() != 2) return false;
-    Engine::Scene::Vector2 v;
+    Vector2 v;
     if (!Finite(value[0], v.x) || !Finite(value[1], v.y)) return false;
     out = v;
     return true;
 }
 
-bool ReadPoints(const nlohmann::json& value, std::vector<Engine::Scene::Vector2>& out) {
+bool ReadPoints(const nlohmann::json& value, std::vector<Vector2>& out) {
     if (!value.is_array()) return false;
-    std::vector<Engine::Scene::Vector2> points;
+    std::vector<Vector2> points;
     for (const auto& p : value) {
-        Engine::Scene::Vector2 v;
+        Vector2 v;
         if (!ReadVector2(p, v)) return false;
         points.push_back(v);
     }
@@ -76,4 +76,4 @@ bool ReadPoints(const nlohmann::json& value, std::vector<Engine::Scene::Vector2>
     return true;
 }
 
-} // namespace Engine::Render
+} // namespace Engine::Scene

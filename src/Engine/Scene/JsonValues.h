@@ -1,12 +1,13 @@
 #pragma once
-// Readers for the value shapes that render and physics components take from template files.
+// Readers for the value shapes that scene components (sprites, cameras, colliders) take from
+// template files.
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
-#include "Engine/Render/Color.h"
+#include "Engine/Scene/Color.h"
 #include "Engine/Scene/Vector.h"
 
-namespace Engine::Render {
+namespace Engine::Scene {
 
 // Optional members of an object: absent leaves `out` as it is and succeeds; a value of the wrong
 // shape, a fraction for an int, or a number outside the type's range fails (never a cast of an
@@ -18,8 +19,8 @@ bool ReadBool(const nlohmann::json& object, const char* key, bool& out);
 // [r, g, b] or [r, g, b, a], each 0..1. False (and `out` untouched) on any other shape.
 bool ReadColor(const nlohmann::json& value, Color& out);
 // [x, y] of finite numbers.
-bool ReadVector2(const nlohmann::json& value, Engine::Scene::Vector2& out);
+bool ReadVector2(const nlohmann::json& value, Vector2& out);
 // [[x, y], ...].
-bool ReadPoints(const nlohmann::json& value, std::vector<Engine::Scene::Vector2>& out);
+bool ReadPoints(const nlohmann::json& value, std::vector<Vector2>& out);
 
-} // namespace Engine::Render
+} // namespace Engine::Scene
