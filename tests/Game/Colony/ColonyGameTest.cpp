@@ -27,7 +27,7 @@ TEST(ColonyGameTest, PlacedColonyGrowsAndSurvivesASave) {
     }
     auto* cabinets = game.Function<Cabinet::CabinetManager>();
     const Ant::Ant& ant = cabinets->Cabinets().Find(1)->Ants.at(0);
-    EXPECT_EQ(ant.Info.SerialId, 2);
+    EXPECT_EQ(ant.Info.SerialId, 3); // above the market's opening colony (2)
     EXPECT_EQ(ant.Info.Time, 28);
     EXPECT_EQ(ant.Info.WorkerNumber, 4);
     EXPECT_EQ(game.Function<Avatar::AvatarManager>()->Time(), 28);
@@ -46,7 +46,7 @@ TEST(ColonyGameTest, PlacedColonyGrowsAndSurvivesASave) {
     EXPECT_EQ(loaded.Info, grown);
     EXPECT_EQ(loaded.CabinetIndex, 1);
     EXPECT_EQ(loaded.BreedingBoxTypeId, 1);
-    EXPECT_EQ(cabinets->Data->SerialId(), 1); // the counter restarts with a loaded game
+    EXPECT_EQ(cabinets->Data->SerialId(), 3); // the counter continues in a loaded game
     EXPECT_TRUE(game.Function<Inventory::InventoryManager>()->AntMap().Find(1)->empty());
 }
 

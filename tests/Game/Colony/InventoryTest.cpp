@@ -65,10 +65,10 @@ TEST_F(InventoryTest, RemoveAntMatchesTheWholeRecordAndOnlyTheFirst) {
     EXPECT_TRUE(log.HasInfo("移除5"));
 }
 
-TEST_F(InventoryTest, PlacingWithAnUnheldBoxTypeStillTakesTheColony) {
+TEST_F(InventoryTest, PlacingWithAnUnheldBoxTypeKeepsTheColony) {
     events.Fire(nullptr, Game::Event::PlaceAntEventArgs::Creat(AntInfo{.TypeId = 1, .QueenNumber = 1}, 0, 4));
     Frame();
-    EXPECT_TRUE(inventory().AntMap().Find(1)->empty());
+    EXPECT_EQ(inventory().AntMap().Find(1)->size(), 1u);
     EXPECT_EQ(BoxKeys(), std::vector<int>{1});
     EXPECT_EQ(*inventory().BreedingBoxMap().Find(1), 10);
 }
@@ -96,32 +96,32 @@ TEST_F(InventoryTest, BoxCountsLeaveTheMapAtZeroAndTheSlotIsReused) {
     EXPECT_EQ(*inventory().BreedingBoxMap().Find(7), std::numeric_limits<int>::max());
 }
 
-TEST_F(InventoryTest, ListingBoxesOffersTheAskedNumber) {
-    EventRecorder recorded(events);
-    inventory().StorageBreedingBox(2, 3);
-    events.Fire(nullptr, Game::Event::ListingBreedingBoxEventArgs::Creat(2, 10));
-    Frame();
-    EXPECT_EQ(inventory().BreedingBoxMap().Find(2), nullptr);
-    ASSERT_EQ(recorded.boxOrders.size(), 1u);
-    EXPECT_EQ(recorded.boxOrders[0]->BreedingBoxTypeId, 2);
-    EXPECT_EQ(recorded.boxOrders[0]->Number, 10);
-    EXPECT_TRUE(recorded.boxOrders[0]->OwnerIsPlayer);
-}
-
-TEST_F(InventoryTest, ListingAColonyOffersItOnlyWhenItWasThere) {
-    EventRecorder recorded(events);
-    const AntInfo start{.TypeId = 1, .QueenNumber = 1};
-    events.Fire(nullptr, Game::Event::ListingAntEventArgs::Creat(start));
-    Frame();
-    ASSERT_EQ(recorded.antOrders.size(), 1u);
-    EXPECT_EQ(recorded.antOrders[0]->Info, start);
-    EXPECT_TRUE(recorded.antOrders[0]->OwnerIsPlayer);
-    EXPECT_TRUE(inventory().AntMap().Find(1)->empty());
-
-    // A second listing of the same (now absent) colony, e.g. from a stale row, sells nothing.
-    events.Fire(nullptr, Game::Event::ListingAntEventArgs::Creat(start));
-    Frame();
-    EXPECT_EQ(recorded.antOrders.size(), 1u);
+// A box listing holds the boxes really taken out, at most a lot of ten; none held lists nothing.
+TEST_F(InventoryTest, ListingBoxesOffersOnlyWhatIsHeld) {
+    struct Case {
+        int held, asked, listed, left;
+    };
+    const Case cases[] = {{3, 10, 3, 0}, {12, 10, 10, 2}, {10, 10, 10, 0}, {30, 15, 10, 20},
+                          {0, 10, 0, 0}, {5, 0, 0, 5},    {5, -4, 0, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.held) + "/" + std::to_string(c.asked));
+        inventory().BreedingBoxMap().Remove(2);
+        if (c.held > 0) inventory().StorageBreedingBox(2, c.held);
+        EventRecorder recorded(events);
+        events.Fire(nullptr, Game::Event::ListingBreedingBoxEventArgs::Creat(2, c.asked));
+        Frame();
+        EXPECT_EQ(inventory().BreedingBoxCount(2), c.left);
+        EXPECT_EQ(inventory().BreedingBoxMap().Find(2) != nullptr, c.left > 0);
+        if (c.listed == 0) {
+            EXPECT_TRUE(recorded.boxOrders.empty());
+            continue;
+        }
+        ASSERT_EQ(recorded.boxOrders.size(), 1u);
+        EXPECT_EQ(recorded.boxOrders[0]->BreedingBoxTypeId, 2);
+        EXPECT_EQ(recorded.boxOrders[0]->Number, c.listed);
+        EXPECT_EQ(recorded.boxOrders[0]->Price, c.listed * 300);
+        EXPECT_TRUE(recorded.boxOrders[0]->OwnerIsPlayer);
+    }
 }
 
 // Screens may hand the warehouse its own element. Listing it offers that very colony (the first

@@ -42,11 +42,11 @@ TEST_F(SaveFormTest, PlacedColonyWritesItsReadOnlyValuesButNotItsReport) {
     const std::string text = JsonHelper::ToJson(*cabinets.Cabinets().Find(2));
     EXPECT_EQ(text,
               R"({"Ants":[{"Info":{"TypeId":2,"QueenNumber":1,"WorkerNumber":3,"EggNumber":14,)"
-              R"("SerialId":2,"Time":7},"CabinetIndex":2,"BreedingBoxTypeId":3,"SerialId":2,"AntTypeId":2,)"
+              R"("SerialId":3,"Time":7},"CabinetIndex":2,"BreedingBoxTypeId":3,"SerialId":3,"AntTypeId":2,)"
               R"("Number":4}],"info":{"Index":2},"Index":2})");
 }
 
-TEST_F(SaveFormTest, LoadIgnoresReadOnlyValuesAndRestartsTheCounters) {
+TEST_F(SaveFormTest, LoadIgnoresReadOnlyValuesAndContinuesTheCounters) {
     const std::string saved =
         R"({"Cabinets":{"0":{"Ants":[{"Info":{"TypeId":1,"QueenNumber":1,"SerialId":5,"Time":14},)"
         R"("CabinetIndex":0,"BreedingBoxTypeId":1,"SerialId":77,"AntTypeId":4,"Number":99}],"info":{},"Index":8},)"
@@ -54,7 +54,7 @@ TEST_F(SaveFormTest, LoadIgnoresReadOnlyValuesAndRestartsTheCounters) {
     std::string error;
     auto data = JsonHelper::ToObject<Cabinet::CabinetManagerData>(saved, &error);
     ASSERT_NE(data, nullptr) << error;
-    EXPECT_EQ(data->SerialId(), 1);
+    EXPECT_EQ(data->SerialId(), 9);
     const Cabinet::Cabinet* first = data->Cabinets.Find(0);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->Index(), 0);
@@ -69,8 +69,10 @@ TEST_F(SaveFormTest, LoadIgnoresReadOnlyValuesAndRestartsTheCounters) {
 
     auto ants = JsonHelper::ToObject<Ant::AntManagerData>(R"({"SerialId":9})", &error);
     ASSERT_NE(ants, nullptr) << error;
-    EXPECT_EQ(ants->SerialId(), 0);
-    EXPECT_EQ(ants->GenSerialId(), 1);
+    EXPECT_EQ(ants->SerialId(), 9);
+    EXPECT_EQ(ants->GenSerialId(), 10);
+    EXPECT_EQ(ants->GenSerialIdAbove(40), 41);
+    EXPECT_EQ(ants->GenSerialIdAbove(3), 42);
 }
 
 TEST_F(SaveFormTest, WarehouseMapsKeepTheirOrderThroughASave) {

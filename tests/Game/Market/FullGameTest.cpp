@@ -103,14 +103,10 @@ TEST_F(FullGameTest, SavedGameComesBackWithoutNewGameState) {
     EXPECT_EQ(Get<CollectManager>().CurrentTime(), 3);
     functions.SaveFunction();
     EXPECT_EQ(store->texts.at("CollectManager"), trips);
-    // The same orders; only the market's counter restarted (it is written only when not 0).
+    // The same orders, and the market's counter where it was.
     auto* shop = Get<ShopManager>().shop();
-    EXPECT_EQ(shop->serialId(), 0);
-    std::string expected = market;
-    auto at = expected.find(R"(,"serialId":)");
-    ASSERT_NE(at, std::string::npos);
-    expected.erase(at, expected.find(',', at + 1) - at);
-    EXPECT_EQ(store->texts.at("ShopManager"), expected);
+    EXPECT_EQ(shop->serialId(), 10);
+    EXPECT_EQ(store->texts.at("ShopManager"), market);
 }
 
 } // namespace

@@ -65,7 +65,7 @@ TEST_F(SaveFormatTest, NewMarketIsTaggedAndHoldsTheOpeningOrders) {
     EXPECT_EQ(store->texts["ShopManager"], NewMarket);
 }
 
-TEST_F(SaveFormatTest, LoadedMarketKeepsItsOrdersButRestartsItsCounters) {
+TEST_F(SaveFormatTest, LoadedMarketKeepsItsOrdersAndContinuesItsCounter) {
     store->texts["ShopManager"] = ThreeOrders;
     ShopManager manager;
     manager.Init();
@@ -82,19 +82,37 @@ TEST_F(SaveFormatTest, LoadedMarketKeepsItsOrdersButRestartsItsCounters) {
     auto mine = shop->GetAllMyAntOrders().at(0);
     EXPECT_TRUE(mine->OwnerIsPlayer);
     EXPECT_EQ(mine->SerialId, 12);
-    EXPECT_EQ(shop->serialId(), 0);
-    EXPECT_EQ(shop->timer(), 0);
+    EXPECT_EQ(shop->serialId(), 13);
+    EXPECT_EQ(shop->timer(), 0); // the timer is still not taken in
 
-    // The restarted counter may hand out a number a restored order already has.
+    // The next order is numbered above every restored one.
     auto listed = AntOrder::Creat({2, 1, 0, 0, 0, 0, 0, 0});
     listed->SerialId = shop->GenSerialId();
     shop->UpOrder(listed);
-    EXPECT_EQ(listed->SerialId, 1);
+    EXPECT_EQ(listed->SerialId, 13);
+}
 
-    // The counters are not taken in, so a record read back writes none.
-    Game::GameFunction::Shop::ShopManagerData reread;
-    ASSERT_TRUE(Engine::Json::FromJson(ThreeOrders, reread));
-    EXPECT_EQ(JsonHelper::ToJson(reread).find(R"("serialId")"), std::string::npos);
+// A save whose counter is missing or behind its orders (as older games wrote after a load) still
+// numbers new orders above every order it holds.
+TEST_F(SaveFormatTest, ACounterBehindItsOrdersContinuesAboveThem) {
+    struct Case {
+        const char* counter;
+        std::int32_t next;
+    };
+    const Case cases[] = {
+        {"", 13}, {R"("serialId":2,)", 13}, {R"("serialId":-40,)", 13}, {R"("serialId":50,)", 50}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counter);
+        std::string text = ThreeOrders;
+        const auto at = text.find(R"("serialId":13,)");
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, std::string(R"("serialId":13,)").size(), c.counter);
+        store->texts["ShopManager"] = text;
+        ShopManager manager;
+        manager.Init();
+        EXPECT_EQ(manager.shop()->serialId(), c.next);
+        manager.Clear();
+    }
 }
 
 TEST_F(SaveFormatTest, SaveLoadSaveGivesTheSameText) {

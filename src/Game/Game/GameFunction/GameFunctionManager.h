@@ -42,6 +42,15 @@ class GameFunctionManager : public Base::GameComponentT<GameFunctionManager> {
         return nullptr;
     }
 
+    // As GetFunction, but a miss is no error: for functions that only consult another one when
+    // it is there (tests and tools run with a few functions).
+    template <class T> T* FindFunction() const {
+        for (const auto& f : m_gameFunctions) {
+            if (typeid(*f) == typeid(T)) return static_cast<T*>(f.get());
+        }
+        return nullptr;
+    }
+
     std::size_t Count() const { return m_gameFunctions.size(); }
 
   private:

@@ -6,6 +6,7 @@
 #include "Game/Base/GameEntry.h"
 #include "Game/GameFunction/Ant/AntGrowthModel.h"
 #include "Game/GameFunction/BreedingBox/BreedingBoxManager.h"
+#include "Game/GameFunction/ColonySerials.h"
 #include "Game/GameFunction/GameFunctionManager.h"
 
 namespace Game::GameFunction::Ant {
@@ -57,9 +58,15 @@ std::int32_t AntManager::GetPrice(const AntInfo& info) const {
                          SaturatingMul(info.WorkerNumber, race->WorkerPrice));
 }
 
+std::string AntManager::ColonyName(const AntInfo& info) const {
+    const AntRaceInfo* race = GetRaceInfo(info.TypeId);
+    const std::string species = race ? race->Name : "种类" + std::to_string(info.TypeId);
+    return "编号" + std::to_string(info.SerialId) + "的" + species;
+}
+
 AntInfo AntManager::GenRandomAntInfo() {
     AntInfo info;
-    info.SerialId = Data ? Data->GenSerialId() : 0;
+    info.SerialId = Data ? Data->GenSerialIdAbove(ColonySerials::Highest(Base::GameEntry::Function)) : 0;
     info.TypeId = Engine::Random::Shared().NextBelow(static_cast<std::int32_t>(AntRaceInfoMap.Count()));
     info.QueenNumber = 1;
     info.Time = 1;

@@ -28,7 +28,10 @@ class AntManager final : public GameFunction<AntManagerData> {
     // catalogue costs 0 (and logs an error).
     std::int32_t GetPrice(const AntInfo& info) const;
 
-    // One queen of a random species, numbered, one day old.
+    // The colony as the log names it: "编号2的日本弓背蚁".
+    std::string ColonyName(const AntInfo& info) const;
+
+    // One queen of a random species, one day old, with a number no colony in the game carries.
     AntInfo GenRandomAntInfo();
 
     // Ages `info` by `intervalTime` days in a box of the given type. A colony whose species or

@@ -1,6 +1,6 @@
 #pragma once
 // The saved record of the species function: the last colony serial number handed out. Only
-// the record changes it, so a loaded game counts again from 0.
+// the record changes it; a loaded game reads it back and counts on from there.
 #include <cstdint>
 
 #include "Game/GameFunction/GameFunctionData.h"
@@ -11,8 +11,10 @@ class AntManagerData final : public GameFunctionData {
   public:
     std::int32_t SerialId() const { return m_serialId; }
     std::int32_t GenSerialId();
+    // The next number above both this counter and `floor` (the highest number in use).
+    std::int32_t GenSerialIdAbove(std::int32_t floor);
 
-    template <class A> void Describe(A& archive) { archive.ReadOnly("SerialId", m_serialId); }
+    template <class A> void Describe(A& archive) { archive.Member("SerialId", m_serialId); }
 
   private:
     std::int32_t m_serialId = 0;

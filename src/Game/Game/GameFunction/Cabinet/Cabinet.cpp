@@ -25,35 +25,44 @@ std::vector<Ant::Ant>::iterator Cabinet::GetAnt(std::int32_t serialId) {
                         [serialId](const Ant::Ant& a) { return a.Info.SerialId == serialId; });
 }
 
-void Cabinet::StorageAnt(std::int32_t serialId) {
+const Ant::Ant* Cabinet::FindAnt(std::int32_t serialId) const {
+    auto found = std::find_if(Ants.begin(), Ants.end(),
+                              [serialId](const Ant::Ant& a) { return a.Info.SerialId == serialId; });
+    return found == Ants.end() ? nullptr : &*found;
+}
+
+bool Cabinet::StorageAnt(std::int32_t serialId) {
     auto found = GetAnt(serialId);
-    if (found == Ants.end()) return;
+    if (found == Ants.end()) return false;
     const Ant::AntInfo colony = found->Info;
     const std::int32_t box = found->BreedingBoxTypeId;
     Ants.erase(found);
     GameEntry::Event->Fire(this, Game::Event::AntAddToInventoryEventArgs::Creat(colony));
     GameEntry::Event->Fire(this, Game::Event::BreedingBoxAddToInventoryEventArgs::Creat(box, 1));
+    return true;
 }
 
-void Cabinet::PackAnt(std::int32_t serialId) {
+bool Cabinet::PackAnt(std::int32_t serialId) {
     auto found = GetAnt(serialId);
-    if (found == Ants.end()) return;
+    if (found == Ants.end()) return false;
     const Ant::AntInfo colony = found->Info;
     const std::int32_t box = found->BreedingBoxTypeId;
     Ants.erase(found);
     GameEntry::Event->Fire(this,
                            Game::Event::UpAntOrderEventArgs::Creat(Shop::AntOrder::CreatMyOrder(colony)));
     GameEntry::Event->Fire(this, Game::Event::BreedingBoxAddToInventoryEventArgs::Creat(box, 1));
+    return true;
 }
 
-void Cabinet::ReplaceAntBox(std::int32_t serialId, std::int32_t breedingBoxTypeId) {
+bool Cabinet::ReplaceAntBox(std::int32_t serialId, std::int32_t breedingBoxTypeId) {
     auto found = GetAnt(serialId);
-    if (found == Ants.end()) return;
+    if (found == Ants.end()) return false;
     GameEntry::Event->Fire(this,
                            Game::Event::BreedingBoxRemoveFromInventoryEventArgs::Creat(breedingBoxTypeId, 1));
     GameEntry::Event->Fire(
         this, Game::Event::BreedingBoxAddToInventoryEventArgs::Creat(found->BreedingBoxTypeId, 1));
     found->BreedingBoxTypeId = breedingBoxTypeId;
+    return true;
 }
 
 void Cabinet::TimePassed(int days) {

@@ -15,12 +15,16 @@ class Cabinet final : public Ant::TimePassedObject {
     std::int32_t Index() const { return info.Index; }
 
     void PlaceAnt(const Ant::AntInfo& antInfo, std::int32_t breedingBoxTypeId);
-    // The colony and its box go back to the warehouse.
-    void StorageAnt(std::int32_t serialId);
+    // The first colony in placement order with that serial number, or null.
+    const Ant::Ant* FindAnt(std::int32_t serialId) const;
+    bool Holds(std::int32_t serialId) const { return FindAnt(serialId) != nullptr; }
+    // The colony and its box go back to the warehouse. False (nothing fired) when no colony of
+    // this cabinet has the number; so for the two below.
+    bool StorageAnt(std::int32_t serialId);
     // The colony goes on sale as the player's order; its box goes back to the warehouse.
-    void PackAnt(std::int32_t serialId);
+    bool PackAnt(std::int32_t serialId);
     // Takes a box of the new type from the warehouse and returns the old one.
-    void ReplaceAntBox(std::int32_t serialId, std::int32_t breedingBoxTypeId);
+    bool ReplaceAntBox(std::int32_t serialId, std::int32_t breedingBoxTypeId);
 
     void TimePassed(int days) override;
 

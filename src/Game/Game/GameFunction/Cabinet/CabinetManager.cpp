@@ -13,7 +13,11 @@
 #include "Game/Event/Ant/StorageAntEventArgs.h"
 #include "Game/Event/NoticePopupEventArgs.h"
 #include "Game/Event/Time/TimePassedEventArgs.h"
+#include "Game/GameFunction/Ant/AntManager.h"
+#include "Game/GameFunction/ColonySerials.h"
 #include "Game/GameFunction/GameFunctionManager.h"
+#include "Game/GameFunction/Inventory/InventoryManager.h"
+#include "Game/GameFunction/Refusal.h"
 
 namespace Game::GameFunction::Cabinet {
 namespace {
@@ -76,24 +80,60 @@ Cabinet* CabinetManager::Find(std::int32_t cabinetIndex) {
     return cabinet;
 }
 
+// A colony that arrives unnumbered, or with a number a colony of this cabinet already carries
+// (two counters once overlapped, and older saves restarted them), gets a fresh number, so that
+// storing, packing and re-boxing by number always find the colony the player chose.
 void CabinetManager::PlaceAnt(Ant::AntInfo info, std::int32_t cabinetIndex, std::int32_t breedingBoxId) {
     Cabinet* cabinet = Find(cabinetIndex);
     if (cabinet == nullptr) return;
-    if (info.SerialId == 0) info.SerialId = Data->GenSerialId();
+    if (info.SerialId == 0 || cabinet->Holds(info.SerialId))
+        info.SerialId = Data->GenSerialIdAbove(ColonySerials::Highest(GameEntry::Function));
     cabinet->PlaceAnt(info, breedingBoxId);
 }
 
 void CabinetManager::StorageAnt(std::int32_t antSerialId, std::int32_t cabinetIndex) {
-    if (Cabinet* cabinet = Find(cabinetIndex)) cabinet->StorageAnt(antSerialId);
+    Cabinet* cabinet = Find(cabinetIndex);
+    if (cabinet != nullptr && cabinet->StorageAnt(antSerialId)) return;
+    RefuseMissing("收纳", antSerialId, cabinetIndex, cabinet != nullptr);
 }
 
 void CabinetManager::PackAnt(std::int32_t antSerialId, std::int32_t cabinetIndex) {
-    if (Cabinet* cabinet = Find(cabinetIndex)) cabinet->PackAnt(antSerialId);
+    Cabinet* cabinet = Find(cabinetIndex);
+    if (cabinet != nullptr && cabinet->PackAnt(antSerialId)) return;
+    RefuseMissing("打包", antSerialId, cabinetIndex, cabinet != nullptr);
 }
 
+// Only when the warehouse holds a box of the new type: a box change never makes a box.
 void CabinetManager::ReplaceAntBox(std::int32_t serialId, std::int32_t cabinetIndex,
                                    std::int32_t breedingBoxTypeId) {
-    if (Cabinet* cabinet = Find(cabinetIndex)) cabinet->ReplaceAntBox(serialId, breedingBoxTypeId);
+    Cabinet* cabinet = Find(cabinetIndex);
+    const Ant::Ant* ant = cabinet ? cabinet->FindAnt(serialId) : nullptr;
+    if (ant == nullptr) {
+        RefuseMissing("换箱", serialId, cabinetIndex, cabinet != nullptr);
+        return;
+    }
+    const auto* inventory =
+        GameEntry::Function ? GameEntry::Function->FindFunction<Inventory::InventoryManager>() : nullptr;
+    if (inventory == nullptr || inventory->BreedingBoxCount(breedingBoxTypeId) < 1) {
+        Refuse(this, "换箱失败", "仓库中没有这种繁殖箱，无法换箱",
+               "换箱失败:仓库中没有繁殖箱" + std::to_string(breedingBoxTypeId) + ",柜" +
+                   std::to_string(cabinetIndex) + "中" + Ant::AntManager::Instance().ColonyName(ant->Info) +
+                   "留在原来的繁殖箱里");
+        return;
+    }
+    cabinet->ReplaceAntBox(serialId, breedingBoxTypeId);
+}
+
+void CabinetManager::RefuseMissing(const std::string& action, std::int32_t serialId,
+                                   std::int32_t cabinetIndex, bool cabinetExists) {
+    const std::string where = "柜" + std::to_string(cabinetIndex);
+    if (!cabinetExists) {
+        Refuse(this, action + "失败", "柜子不存在，无法" + action,
+               action + "失败:" + where + "不存在,编号" + std::to_string(serialId) + "的蚁群没有移动");
+        return;
+    }
+    Refuse(this, action + "失败", "柜子中没有这窝蚂蚁，无法" + action,
+           action + "失败:" + where + "中没有编号" + std::to_string(serialId) + "的蚁群");
 }
 
 void CabinetManager::TimePassed(std::int32_t days) {
@@ -147,8 +187,13 @@ void CabinetManager::StopRoutines() {
     m_routineHost = nullptr;
 }
 
+// The warehouse handles the event first and decides: only a colony it really gave up, with one
+// box of the chosen type, enters the cabinet. A refusal was already told by the warehouse.
 void CabinetManager::OnPlaceAnt(Engine::Event::Sender, Game::Event::PlaceAntEventArgs& e) {
     if (!e.Info) return;
+    const auto* inventory =
+        GameEntry::Function ? GameEntry::Function->FindFunction<Inventory::InventoryManager>() : nullptr;
+    if (inventory == nullptr || !inventory->GaveUpForPlacement(e)) return;
     PlaceAnt(*e.Info, e.CabinetIndex, e.BreedingBoxTypeId);
 }
 

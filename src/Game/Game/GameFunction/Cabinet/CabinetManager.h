@@ -44,7 +44,11 @@ class CabinetManager final : public GameFunction<CabinetManagerData> {
 
     Engine::Core::Dictionary<std::int32_t, Cabinet>& Cabinets() { return Data->Cabinets; }
 
+    // Numbers the colony when it has no number or one its cabinet already holds, then adds it.
+    // The warehouse side is OnPlaceAnt's: this adds the colony whatever the warehouse holds.
     void PlaceAnt(Ant::AntInfo info, std::int32_t cabinetIndex, std::int32_t breedingBoxId);
+    // Each refuses (error line and notice, nothing moves) when the colony is not in the cabinet;
+    // a box change also when the warehouse holds no box of the new type.
     void StorageAnt(std::int32_t antSerialId, std::int32_t cabinetIndex);
     void PackAnt(std::int32_t antSerialId, std::int32_t cabinetIndex);
     void ReplaceAntBox(std::int32_t serialId, std::int32_t cabinetIndex, std::int32_t breedingBoxTypeId);
@@ -61,6 +65,10 @@ class CabinetManager final : public GameFunction<CabinetManagerData> {
     void Subscribe();
     void Unsubscribe();
     Cabinet* Find(std::int32_t cabinetIndex);
+    // Tells the player and the log that no colony with that number is in that cabinet (or that
+    // the cabinet does not exist).
+    void RefuseMissing(const std::string& action, std::int32_t serialId, std::int32_t cabinetIndex,
+                       bool cabinetExists);
     Engine::Scene::Routine AgeCabinets(std::int32_t days, std::uint64_t token);
     void ForgetRoutine(std::uint64_t token);
     void StopRoutines();

@@ -1,5 +1,7 @@
 #include "Game/GameFunction/Cabinet/CabinetManagerData.h"
 
+#include <algorithm>
+
 #include "Common/Utils/Runtime/Saturating.h"
 
 namespace Game::GameFunction::Cabinet {
@@ -7,6 +9,11 @@ namespace Game::GameFunction::Cabinet {
 std::int32_t CabinetManagerData::GenSerialId() {
     m_serialId = Common::Utils::SaturatingAdd(m_serialId, 1);
     return m_serialId;
+}
+
+std::int32_t CabinetManagerData::GenSerialIdAbove(std::int32_t floor) {
+    m_serialId = std::max(m_serialId, floor);
+    return GenSerialId();
 }
 
 } // namespace Game::GameFunction::Cabinet

@@ -1,6 +1,7 @@
 #pragma once
 // The cabinets' saved record: the three cabinets by index and the serial counter for colonies
-// that arrive unnumbered. Only the record changes the counter, so a loaded game restarts it at 1.
+// that arrive unnumbered (or with a number their cabinet already holds). Only the record changes
+// the counter; a loaded game reads it back and counts on from there.
 #include <cstdint>
 
 #include "Engine/Core/Dictionary.h"
@@ -13,10 +14,12 @@ class CabinetManagerData final : public GameFunctionData {
   public:
     std::int32_t SerialId() const { return m_serialId; }
     std::int32_t GenSerialId();
+    // The next number above both this counter and `floor` (the highest number in use).
+    std::int32_t GenSerialIdAbove(std::int32_t floor);
 
     template <class A> void Describe(A& archive) {
         archive.Member("Cabinets", Cabinets);
-        archive.ReadOnly("SerialId", m_serialId);
+        archive.Member("SerialId", m_serialId);
     }
 
     Engine::Core::Dictionary<std::int32_t, Cabinet> Cabinets;

@@ -17,6 +17,10 @@
 #include "Game/Event/Inventory/InventoryItemRemoveEventArgs.h"
 #include "Game/Event/Shop/UpAntOrderEventArgs.h"
 #include "Game/Event/Shop/UpBreedingBoxOrderEventArgs.h"
+#include "Game/GameFunction/Ant/AntManager.h"
+#include "Game/GameFunction/Cabinet/CabinetManager.h"
+#include "Game/GameFunction/GameFunctionManager.h"
+#include "Game/GameFunction/Refusal.h"
 #include "Game/GameFunction/Shop/Order/AntOrder.h"
 #include "Game/GameFunction/Shop/Order/BreedingBoxOrder.h"
 
@@ -25,6 +29,11 @@ namespace Game::GameFunction::Inventory {
 using Base::GameEntry;
 using Common::Utils::SaturatingAdd;
 using Common::Utils::SaturatingSub;
+
+// A box listing is one lot: the warehouse screen offers ten at a time.
+namespace {
+constexpr std::int32_t MaxBoxesPerListing = 10;
+} // namespace
 
 InventoryManager::~InventoryManager() {
     Unsubscribe();
@@ -38,6 +47,8 @@ void InventoryManager::Init() {
 void InventoryManager::Clear() {
     GameFunction::Clear();
     Unsubscribe();
+    m_placement = nullptr;
+    m_placementGiven = false;
 }
 
 void InventoryManager::Subscribe() {
@@ -112,6 +123,16 @@ void InventoryManager::ListingAnt(const Ant::AntInfo& info) {
                            Game::Event::UpAntOrderEventArgs::Creat(Shop::AntOrder::CreatMyOrder(colony)));
 }
 
+bool InventoryManager::HoldsAnt(const Ant::AntInfo& info) const {
+    const std::vector<Ant::AntInfo>* list = Data->AntMap.Find(info.TypeId);
+    return list != nullptr && std::find(list->begin(), list->end(), info) != list->end();
+}
+
+std::int32_t InventoryManager::BreedingBoxCount(std::int32_t breedingBoxTypeId) const {
+    const std::int32_t* count = Data->BreedingBoxMap.Find(breedingBoxTypeId);
+    return count == nullptr ? 0 : std::max(*count, 0);
+}
+
 void InventoryManager::StorageBreedingBox(std::int32_t breedingBoxTypeId, std::int32_t number) {
     if (std::int32_t* count = Data->BreedingBoxMap.Find(breedingBoxTypeId)) {
         *count = SaturatingAdd(*count, number);
@@ -130,8 +151,13 @@ void InventoryManager::UseBreedingBox(std::int32_t breedingBoxTypeId, std::int32
 }
 
 void InventoryManager::ListingBreedingBox(std::int32_t breedingBoxTypeId, std::int32_t number) {
-    UseBreedingBox(breedingBoxTypeId, number);
-    auto order = Shop::BreedingBoxOrder::Creat(breedingBoxTypeId, number);
+    const std::int32_t taken = std::min({number, BreedingBoxCount(breedingBoxTypeId), MaxBoxesPerListing});
+    if (taken <= 0) {
+        Engine::Log::Info("仓库中没有盒子" + std::to_string(breedingBoxTypeId) + "，没有上架");
+        return;
+    }
+    UseBreedingBox(breedingBoxTypeId, taken);
+    auto order = Shop::BreedingBoxOrder::Creat(breedingBoxTypeId, taken);
     order->OwnerIsPlayer = true;
     GameEntry::Event->Fire(this, Game::Event::UpBreedingBoxOrderEventArgs::Creat(order));
 }
@@ -189,9 +215,34 @@ void InventoryManager::OnListingAnt(Engine::Event::Sender, Game::Event::ListingA
     if (e.Info) ListingAnt(*e.Info);
 }
 
+bool InventoryManager::GiveUpForPlacement(const Ant::AntInfo& info, std::int32_t cabinetIndex,
+                                          std::int32_t breedingBoxTypeId) {
+    const Ant::AntInfo colony = info;
+    const auto* cabinets =
+        GameEntry::Function ? GameEntry::Function->FindFunction<Cabinet::CabinetManager>() : nullptr;
+    std::string content, reason;
+    if (cabinets == nullptr || !cabinets->Data || cabinets->Data->Cabinets.Find(cabinetIndex) == nullptr) {
+        content = "柜子不存在，无法放置";
+        reason = "柜" + std::to_string(cabinetIndex) + "不存在";
+    } else if (!HoldsAnt(colony)) {
+        content = "仓库中没有这窝蚂蚁，无法放置";
+        reason = "仓库中没有这个蚁群";
+    } else if (BreedingBoxCount(breedingBoxTypeId) < 1) {
+        content = "仓库中没有这种繁殖箱，无法放置";
+        reason = "仓库中没有繁殖箱" + std::to_string(breedingBoxTypeId);
+    } else {
+        RemoveAnt(colony);
+        UseBreedingBox(breedingBoxTypeId, 1);
+        return true;
+    }
+    Refuse(this, "放置失败", content,
+           "放置失败:" + Ant::AntManager::Instance().ColonyName(colony) + "," + reason + ",留在仓库");
+    return false;
+}
+
 void InventoryManager::OnPlaceAnt(Engine::Event::Sender, Game::Event::PlaceAntEventArgs& e) {
-    if (e.Info) RemoveAnt(*e.Info);
-    UseBreedingBox(e.BreedingBoxTypeId, 1);
+    m_placement = &e;
+    m_placementGiven = e.Info && GiveUpForPlacement(*e.Info, e.CabinetIndex, e.BreedingBoxTypeId);
 }
 
 } // namespace Game::GameFunction::Inventory

@@ -54,9 +54,21 @@ class InventoryManager final : public GameFunction<InventoryManagerData> {
     bool RemoveAnt(const Ant::AntInfo& info);
     // Offers the colony on the market, but only when it really left the warehouse.
     void ListingAnt(const Ant::AntInfo& info);
+    bool HoldsAnt(const Ant::AntInfo& info) const;
+    // The boxes of that type held (0 when none).
+    std::int32_t BreedingBoxCount(std::int32_t breedingBoxTypeId) const;
     void StorageBreedingBox(std::int32_t breedingBoxTypeId, std::int32_t number);
     void UseBreedingBox(std::int32_t breedingBoxTypeId, std::int32_t number);
+    // Lists the boxes really taken out, at most a lot of ten; none held lists nothing.
     void ListingBreedingBox(std::int32_t breedingBoxTypeId, std::int32_t number);
+    // Gives up the colony and one box of the type for a cabinet, only when it holds both and the
+    // cabinet exists; otherwise nothing moves and the player is told.
+    bool GiveUpForPlacement(const Ant::AntInfo& info, std::int32_t cabinetIndex,
+                            std::int32_t breedingBoxTypeId);
+    // Whether this very placement event was granted (the cabinets ask, after this handler).
+    bool GaveUpForPlacement(const Game::Event::PlaceAntEventArgs& e) const {
+        return m_placement == &e && m_placementGiven;
+    }
     void AddItem(const InventoryItem& item);
     void RemoveItem(const InventoryItem& item);
 
@@ -77,6 +89,9 @@ class InventoryManager final : public GameFunction<InventoryManagerData> {
     void Unsubscribe();
 
     bool m_subscribed = false;
+    // The last placement event handled and whether it was granted.
+    const Game::Event::PlaceAntEventArgs* m_placement = nullptr;
+    bool m_placementGiven = false;
 };
 
 } // namespace Game::GameFunction::Inventory

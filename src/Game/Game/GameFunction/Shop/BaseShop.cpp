@@ -53,6 +53,16 @@ std::int32_t BaseShop::GenSerialId() {
     return id;
 }
 
+void BaseShop::ContinueNumbering() {
+    std::int32_t next = std::max(m_serialId, 0);
+    for (const auto* list : {&OtherOrders, &MyOrders}) {
+        for (const OrderPtr& order : *list) {
+            if (order) next = std::max(next, Common::Utils::SaturatingAdd(order->SerialId, 1));
+        }
+    }
+    m_serialId = next;
+}
+
 // An order that is already listed is not listed a second time: one object in two places could
 // be sold twice.
 void BaseShop::UpOrder(const OrderPtr& orderBase) {

@@ -26,7 +26,8 @@ class BaseShop : public Ant::TimePassedObject {
     std::vector<OrderPtr> OtherOrders;
     std::vector<OrderPtr> MyOrders;
 
-    // Read by all, changed only by the shop; a loaded shop starts both again at 0.
+    // Read by all, changed only by the shop. A loaded shop reads its counter back; the timer
+    // starts again at 0.
     std::int32_t serialId() const { return m_serialId; }
     std::int32_t timer() const { return m_timer; }
 
@@ -40,6 +41,9 @@ class BaseShop : public Ant::TimePassedObject {
 
     // Post-increment: hands out 0, 1, 2, ...
     std::int32_t GenSerialId();
+    // Moves the counter above every order listed, so that a save whose counter is missing or
+    // behind (older games did not read it back) never hands out a number an order carries.
+    void ContinueNumbering();
     void UpOrder(const OrderPtr& orderBase);
     void Buy(const OrderPtr& orderBase);
     void DownOrder(const OrderPtr& orderBase);
@@ -62,11 +66,11 @@ class BaseShop : public Ant::TimePassedObject {
         return GetAllOtherOrders<BreedingBoxOrder>();
     }
 
-    // The order lists may hold only the two order kinds; the counters are written, not read.
+    // The order lists may hold only the two order kinds; the timer is written, not read.
     virtual void Describe(Engine::Json::Archive& a) {
         a.Member("OtherOrders", OtherOrders, Engine::Json::OneOf<AntOrder, BreedingBoxOrder>{});
         a.Member("MyOrders", MyOrders, Engine::Json::OneOf<AntOrder, BreedingBoxOrder>{});
-        a.ReadOnly("serialId", m_serialId);
+        a.Member("serialId", m_serialId);
         a.ReadOnly("timer", m_timer);
     }
 

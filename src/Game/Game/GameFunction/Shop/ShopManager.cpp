@@ -26,6 +26,7 @@ void ShopManager::FirstInit() {
 void ShopManager::Init() {
     GameFunction::Init();
     if (!Data->shop) Data->shop = std::make_unique<SimpleShop>();
+    shop()->ContinueNumbering();
     shop()->Init();
     Subscribe();
 }
