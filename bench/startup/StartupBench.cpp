@@ -1,5 +1,6 @@
-// Process start to the main menu's first frame, headless, against a process that only
-// initialises SDL and opens the same offscreen window; both measured in the same run.
+// Process start to the main menu's first frame, headless, against the floor: a process that
+// initialises SDL, opens the same offscreen window, finds the same font through fontconfig and
+// draws one line of Chinese (SdlOnlyMain.cpp); both measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -58,13 +59,19 @@ void BM_GameToMainMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_GameToMainMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
-void BM_SdlWindowOnly(benchmark::State& state) {
+void BM_FloorWindowFontAndOneLine(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     for (auto _ : state)
-        if (Spawn({QUILLARA_SDL_ONLY_EXE}) != 0) state.SkipWithError("no window");
+        if (Spawn({QUILLARA_SDL_ONLY_EXE}) != 0) state.SkipWithError("no window or no font");
 }
-BENCHMARK(BM_SdlWindowOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_FloorWindowFontAndOneLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove_all(DataFolder());
+    return 0;
+}

@@ -41,7 +41,9 @@ void Image::Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) {
     const Color c = DrawColor(groupAlpha);
     if (c.A8() == 0) return;
     if (!m_sprite) {
-        SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_BLEND);
+        // An opaque colour covers what is below exactly: no need to blend (a full-screen fill
+        // costs several times more blended).
+        SDL_SetRenderDrawBlendMode(ctx.renderer, c.A8() == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(ctx.renderer, c.R8(), c.G8(), c.B8(), c.A8());
         const SDL_FRect r = ctx.ToRenderer(rect);
         SDL_RenderFillRectF(ctx.renderer, &r);
