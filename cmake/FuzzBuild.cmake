@@ -6,3 +6,14 @@ add_compile_options(-O0 -gline-tables-only -fsanitize=fuzzer-no-link,address,und
 add_link_options(-fsanitize=address,undefined)
 add_subdirectory(src)
 add_subdirectory(fuzz)
+
+# Most of this build's time is spent reading the same heavy headers again for every file: each
+# library reads them once, precompiled.
+foreach(lib engine_json engine_scene engine_platform engine_ui common_utils quillara_model
+            fuzz_asset_formats fuzz_save_records)
+  get_target_property(type ${lib} TYPE)
+  if(NOT type STREQUAL "INTERFACE_LIBRARY")
+    target_precompile_headers(${lib} PRIVATE <nlohmann/json.hpp> <functional> <map> <memory> <string>
+                              <string_view> <vector>)
+  endif()
+endforeach()
