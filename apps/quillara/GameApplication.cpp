@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 
+#include "CloseGuard.h"
 #include "Common/Utils/Runtime/Extension/Resource/PackageResourceManager.h"
 #include "Common/Utils/Runtime/Extension/Resource/ResourceOptions.h"
 #include "Engine/Automation/AutomationSession.h"
@@ -273,6 +274,7 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
         } servicesReset;
 
         framework.AttachTo(loop);
+        CloseGuard closeGuard(loop);
         int sessionError = 0;
         auto session =
             Engine::Automation::AutomationSession::Start(options, loop, framework, error, sessionError);

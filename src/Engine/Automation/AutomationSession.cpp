@@ -28,6 +28,7 @@ AutomationSession::AutomationSession(::Engine::Platform::FrameLoop& loop,
                     input.InjectTouchUp();
                 },
             .BackRelease = [&input] { input.InjectBackRelease(); },
+            .WindowClose = [&loop] { loop.PushWindowClose(); },
         });
     m_target->SetScreenshotRequester([&loop](const std::string& path, EngineTarget::ScreenshotDone done) {
         loop.RequestScreenshot(path, std::move(done));

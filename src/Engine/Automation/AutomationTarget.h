@@ -20,6 +20,8 @@ class AutomationTarget {
     virtual void ReleaseTouch(float x, float y) = 0;
     // The back key counts as released in the frame about to run.
     virtual void ReleaseBackKey() = 0;
+    // A close request of the window arrives with the frame about to run.
+    virtual void RequestWindowClose() {}
 
     // Asks for the frame about to run to be written to path once it is drawn; the outcome is
     // read back on the next frame (true, or false with a reason).

@@ -101,6 +101,10 @@ void EngineTarget::ReleaseBackKey() {
     if (m_input.BackRelease) m_input.BackRelease();
 }
 
+void EngineTarget::RequestWindowClose() {
+    if (m_input.WindowClose) m_input.WindowClose();
+}
+
 void EngineTarget::RequestScreenshot(const std::string& path) {
     m_shotPath = path;
     m_shotPending = true;

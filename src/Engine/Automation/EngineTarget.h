@@ -35,6 +35,7 @@ class EngineTarget : public AutomationTarget {
         std::function<void(float x, float y)> TouchMove;
         std::function<void(float x, float y)> TouchUp;
         std::function<void()> BackRelease;
+        std::function<void()> WindowClose = nullptr;
     };
     struct PointerSpot {
         float x = 0.0f, y = 0.0f; // logical canvas coordinates of its centre
@@ -55,6 +56,7 @@ class EngineTarget : public AutomationTarget {
     void MoveTouch(float x, float y) override;
     void ReleaseTouch(float x, float y) override;
     void ReleaseBackKey() override;
+    void RequestWindowClose() override;
     void RequestScreenshot(const std::string& path) override;
     bool ScreenshotResult(std::string& error) override;
 

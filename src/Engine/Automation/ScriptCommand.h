@@ -11,6 +11,7 @@ enum class CommandKind {
     TapAt,              // tap-at X Y
     Drag,               // drag X1 Y1 X2 Y2 S
     KeyBack,            // key back
+    CloseWindow,        // close-window (what the window manager's close button sends)
     ExpectText,         // expect-text SEL TEXT
     ExpectTextContains, // expect-text-contains SEL TEXT
     ExpectVisible,      // expect-visible SEL

@@ -143,6 +143,7 @@ bool ParseArguments(ScriptCommand& c, LineParser& p, std::string_view verb) {
         if (!p.Word(c.Name, "a screenshot name")) return false;
         if (!ScriptParser::IsSafeFileName(c.Name)) return p.Fail("a plain file name", Quote(c.Name));
         return p.End();
+    case K::CloseWindow:
     case K::Dump:
         return p.End();
     }
@@ -164,6 +165,7 @@ std::optional<CommandKind> KindOf(std::string_view verb) {
         {"expect-absent", K::ExpectAbsent},
         {"screenshot", K::Screenshot},
         {"dump", K::Dump},
+        {"close-window", K::CloseWindow},
     };
     for (const auto& [name, kind] : table)
         if (name == verb) return kind;

@@ -106,6 +106,10 @@ ScriptRunner::Progress ScriptRunner::Run(const ScriptCommand& c, float dt) {
         if (m_phase++ > 0) return Progress::Done;
         m_target.ReleaseBackKey();
         return Progress::NeedFrame;
+    case CommandKind::CloseWindow:
+        if (m_phase++ > 0) return Progress::Done;
+        m_target.RequestWindowClose();
+        return Progress::NeedFrame;
     case CommandKind::ExpectText:
     case CommandKind::ExpectTextContains:
     case CommandKind::ExpectVisible:

@@ -44,6 +44,14 @@ void FrameLoop::RequestQuit(int exitCode) {
     m_exitCode = exitCode;
 }
 
+void FrameLoop::PushWindowClose() {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_CLOSE;
+    e.window.windowID = SDL_GetWindowID(m_window.Sdl());
+    SDL_PushEvent(&e);
+}
+
 int FrameLoop::Run() {
     while (!m_quit)
         RunFrame();

@@ -90,6 +90,9 @@ class FrameLoop {
     bool Headless() const { return m_options.headless; }
 
     void RequestQuit(int exitCode = 0);
+    // Queues the close request a window manager sends (scripts and tests); it arrives with the
+    // next poll of events, through the listeners like a real one.
+    void PushWindowClose();
     bool QuitRequested() const { return m_quit; }
     int ExitCode() const { return m_exitCode; }
 

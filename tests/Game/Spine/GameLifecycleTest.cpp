@@ -92,3 +92,24 @@ TEST_F(GameLifecycle, TheAbstractMarketIsNotAGameFunction) {
 }
 
 } // namespace
+
+// What the window close asks about: progress since entering the game or the last save, only while
+// a game runs.
+TEST_F(GameLifecycle, UnsavedChangesAreThoseSinceEnteringOrTheLastSave) {
+    auto& functions = *game.Functions;
+    EXPECT_FALSE(functions.HasUnsavedChanges()); // no game yet
+    game.EnterGame();
+    game.Frame();
+    EXPECT_FALSE(functions.HasUnsavedChanges()); // a new game nobody played
+    Week();
+    EXPECT_TRUE(functions.HasUnsavedChanges());
+    game.Save();
+    EXPECT_FALSE(functions.HasUnsavedChanges());
+    Avatar().SetMoney(Avatar().Data->Money - 1);
+    EXPECT_TRUE(functions.HasUnsavedChanges());
+    game.LeaveGame(); // leaving drops unsaved progress: nothing left to lose
+    EXPECT_FALSE(functions.HasUnsavedChanges());
+    game.EnterGame();
+    game.Frame();
+    EXPECT_FALSE(functions.HasUnsavedChanges()); // entered from the save
+}

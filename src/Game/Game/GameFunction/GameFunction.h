@@ -65,6 +65,8 @@ template <class T> class GameFunction : public IGameFunction {
         FirstInit();
     }
 
+    std::optional<std::string> Record() const override { return GenInfo(); }
+
     void Update(float deltaTime) override { (void)deltaTime; }
     void Clear() override {}
 

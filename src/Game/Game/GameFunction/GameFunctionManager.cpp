@@ -1,6 +1,7 @@
 #include "Game/GameFunction/GameFunctionManager.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Event/EventService.h"
 #include "Engine/Json/Archive.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/DataCenter/DataCenterManager.h"
@@ -22,17 +23,48 @@ void GameFunctionManager::Register(std::unique_ptr<IGameFunction> function) {
 void GameFunctionManager::InitFunction() {
     for (auto& f : m_gameFunctions)
         f->Init();
+    m_savedRecords = Records();
+    m_running = true;
+    m_baselinePending = true;
 }
 
-void GameFunctionManager::SaveFunction() {
+void GameFunctionManager::Update(float deltaTime) {
+    (void)deltaTime;
+    if (!m_baselinePending) return;
+    if (Base::GameEntry::Event && Base::GameEntry::Event->QueuedCount() > 0) return;
+    m_savedRecords = Records();
+    m_baselinePending = false;
+}
+
+bool GameFunctionManager::SaveFunction() {
     for (auto& f : m_gameFunctions)
         f->Save();
-    if (Base::GameEntry::DataCenter) Base::GameEntry::DataCenter->Save();
+    const bool saved = Base::GameEntry::DataCenter && Base::GameEntry::DataCenter->Save();
+    if (saved) {
+        m_savedRecords = Records();
+        m_baselinePending = false;
+    }
+    return saved;
 }
 
 void GameFunctionManager::ClearFunction() {
     for (auto& f : m_gameFunctions)
         f->Clear();
+    m_running = false;
+    m_baselinePending = false;
+    m_savedRecords.clear();
+}
+
+std::vector<std::optional<std::string>> GameFunctionManager::Records() const {
+    std::vector<std::optional<std::string>> records;
+    records.reserve(m_gameFunctions.size());
+    for (const auto& f : m_gameFunctions)
+        records.push_back(f->Record());
+    return records;
+}
+
+bool GameFunctionManager::HasUnsavedChanges() const {
+    return m_running && !m_baselinePending && Records() != m_savedRecords;
 }
 
 void GameFunctionManager::UpdateFunction(float deltaTime) {

@@ -25,8 +25,9 @@ class GameFunctionManager : public Base::GameComponentT<GameFunctionManager> {
     // Drops the previous functions, creates and registers all of them, then initialises each.
     void Init();
     void Register(std::unique_ptr<IGameFunction> function);
-    // Saves every function's record into the save store, then writes the store to the device.
-    void SaveFunction();
+    // Saves every function's record into the save store, then writes the store to the device;
+    // false when the store could not write (it has told the player).
+    bool SaveFunction();
     void ClearFunction();
     void UpdateFunction(float deltaTime);
 
@@ -53,11 +54,27 @@ class GameFunctionManager : public Base::GameComponentT<GameFunctionManager> {
 
     std::size_t Count() const { return m_gameFunctions.size(); }
 
+    // Whether a game is running (from Init to ClearFunction) and any function's record differs from
+    // what was loaded or last saved: leaving now would lose progress.
+    bool HasUnsavedChanges() const;
+
+  protected:
+    // Settles the records a new entry starts from once its starting events are delivered.
+    void Update(float deltaTime) override;
+
   private:
     void InitFunction();
     static void ReportMissing(const std::type_info& type);
 
+    std::vector<std::optional<std::string>> Records() const;
+
     std::vector<std::unique_ptr<IGameFunction>> m_gameFunctions;
+    // The records as of entering the game or the last successful save; empty while no game runs.
+    std::vector<std::optional<std::string>> m_savedRecords;
+    bool m_running = false;
+    // Set by Init: a new game's starting colony and boxes arrive through events, so the records to
+    // compare with are taken once the event queue has run dry.
+    bool m_baselinePending = false;
 };
 
 } // namespace Game::GameFunction

@@ -1,6 +1,9 @@
 #pragma once
 // What GameFunctionManager drives: one object per area of play, saved, cleared and initialised
 // in the manager's fixed order.
+#include <optional>
+#include <string>
+
 namespace Game::GameFunction {
 
 class IGameFunction {
@@ -10,6 +13,9 @@ class IGameFunction {
     virtual void Clear() = 0;
     virtual void Update(float deltaTime) = 0;
     virtual void Init() = 0;
+    // The text its record would be saved as (none before Init): what "changed since the last save"
+    // is measured by.
+    virtual std::optional<std::string> Record() const { return std::nullopt; }
 };
 
 } // namespace Game::GameFunction
