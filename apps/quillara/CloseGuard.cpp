@@ -5,6 +5,7 @@
 #include "Engine/Framework/UI/UIComponent.h"
 #include "Engine/Platform/FrameLoop.h"
 #include "Game/Base/GameEntry.h"
+#include "Game/Extension/AppUtility.h"
 #include "Game/Extension/UIExtension.h"
 #include "Game/GameFunction/GameFunctionManager.h"
 #include "Game/UI/UIForm/DialogInfo.h"
@@ -33,7 +34,7 @@ void CloseGuard::OnCloseRequest() {
     m_dialog.reset();
     auto* functions = GameEntry::Function;
     if (!ui || !functions || !functions->HasUnsavedChanges()) {
-        GameEntry::Quit();
+        Game::Extension::AppUtility::Quit();
         return;
     }
     Game::UI::DialogInfo info;
@@ -44,11 +45,11 @@ void CloseGuard::OnCloseRequest() {
     info.OtherText = QuitWithoutSaving;
     info.CancelText = Cancel;
     info.ConfirmAction = [] {
-        if (GameEntry::Function && GameEntry::Function->SaveFunction()) GameEntry::Quit();
+        if (GameEntry::Function && GameEntry::Function->SaveFunction()) Game::Extension::AppUtility::Quit();
     };
-    info.OtherAction = [] { GameEntry::Quit(); };
+    info.OtherAction = [] { Game::Extension::AppUtility::Quit(); };
     m_dialog = Game::Extension::UIExtension::OpenDialogUIForm(*ui, info);
-    if (!m_dialog) GameEntry::Quit(); // no way to ask: behave as before
+    if (!m_dialog) Game::Extension::AppUtility::Quit(); // no way to ask: behave as before
 }
 
 } // namespace Quillara
