@@ -15,6 +15,7 @@
 #include "Game/GameFunction/Ant/AntManager.h"
 #include "Game/GameFunction/BreedingBox/BreedingBoxManager.h"
 #include "Game/GameFunction/GameFunctionManager.h"
+#include "Game/GameFunction/Shop/ShopManager.h"
 #include "Game/GameFunction/Shop/SimpleShop.h"
 
 namespace {
@@ -48,10 +49,13 @@ class Market {
         Engine::Random::Shared().Seed(12);
         Game::Base::GameEntry::Event = &events;
         Game::Base::GameEntry::Function = &functions;
+        shop = Add<Shop::ShopManager>().shop();
         Add<BreedingBox::BreedingBoxManager>();
         Add<Ant::AntManager>();
+        shop->Init();
     }
     ~Market() {
+        functions.ClearFunction();
         events.ClearQueue();
         Game::Base::GameEntry::Event = nullptr;
         Game::Base::GameEntry::Function = nullptr;
@@ -59,13 +63,17 @@ class Market {
 
     Engine::Event::EventService events;
     GameFunctionManager functions;
+    // The registered market's, so that numbering a new colony looks through its orders as in a
+    // game.
+    Shop::BaseShop* shop = nullptr;
 
   private:
-    template <class T> void Add() {
+    template <class T> T& Add() {
         auto function = std::make_unique<T>();
         T& ref = *function;
         functions.Register(std::move(function));
         ref.Init();
+        return ref;
     }
 };
 
@@ -74,8 +82,7 @@ void BM_MarketWeek(benchmark::State& state) {
     const std::int64_t count = state.range(0);
     const auto others = MakeOrders(count / 2, false);
     const auto mine = MakeOrders(count - count / 2, true);
-    Shop::SimpleShop shop;
-    shop.Init();
+    Shop::BaseShop& shop = *market.shop;
     for (auto _ : state) {
         state.PauseTiming();
         shop.OtherOrders = others;
