@@ -80,6 +80,18 @@ std::vector<LineSpan> BreakLines(std::span<const char32_t> text, std::span<const
     const bool wrap = maxWidth > 0.0f;
     std::size_t lineStart = 0;
     for (;;) {
+        // A paragraph that fits whole (most lines of a list) is one line: no break to look for.
+        // Its running widths are the sums the search below would compare, so none exceeds this.
+        std::size_t end = lineStart;
+        float total = 0.0f;
+        while (end < n && text[end] != '\n')
+            total += advances[end++];
+        if (!wrap || total <= maxWidth) {
+            lines.push_back(MakeLine(text, advances, lineStart, end));
+            if (end >= n) return lines;
+            lineStart = end + 1;
+            continue;
+        }
         float width = 0.0f;
         std::size_t lastBreak = 0; // 0: none on this line (a break at 0 is never useful)
         std::size_t i = lineStart;
