@@ -40,15 +40,11 @@ void PlayWeeks(TestSupport::GameHarness& game, int weeks) {
     }
 }
 
-// Members that only the records themselves set are written but never read back, so a loaded
-// game restarts them; everything else must survive the trip unchanged.
-std::string WithoutCounters(const std::string& text) {
+// The market's timer is written but not read back (with whole weeks it is always 0); everything
+// else, the serial counters included, must survive the trip unchanged.
+std::string WithoutTimer(const std::string& text) {
     nlohmann::ordered_json j = nlohmann::ordered_json::parse(text);
-    j.erase("SerialId");
-    if (j.contains("shop")) {
-        j["shop"].erase("serialId");
-        j["shop"].erase("timer");
-    }
+    if (j.contains("shop")) j["shop"].erase("timer");
     return j.dump();
 }
 
@@ -103,9 +99,9 @@ TEST(SaveTexts, PlayedGameSurvivesSaveLoadSave) {
     auto second = SavedTexts(game);
     ASSERT_EQ(second.size(), first.size());
     for (const auto& [name, text] : first) {
-        EXPECT_EQ(WithoutCounters(second[name]), WithoutCounters(text)) << name;
+        EXPECT_EQ(WithoutTimer(second[name]), WithoutTimer(text)) << name;
     }
-    // A second round changes nothing at all, counters included.
+    // A second round changes nothing at all.
     game.Restart();
     game.EnterGame();
     game.Frame();
