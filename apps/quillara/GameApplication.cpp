@@ -39,8 +39,10 @@
 #include "GamePictures.h"
 #include "HelpText.h"
 #include "InstallLayout.h"
+#include "ScreenshotNote.h"
 #include "Startup/ComponentRegistry.h"
 #include "StartupAssets.h"
+#include "WindowMemory.h"
 
 // Empty in a release: the editor play mode then needs --project-dir or QUILLARA_PROJECT_DIR.
 #ifndef QUILLARA_PROJECT_DIR
@@ -208,8 +210,12 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
         err << "quillara: " << error << "\n";
         return 1;
     }
+    Engine::Storage::PreferenceStore preferences(data);
+    if (!preferences.Open())
+        Engine::Log::Error("preferences could not be opened: " + preferences.LastError());
     Engine::Platform::WindowOptions windowOptions;
     windowOptions.headless = options.Headless;
+    windowOptions.placement = WindowMemory::Load(preferences);
     windowOptions.appId = QUILLARA_APP_ID;
     // SDL falls back to its offscreen driver when no display answers; a game nobody can see would
     // look like one that never started.
@@ -237,10 +243,6 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
     {
         Engine::Scene::World world;
         Engine::Platform::FrameLoop loop(*window, world, {options.Headless, 30, data});
-
-        Engine::Storage::PreferenceStore preferences(data);
-        if (!preferences.Open())
-            Engine::Log::Error("preferences could not be opened: " + preferences.LastError());
 
         Framework::Options frameworkOptions;
         frameworkOptions.DataFolder = data;
@@ -275,6 +277,7 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
 
         framework.AttachTo(loop);
         CloseGuard closeGuard(loop);
+        ScreenshotNote screenshotNote(loop);
         int sessionError = 0;
         auto session =
             Engine::Automation::AutomationSession::Start(options, loop, framework, error, sessionError);
@@ -294,6 +297,8 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
         }
         const int code = runner ? runner(loop) : loop.Run();
         framework.Shutdown();
+        if (!window->Headless() && !WindowMemory::Save(preferences, window->Placement()))
+            Engine::Log::Error("the window's place could not be kept: " + preferences.LastError());
         return session ? session->ExitCode() : code;
     }
 }

@@ -135,8 +135,14 @@ bool FrameLoop::HandleWindowEvent(const SDL_Event& e) {
             return true;
         }
         if (e.key.keysym.sym == SDLK_F12) {
-            RequestScreenshot(ScreenshotPathInDataFolder(), [](bool ok, const std::string&) {
-                if (ok) Engine::Log::Info("Screenshot saved");
+            const std::string path = ScreenshotPathInDataFolder();
+            RequestScreenshot(path, [this, path](bool ok, const std::string& error) {
+                if (!ok) {
+                    Engine::Log::Error("Screenshot " + path + " could not be saved: " + error);
+                    return;
+                }
+                Engine::Log::Info("Screenshot saved: " + path);
+                if (m_screenshotSaved) m_screenshotSaved(path);
             });
             return true;
         }

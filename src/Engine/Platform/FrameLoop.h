@@ -90,6 +90,10 @@ class FrameLoop {
     bool Headless() const { return m_options.headless; }
 
     void RequestQuit(int exitCode = 0);
+    // Told the path of every F12 screenshot once it is written (the game shows a note).
+    void SetScreenshotSavedListener(std::function<void(const std::string& path)> listener) {
+        m_screenshotSaved = std::move(listener);
+    }
     // Queues the close request a window manager sends (scripts and tests); it arrives with the
     // next poll of events, through the listeners like a real one.
     void PushWindowClose();
@@ -127,6 +131,7 @@ class FrameLoop {
     std::vector<std::pair<FramePhase, Step>> m_steps;
     std::vector<EventListener> m_listeners;
     std::vector<DrawSignature> m_signatures;
+    std::function<void(const std::string& path)> m_screenshotSaved;
     bool m_skipUnchanged = false;
     bool m_redraw = true;
     std::uint64_t m_lastSignature = 0;

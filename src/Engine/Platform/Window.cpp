@@ -23,6 +23,7 @@ bool FellBackToOffscreen() {
 
 Window::Window(SDL_Window* window, SDL_Renderer* renderer, bool headless)
     : m_window(window), m_renderer(renderer), m_headless(headless) {
+    m_windowed = WindowedNow();
     RefreshSize();
 }
 
@@ -57,8 +58,13 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.headless) flags |= SDL_WINDOW_HIDDEN;
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    std::optional<WindowPlacement> placement;
+    if (options.placement && !options.headless) placement = options.placement->ClampedTo(Displays());
+    SDL_Window* window = placement
+                             ? SDL_CreateWindow(options.title.c_str(), placement->x, placement->y,
+                                                placement->width, placement->height, flags)
+                             : SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                                SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (!window) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return fail("window");
@@ -71,7 +77,34 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return fail("renderer");
     }
-    return std::unique_ptr<Window>(new Window(window, renderer, options.headless));
+    std::unique_ptr<Window> made(new Window(window, renderer, options.headless));
+    if (placement && placement->fullscreen) made->ToggleFullscreen();
+    return made;
+}
+
+std::vector<DisplayArea> Window::Displays() {
+    std::vector<DisplayArea> displays;
+    const int n = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < n; ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0)
+            displays.push_back({r.x, r.y, r.w, r.h});
+    }
+    return displays;
+}
+
+WindowPlacement Window::WindowedNow() const {
+    WindowPlacement p;
+    SDL_GetWindowPosition(m_window, &p.x, &p.y);
+    SDL_GetWindowSize(m_window, &p.width, &p.height);
+    return p;
+}
+
+WindowPlacement Window::Placement() const {
+    if (!Fullscreen()) return WindowedNow();
+    WindowPlacement p = m_windowed;
+    p.fullscreen = true;
+    return p;
 }
 
 Window::~Window() {
@@ -117,6 +150,7 @@ std::string Window::RenderDriver() const {
 
 void Window::ToggleFullscreen() {
     if (m_headless) return;
+    if (!Fullscreen()) m_windowed = WindowedNow();
     SDL_SetWindowFullscreen(m_window, Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     RefreshSize();
 }

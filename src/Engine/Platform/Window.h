@@ -5,8 +5,11 @@
 // and draw the same pixels everywhere.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+
+#include "Engine/Platform/WindowPlacement.h"
 
 #include "Engine/Render/Letterbox.h"
 
@@ -24,6 +27,9 @@ struct WindowOptions {
     // Refuse SDL's fallback to its offscreen driver when no display answers (unless the
     // environment's SDL_VIDEODRIVER asked for it): a window nobody sees is no window.
     bool requireDisplay = false;
+    // Where the window was last time (clamped to today's displays); centred at width x height
+    // when none. Not used headless.
+    std::optional<WindowPlacement> placement = std::nullopt;
     int width = Render::Letterbox::DefaultWidth;
     int height = Render::Letterbox::DefaultHeight;
 };
@@ -47,6 +53,9 @@ class Window {
     // Re-reads the output and window sizes (after a resize, a display change, fullscreen).
     void RefreshSize();
     void ToggleFullscreen();
+    // Its place now: position and size as a window (those before full screen while it is full
+    // screen) and whether it is full screen, for the next start.
+    WindowPlacement Placement() const;
     // The window's icon from PNG bytes; false (and SDL's reason logged) when they cannot be read.
     bool SetIcon(std::span<const std::uint8_t> png);
     // SDL's names of the video and render drivers in use, for the start-up log line.
@@ -55,10 +64,13 @@ class Window {
 
   private:
     Window(SDL_Window* window, SDL_Renderer* renderer, bool headless);
+    static std::vector<DisplayArea> Displays();
+    WindowPlacement WindowedNow() const;
 
     SDL_Window* m_window;
     SDL_Renderer* m_renderer;
     bool m_headless;
+    WindowPlacement m_windowed; // as a window: kept while full screen
     Render::Letterbox m_canvas;
 };
 
