@@ -24,6 +24,7 @@ GamePictures::GamePictures(Engine::Render::TextureCache& textures, const Startup
             sprite.texture = texture->Sdl();
             sprite.w = texture->Width();
             sprite.h = texture->Height();
+            sprite.opaque = texture->Opaque();
         }
         return sprite;
     });

@@ -52,7 +52,8 @@ void Image::Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) {
     if (DrawScaledCopy(ctx, rect, c)) return;
     SDL_SetTextureColorMod(m_sprite.texture, c.R8(), c.G8(), c.B8());
     SDL_SetTextureAlphaMod(m_sprite.texture, c.A8());
-    SDL_SetTextureBlendMode(m_sprite.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(m_sprite.texture,
+                            m_sprite.opaque && c.A8() == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     DrawPicture(ctx, rect);
 }
 

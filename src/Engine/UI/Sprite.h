@@ -13,6 +13,9 @@ struct Sprite {
     SDL_Texture* texture = nullptr;
     int x = 0, y = 0, w = 0, h = 0;
     int border[4] = {0, 0, 0, 0}; // left, top, right, bottom
+    // Every pixel of the region is opaque (when the resolver knows it): shown at full alpha it
+    // covers what is under it, and is copied without blending.
+    bool opaque = false;
     explicit operator bool() const { return texture != nullptr; }
 };
 

@@ -105,5 +105,36 @@ TEST_F(UIFixture, OpaqueCopiesCoverAndFadedOnesStillBlend) {
     SDL_DestroyTexture(picture);
 }
 
+// A sprite known to be opaque is copied without blending: at full alpha that looks exactly like
+// blending it, and faded it still blends.
+TEST_F(UIFixture, OpaqueSpritesLookTheSameCopiedAsBlended) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            static_cast<Uint32*>(s->pixels)[y * 64 + x] =
+                SDL_MapRGBA(s->format, Uint8(x * 4), Uint8(y * 4), 70, 255);
+    SDL_Texture* picture = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_FreeSurface(s);
+    GameObject& canvas = MakeCanvas("C", 0);
+    MakeElement("Backdrop", canvas, {0, 0, 1280, 720}).AddComponent<Image>().color = {0.2f, 0.6f, 0.9f, 1.0f};
+    std::vector<Image*> images;
+    for (float alpha : {1.0f, 0.4f}) {
+        auto& image = MakeElement("Image", canvas, {100.0f + 300.0f * (1.0f - alpha), 100.0f, 64.0f, 64.0f})
+                          .AddComponent<Image>();
+        image.color = {1.0f, 0.9f, 0.8f, alpha};
+        images.push_back(&image);
+    }
+    auto drawWith = [&](bool opaque) {
+        for (Image* image : images)
+            image->SetSprite(Engine::UI::Sprite{picture, 0, 0, 64, 64, {0, 0, 0, 0}, opaque});
+        Render();
+        return Pixels(target);
+    };
+    const auto blended = drawWith(false);
+    EXPECT_TRUE(drawWith(true) == blended);
+    worldPtr.reset();
+    SDL_DestroyTexture(picture);
+}
+
 } // namespace
 } // namespace UITest
