@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "Engine/UI/Text/RichText.h"
 
 namespace Engine::UI {
