@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "Engine/Scene/GameObject.h"
 
 namespace Engine::Scene {
@@ -27,6 +29,17 @@ class LoadContext {
         if (!c) Fail("no such component on '" + std::string(path) + "'");
         return c;
     }
+
+    // References to other objects in a component's properties: the path string at `key`, resolved
+    // as above. An absent key leaves `out` as it is.
+    void ReadObject(const nlohmann::json& properties, const char* key, GameObject*& out) {
+        if (std::string path; ReadString(properties, key, path)) out = RequireObject(path);
+    }
+    template <class T> void ReadComponent(const nlohmann::json& properties, const char* key, T*& out) {
+        if (std::string path; ReadString(properties, key, path)) out = RequireComponent<T>(path);
+    }
+    // The string at `key`: false when absent, and when not a string, which fails the load.
+    bool ReadString(const nlohmann::json& properties, const char* key, std::string& out);
 
     // The first failure wins; the load then reports it with the object's path.
     void Fail(std::string message);

@@ -1,7 +1,5 @@
 #include "Launch/LaunchComponent.h"
 
-#include <nlohmann/json.hpp>
-
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/CloneMap.h"
 #include "Engine/Scene/GameObject.h"
@@ -90,14 +88,10 @@ bool LaunchComponent::IsOpenableAddress(std::string_view address) {
 
 // Properties: "canvas", "text", "confirmButton", "cancelButton": paths from the template root.
 void LaunchComponent::Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) {
-    if (properties.contains("canvas"))
-        Canvas = ctx.RequireComponent<Engine::UI::Canvas>(properties["canvas"].get<std::string>());
-    if (properties.contains("text"))
-        Text = ctx.RequireComponent<Engine::UI::Label>(properties["text"].get<std::string>());
-    if (properties.contains("confirmButton"))
-        m_confirm = ctx.RequireComponent<Engine::UI::Button>(properties["confirmButton"].get<std::string>());
-    if (properties.contains("cancelButton"))
-        m_cancel = ctx.RequireComponent<Engine::UI::Button>(properties["cancelButton"].get<std::string>());
+    ctx.ReadComponent(properties, "canvas", Canvas);
+    ctx.ReadComponent(properties, "text", Text);
+    ctx.ReadComponent(properties, "confirmButton", m_confirm);
+    ctx.ReadComponent(properties, "cancelButton", m_cancel);
 }
 
 // Listeners are not copied with a control, so the buttons are wired once the screen is live.

@@ -18,13 +18,18 @@ class Tag : public ComponentT<Tag> {
     std::string text;
     int count = 0;
     GameObject* target = nullptr;
+    GameObject* other = nullptr;
     void Load(const nlohmann::json& p, LoadContext& ctx) override {
         text = p.value("text", std::string());
         count = p.value("count", 0);
         if (count < 0) ctx.Fail("count must not be negative");
         if (auto t = p.find("target"); t != p.end()) target = ctx.RequireObject(t->get<std::string>());
+        ctx.ReadObject(p, "other", other);
     }
-    void OnCloned(const CloneMap& map) override { target = map.Map(target); }
+    void OnCloned(const CloneMap& map) override {
+        target = map.Map(target);
+        other = map.Map(other);
+    }
 };
 
 class TemplateLoaderTest : public ::testing::Test {
@@ -38,7 +43,7 @@ TEST_F(TemplateLoaderTest, BuildsTheTreeWithComponentsAndReferences) {
     auto r = Parse(R"({
         "name": "Cabinet", "position": [1, 2], "scale": [2, 2, 1],
         "// note": "comments are skipped",
-        "components": [ { "type": "Tag", "properties": { "text": "柜子", "count": 3, "target": "item/cell" } } ],
+        "components": [ { "type": "Tag", "properties": { "text": "柜子", "count": 3, "target": "item/cell", "other": "Exit" } } ],
         "children": [
             { "name": "item", "active": false, "children": [ { "name": "cell" } ] },
             { "name": "Exit", "components": [ { "type": "Tag", "enabled": false } ] }
@@ -56,6 +61,7 @@ TEST_F(TemplateLoaderTest, BuildsTheTreeWithComponentsAndReferences) {
     EXPECT_EQ(tag->text, "柜子");
     EXPECT_EQ(tag->count, 3);
     EXPECT_EQ(tag->target, root.Find("item/cell"));
+    EXPECT_EQ(tag->other, root.Find("Exit"));
     EXPECT_FALSE(root.Find("Exit")->GetComponent<Tag>()->Enabled());
     EXPECT_EQ(tag->TypeName().empty(), false);
 
@@ -91,6 +97,8 @@ TEST_F(TemplateLoaderTest, FaultyFilesFailWithAReason) {
          "count must not be negative"},
         {"{\"name\": \"A\", \"components\": [{\"type\": \"Tag\", \"properties\": {\"target\": \"x/y\"}}]}",
          "no object at path 'x/y'"},
+        {"{\"name\": \"A\", \"components\": [{\"type\": \"Tag\", \"properties\": {\"other\": 5}}]}",
+         "\"other\" must be a string"},
     };
     for (const Case& c : cases) {
         auto r = Parse(c.text);

@@ -1,7 +1,5 @@
 #include "Game/Game/HouseManager.h"
 
-#include <nlohmann/json.hpp>
-
 #include "Common/Utils/Runtime/PositionTransform.h"
 #include "Engine/Scene/CloneMap.h"
 #include "Engine/Scene/GameObject.h"
@@ -82,8 +80,8 @@ void HouseManager::ShowFurniture() {
 }
 
 void HouseManager::Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) {
-    if (properties.contains("go1")) go1 = ctx.RequireObject(properties["go1"].get<std::string>());
-    if (properties.contains("go2")) go2 = ctx.RequireObject(properties["go2"].get<std::string>());
+    ctx.ReadObject(properties, "go1", go1);
+    ctx.ReadObject(properties, "go2", go2);
 }
 
 void HouseManager::OnCloned(const Engine::Scene::CloneMap& map) {

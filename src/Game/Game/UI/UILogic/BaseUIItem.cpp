@@ -1,7 +1,5 @@
 #include "Game/UI/UILogic/BaseUIItem.h"
 
-#include <nlohmann/json.hpp>
-
 #include "Engine/Scene/CloneMap.h"
 #include "Engine/Scene/LoadContext.h"
 #include "Engine/UI/Button.h"
@@ -30,13 +28,9 @@ void BaseUIItem::OpenDetail() {
 }
 
 void BaseUIItem::Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) {
-    if (properties.contains("NameText"))
-        NameText = ctx.RequireComponent<Engine::UI::Label>(properties["NameText"].get<std::string>());
-    if (properties.contains("DesText"))
-        DesText = ctx.RequireComponent<Engine::UI::Label>(properties["DesText"].get<std::string>());
-    if (properties.contains("DetailButton"))
-        DetailButton =
-            ctx.RequireComponent<Engine::UI::Button>(properties["DetailButton"].get<std::string>());
+    ctx.ReadComponent(properties, "NameText", NameText);
+    ctx.ReadComponent(properties, "DesText", DesText);
+    ctx.ReadComponent(properties, "DetailButton", DetailButton);
 }
 
 void BaseUIItem::OnCloned(const Engine::Scene::CloneMap& map) {

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "Engine/Framework/Procedure/ProcedureManager.h"
 #include "Engine/Scene/CloneMap.h"
 #include "Engine/Scene/GameObject.h"
@@ -121,16 +119,11 @@ void LoadingScreen::Fill(float fraction, float offset) {
 }
 
 void LoadingScreen::Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) {
-    if (properties.contains("bar"))
-        bar = ctx.RequireComponent<Engine::UI::RectTransform>(properties["bar"].get<std::string>());
-    if (properties.contains("text"))
-        text = ctx.RequireComponent<Engine::UI::Label>(properties["text"].get<std::string>());
-    if (properties.contains("error"))
-        error = ctx.RequireComponent<Engine::UI::Label>(properties["error"].get<std::string>());
-    if (properties.contains("retry"))
-        retry = ctx.RequireComponent<Engine::UI::Button>(properties["retry"].get<std::string>());
-    if (properties.contains("builtin"))
-        builtin = ctx.RequireComponent<Engine::UI::Button>(properties["builtin"].get<std::string>());
+    ctx.ReadComponent(properties, "bar", bar);
+    ctx.ReadComponent(properties, "text", text);
+    ctx.ReadComponent(properties, "error", error);
+    ctx.ReadComponent(properties, "retry", retry);
+    ctx.ReadComponent(properties, "builtin", builtin);
 }
 
 void LoadingScreen::OnCloned(const Engine::Scene::CloneMap& map) {

@@ -1,8 +1,7 @@
 #include "Game/UI/UILogic/ToggleHelper.h"
 
-#include <nlohmann/json.hpp>
-
 #include "Engine/Scene/CloneMap.h"
+#include "Engine/Scene/JsonValues.h"
 #include "Engine/Scene/LoadContext.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Toggle.h"
@@ -10,11 +9,9 @@
 namespace Game::UI {
 
 void ToggleHelper::Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) {
-    if (properties.contains("UserID")) UserID = properties["UserID"].get<std::int32_t>();
-    if (properties.contains("toggle"))
-        toggle = ctx.RequireComponent<Engine::UI::Toggle>(properties["toggle"].get<std::string>());
-    if (properties.contains("Name"))
-        Name = ctx.RequireComponent<Engine::UI::Label>(properties["Name"].get<std::string>());
+    if (!Engine::Scene::ReadInt(properties, "UserID", UserID)) ctx.Fail("\"UserID\" must be an int");
+    ctx.ReadComponent(properties, "toggle", toggle);
+    ctx.ReadComponent(properties, "Name", Name);
 }
 
 void ToggleHelper::OnCloned(const Engine::Scene::CloneMap& map) {

@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "Engine/Framework/UserData.h"
 #include "Engine/Scene/CloneMap.h"
 #include "Engine/Scene/Component.h"
@@ -60,10 +58,8 @@ template <class T> class UIItemManager : public Engine::Scene::Component {
     std::size_t PooledCount() const { return itemStack.size(); }
 
     void Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) override {
-        if (properties.contains("itemTemp"))
-            itemTemp = ctx.RequireComponent<T>(properties["itemTemp"].get<std::string>());
-        if (properties.contains("itemRoot"))
-            itemRoot = ctx.RequireObject(properties["itemRoot"].get<std::string>());
+        ctx.ReadComponent(properties, "itemTemp", itemTemp);
+        ctx.ReadObject(properties, "itemRoot", itemRoot);
     }
     void OnCloned(const Engine::Scene::CloneMap& map) override {
         Component::OnCloned(map);

@@ -1,7 +1,5 @@
 #include "Game/UI/UIForm/Collection/BlockItem.h"
 
-#include <nlohmann/json.hpp>
-
 #include "Engine/Event/EventService.h"
 #include "Engine/Scene/CloneMap.h"
 #include "Engine/Scene/GameObject.h"
@@ -66,14 +64,12 @@ void BlockItem::ResetUI() {
 }
 
 void BlockItem::Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) {
-    auto path = [&](const char* key) { return properties[key].get<std::string>(); };
-    if (properties.contains("Text")) Text = ctx.RequireComponent<Engine::UI::Label>(path("Text"));
-    if (properties.contains("ClickButton"))
-        ClickButton = ctx.RequireComponent<Engine::UI::Button>(path("ClickButton"));
-    if (properties.contains("Bg")) Bg = ctx.RequireComponent<Engine::UI::Image>(path("Bg"));
-    if (properties.contains("Prize")) Prize = ctx.RequireComponent<Engine::UI::Image>(path("Prize"));
-    if (properties.contains("HiddenSprite")) HiddenSprite = path("HiddenSprite");
-    if (properties.contains("ShownSprite")) ShownSprite = path("ShownSprite");
+    ctx.ReadComponent(properties, "Text", Text);
+    ctx.ReadComponent(properties, "ClickButton", ClickButton);
+    ctx.ReadComponent(properties, "Bg", Bg);
+    ctx.ReadComponent(properties, "Prize", Prize);
+    ctx.ReadString(properties, "HiddenSprite", HiddenSprite);
+    ctx.ReadString(properties, "ShownSprite", ShownSprite);
 }
 
 void BlockItem::OnCloned(const Engine::Scene::CloneMap& map) {

@@ -1,7 +1,5 @@
 #include "Game/UI/UIForm/Inventory/AntInventoryItem.h"
 
-#include <nlohmann/json.hpp>
-
 #include "Engine/Core/Log.h"
 #include "Engine/Event/EventService.h"
 #include "Engine/Scene/CloneMap.h"
@@ -71,12 +69,8 @@ void AntInventoryItem::Listing() {
 
 void AntInventoryItem::Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) {
     BaseUIItem::Load(properties, ctx);
-    if (properties.contains("FunctionButton"))
-        FunctionButton =
-            ctx.RequireComponent<Engine::UI::Button>(properties["FunctionButton"].get<std::string>());
-    if (properties.contains("ListingButton"))
-        ListingButton =
-            ctx.RequireComponent<Engine::UI::Button>(properties["ListingButton"].get<std::string>());
+    ctx.ReadComponent(properties, "FunctionButton", FunctionButton);
+    ctx.ReadComponent(properties, "ListingButton", ListingButton);
 }
 
 void AntInventoryItem::OnCloned(const Engine::Scene::CloneMap& map) {

@@ -1,7 +1,5 @@
 #include "Game/UI/UIForm/Inventory/BreedingBoxInventoryItem.h"
 
-#include <nlohmann/json.hpp>
-
 #include "Engine/Event/EventService.h"
 #include "Engine/Scene/CloneMap.h"
 #include "Engine/Scene/LoadContext.h"
@@ -61,9 +59,7 @@ void BreedingBoxInventoryItem::Listing() {
 
 void BreedingBoxInventoryItem::Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) {
     BaseUIItem::Load(properties, ctx);
-    if (properties.contains("FunctionButton"))
-        FunctionButton =
-            ctx.RequireComponent<Engine::UI::Button>(properties["FunctionButton"].get<std::string>());
+    ctx.ReadComponent(properties, "FunctionButton", FunctionButton);
 }
 
 void BreedingBoxInventoryItem::OnCloned(const Engine::Scene::CloneMap& map) {

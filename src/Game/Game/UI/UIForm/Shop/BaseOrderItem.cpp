@@ -1,7 +1,5 @@
 #include "Game/UI/UIForm/Shop/BaseOrderItem.h"
 
-#include <nlohmann/json.hpp>
-
 #include "Common/Utils/Runtime/StringUtility.h"
 #include "Engine/Scene/CloneMap.h"
 #include "Engine/Scene/LoadContext.h"
@@ -82,8 +80,7 @@ std::int32_t BaseOrderItem::Money() {
 
 void BaseOrderItem::Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) {
     BaseUIItem::Load(properties, ctx);
-    if (properties.contains("PriceText"))
-        PriceText = ctx.RequireComponent<Engine::UI::Label>(properties["PriceText"].get<std::string>());
+    ctx.ReadComponent(properties, "PriceText", PriceText);
 }
 
 void BaseOrderItem::OnCloned(const Engine::Scene::CloneMap& map) {

@@ -1,7 +1,5 @@
 #include "Game/UI/UIForm/Shop/MyBreedingBoxOrderItem.h"
 
-#include <nlohmann/json.hpp>
-
 #include "Engine/Event/EventService.h"
 #include "Engine/Scene/CloneMap.h"
 #include "Engine/Scene/LoadContext.h"
@@ -35,9 +33,7 @@ std::int32_t MyBreedingBoxOrderItem::SerialId() const {
 
 void MyBreedingBoxOrderItem::Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) {
     BaseOrderItem::Load(properties, ctx);
-    if (properties.contains("DownOrderButton"))
-        DownOrderButton =
-            ctx.RequireComponent<Engine::UI::Button>(properties["DownOrderButton"].get<std::string>());
+    ctx.ReadComponent(properties, "DownOrderButton", DownOrderButton);
 }
 
 void MyBreedingBoxOrderItem::OnCloned(const Engine::Scene::CloneMap& map) {

@@ -1,7 +1,5 @@
 #include "Game/UI/UIForm/Shop/MyOrderUI.h"
 
-#include <nlohmann/json.hpp>
-
 #include "Engine/Scene/CloneMap.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/LoadContext.h"
@@ -22,12 +20,8 @@ void MyOrderUI::ShowOrders(bool ants) {
 }
 
 void MyOrderUI::Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) {
-    if (properties.contains("myAntManager"))
-        myAntManager =
-            ctx.RequireComponent<MyAntOrderItemManager>(properties["myAntManager"].get<std::string>());
-    if (properties.contains("myBreedingBoxManager"))
-        myBreedingBoxManager = ctx.RequireComponent<MyBreedingBoxOrderItemManager>(
-            properties["myBreedingBoxManager"].get<std::string>());
+    ctx.ReadComponent(properties, "myAntManager", myAntManager);
+    ctx.ReadComponent(properties, "myBreedingBoxManager", myBreedingBoxManager);
 }
 
 void MyOrderUI::OnCloned(const Engine::Scene::CloneMap& map) {

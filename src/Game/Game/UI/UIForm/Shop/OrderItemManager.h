@@ -52,8 +52,7 @@ template <class TRow, class TOrder, class TEvent> class OrderItemManager : publi
 
     void Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) override {
         UIItemManager<TRow>::Load(properties, ctx);
-        if (properties.contains("emptyHint"))
-            emptyHint = ctx.RequireObject(properties["emptyHint"].template get<std::string>());
+        ctx.ReadObject(properties, "emptyHint", emptyHint);
     }
     void OnCloned(const Engine::Scene::CloneMap& map) override {
         UIItemManager<TRow>::OnCloned(map);

@@ -1,7 +1,5 @@
 #include "Game/UI/UIForm/Shop/OtherAntOrderItem.h"
 
-#include <nlohmann/json.hpp>
-
 #include "Engine/Event/EventService.h"
 #include "Engine/Scene/CloneMap.h"
 #include "Engine/Scene/LoadContext.h"
@@ -48,8 +46,7 @@ std::int32_t OtherAntOrderItem::SerialId() const {
 
 void OtherAntOrderItem::Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) {
     BaseOrderItem::Load(properties, ctx);
-    if (properties.contains("BuyButton"))
-        BuyButton = ctx.RequireComponent<Engine::UI::Button>(properties["BuyButton"].get<std::string>());
+    ctx.ReadComponent(properties, "BuyButton", BuyButton);
 }
 
 void OtherAntOrderItem::OnCloned(const Engine::Scene::CloneMap& map) {

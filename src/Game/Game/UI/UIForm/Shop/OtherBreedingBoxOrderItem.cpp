@@ -1,7 +1,5 @@
 #include "Game/UI/UIForm/Shop/OtherBreedingBoxOrderItem.h"
 
-#include <nlohmann/json.hpp>
-
 #include "Engine/Event/EventService.h"
 #include "Engine/Scene/CloneMap.h"
 #include "Engine/Scene/LoadContext.h"
@@ -49,8 +47,7 @@ std::int32_t OtherBreedingBoxOrderItem::SerialId() const {
 
 void OtherBreedingBoxOrderItem::Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) {
     BaseOrderItem::Load(properties, ctx);
-    if (properties.contains("BuyButton"))
-        BuyButton = ctx.RequireComponent<Engine::UI::Button>(properties["BuyButton"].get<std::string>());
+    ctx.ReadComponent(properties, "BuyButton", BuyButton);
 }
 
 void OtherBreedingBoxOrderItem::OnCloned(const Engine::Scene::CloneMap& map) {

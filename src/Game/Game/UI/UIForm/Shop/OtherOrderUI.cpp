@@ -1,7 +1,5 @@
 #include "Game/UI/UIForm/Shop/OtherOrderUI.h"
 
-#include <nlohmann/json.hpp>
-
 #include "Engine/Scene/CloneMap.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/LoadContext.h"
@@ -22,11 +20,8 @@ void OtherOrderUI::ShowOrders(bool ants) {
 }
 
 void OtherOrderUI::Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) {
-    if (properties.contains("otherAnt"))
-        otherAnt = ctx.RequireComponent<OtherAntOrderItemManager>(properties["otherAnt"].get<std::string>());
-    if (properties.contains("otherBreedingBoxManager"))
-        otherBreedingBoxManager = ctx.RequireComponent<OtherBreedingBoxOrderItemManager>(
-            properties["otherBreedingBoxManager"].get<std::string>());
+    ctx.ReadComponent(properties, "otherAnt", otherAnt);
+    ctx.ReadComponent(properties, "otherBreedingBoxManager", otherBreedingBoxManager);
 }
 
 void OtherOrderUI::OnCloned(const Engine::Scene::CloneMap& map) {

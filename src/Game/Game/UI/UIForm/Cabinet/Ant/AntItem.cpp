@@ -1,7 +1,5 @@
 #include "Game/UI/UIForm/Cabinet/Ant/AntItem.h"
 
-#include <nlohmann/json.hpp>
-
 #include "Engine/Event/EventService.h"
 #include "Engine/Scene/CloneMap.h"
 #include "Engine/Scene/LoadContext.h"
@@ -119,8 +117,7 @@ void AntItem::Load(const nlohmann::json& properties, Engine::Scene::LoadContext&
                                                                     {"StrageButton", &StrageButton},
                                                                     {"PackButton", &PackButton}};
     for (auto [key, field] : buttons)
-        if (properties.contains(key))
-            *field = ctx.RequireComponent<Engine::UI::Button>(properties[key].get<std::string>());
+        ctx.ReadComponent(properties, key, *field);
 }
 
 void AntItem::OnCloned(const Engine::Scene::CloneMap& map) {
