@@ -50,6 +50,12 @@ foreach(step IN LISTS STEPS)
     if(NOT rc EQUAL 0)
       message(FATAL_ERROR "settings.db: ${key} could not be written: ${err}")
     endif()
+  elseif(step STREQUAL "serials-distinct")
+    execute_process(COMMAND ${CHECKSERIALS} ${DB}
+      RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "serial numbers in the save:\n${out}${err}")
+    endif()
   elseif(step MATCHES "^save-count-min:([0-9]+)$")
     set(want ${CMAKE_MATCH_1})
     execute_process(COMMAND ${SQLITE3} -batch -noheader ${DB}
