@@ -21,13 +21,17 @@ function(quillara_module NAME)
   endif()
 endfunction()
 
-# quillara_gtest(NAME DIRS d1... LINKS targets...): one test binary from every .cpp below the dirs.
+# quillara_gtest(NAME DIRS d1... [EXCLUDE d...] LINKS targets...): one test binary from every .cpp
+# below the dirs, leaving out those below an excluded dir.
 function(quillara_gtest NAME)
-  cmake_parse_arguments(T "" "" "DIRS;LINKS" ${ARGN})
+  cmake_parse_arguments(T "" "" "DIRS;EXCLUDE;LINKS" ${ARGN})
   set(srcs)
   foreach(d IN LISTS T_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
     list(APPEND srcs ${found})
+  endforeach()
+  foreach(d IN LISTS T_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${d}/")
   endforeach()
   if(NOT srcs)
     return()
