@@ -1,22 +1,15 @@
 #pragma once
-// Plain value vectors of the floor grid and the board: 32-bit float points for positions in
-// grid units, integer pairs for tiles and cells. No engine type, so the model stays SDL-free.
+// The vectors of the floor grid and the board. Float points are the engine's own Vector2 and
+// Vector3 (SDL-free, so the model may use them), named here so the model's code reads in its own
+// terms; integer pairs for tiles and cells exist only here.
 #include <cstdint>
+
+#include "Engine/Scene/Vector.h"
 
 namespace Common::Utils {
 
-struct Vector2 {
-    float x = 0.0f;
-    float y = 0.0f;
-    friend bool operator==(const Vector2&, const Vector2&) = default;
-};
-
-struct Vector3 {
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = 0.0f;
-    friend bool operator==(const Vector3&, const Vector3&) = default;
-};
+using Engine::Scene::Vector2;
+using Engine::Scene::Vector3;
 
 struct Vector2Int {
     std::int32_t x = 0;

@@ -19,32 +19,15 @@ int InputUtility::TouchCount() {
 }
 
 TouchPhase InputUtility::Touch0Phase() {
-    if (!Current()) return TouchPhase::Canceled;
-    switch (Current()->GetTouch(0).phase) {
-    case Engine::Input::TouchPhase::Began:
-        return TouchPhase::Began;
-    case Engine::Input::TouchPhase::Moved:
-        return TouchPhase::Moved;
-    case Engine::Input::TouchPhase::Stationary:
-        return TouchPhase::Stationary;
-    case Engine::Input::TouchPhase::Ended:
-        return TouchPhase::Ended;
-    case Engine::Input::TouchPhase::Canceled:
-        break;
-    }
-    return TouchPhase::Canceled;
+    return Current() ? Current()->GetTouch(0).phase : TouchPhase::Canceled;
 }
 
 Common::Utils::Vector2 InputUtility::Touch0Position() {
-    if (!Current()) return {};
-    const auto p = Current()->GetTouch(0).position;
-    return {p.x, p.y};
+    return Current() ? Current()->GetTouch(0).position : Common::Utils::Vector2{};
 }
 
 Common::Utils::Vector2 InputUtility::PointerPosition() {
-    if (!Current()) return {};
-    const auto p = Current()->PointerPosition();
-    return {p.x, p.y};
+    return Current() ? Current()->PointerPosition() : Common::Utils::Vector2{};
 }
 
 bool InputUtility::BackKeyReleased() {

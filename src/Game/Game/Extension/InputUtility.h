@@ -3,10 +3,11 @@
 // phase and position in screen pixels of the logical canvas with y pointing up (so a drag
 // upwards has a positive y movement), and the back key (Escape, Android back) released this frame.
 #include "Common/Utils/Runtime/Vectors.h"
+#include "Engine/Input/Touch.h"
 
 namespace Game::Extension {
 
-enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+using Engine::Input::TouchPhase;
 
 class InputUtility {
   public:
