@@ -19,6 +19,8 @@
 namespace MarketTest {
 namespace {
 
+using TestSupport::EventRecorder;
+
 using Common::Utils::JsonHelper;
 using Game::GameFunction::Collect::CollectManager;
 using Game::GameFunction::Collect::CollectManagerData;

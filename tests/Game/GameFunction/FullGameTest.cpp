@@ -22,6 +22,8 @@
 namespace MarketTest {
 namespace {
 
+using TestSupport::EventRecorder;
+
 using Game::GameFunction::Avatar::AvatarManager;
 using Game::GameFunction::Collect::CollectManager;
 using Game::GameFunction::Shop::ShopManager;

@@ -1,6 +1,8 @@
 #pragma once
-// Subscribes to the events the market and the sweep board fire and writes one line per
-// delivered event, so a test can compare what happened, and in which order, with a table.
+// Subscribes to the events the game functions and the sweep board fire and writes one line per
+// delivered event, so a test can compare what happened, and in which order, with a table. The
+// colonies handed to the warehouse and the orders put up are kept as well.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,14 +11,19 @@
 #include "Game/Event/Avatar/IncreaseMoneyEventArgs.h"
 #include "Game/Event/Avatar/ReduceMoneyEventArgs.h"
 #include "Game/Event/BreedingBox/BreedingBoxAddToInventoryEventArgs.h"
+#include "Game/Event/BreedingBox/BreedingBoxRemoveFromInventoryEventArgs.h"
 #include "Game/Event/Collection/BlockChangedEventArgs.h"
 #include "Game/Event/Collection/GetBlockPrizeEventArgs.h"
 #include "Game/Event/Collection/MiniGameFinishEventArgs.h"
 #include "Game/Event/Collection/MiniGameTimeUsedEventArgs.h"
 #include "Game/Event/Collection/StepUsedEventArgs.h"
 #include "Game/Event/NoticePopupEventArgs.h"
+#include "Game/Event/Shop/UpAntOrderEventArgs.h"
+#include "Game/Event/Shop/UpBreedingBoxOrderEventArgs.h"
+#include "Game/GameFunction/Shop/Order/AntOrder.h"
+#include "Game/GameFunction/Shop/Order/BreedingBoxOrder.h"
 
-namespace MarketTest {
+namespace TestSupport {
 
 class EventRecorder {
   public:
@@ -27,10 +34,13 @@ class EventRecorder {
         service.Subscribe(this, &EventRecorder::OnFinish);
         service.Subscribe(this, &EventRecorder::OnAnt);
         service.Subscribe(this, &EventRecorder::OnBox);
+        service.Subscribe(this, &EventRecorder::OnBoxOut);
         service.Subscribe(this, &EventRecorder::OnIncrease);
         service.Subscribe(this, &EventRecorder::OnReduce);
         service.Subscribe(this, &EventRecorder::OnNotice);
         service.Subscribe(this, &EventRecorder::OnTimeUsed);
+        service.Subscribe(this, &EventRecorder::OnAntOrder);
+        service.Subscribe(this, &EventRecorder::OnBoxOrder);
     }
     ~EventRecorder() {
         m_service.Unsubscribe(this, &EventRecorder::OnChanged);
@@ -39,10 +49,13 @@ class EventRecorder {
         m_service.Unsubscribe(this, &EventRecorder::OnFinish);
         m_service.Unsubscribe(this, &EventRecorder::OnAnt);
         m_service.Unsubscribe(this, &EventRecorder::OnBox);
+        m_service.Unsubscribe(this, &EventRecorder::OnBoxOut);
         m_service.Unsubscribe(this, &EventRecorder::OnIncrease);
         m_service.Unsubscribe(this, &EventRecorder::OnReduce);
         m_service.Unsubscribe(this, &EventRecorder::OnNotice);
         m_service.Unsubscribe(this, &EventRecorder::OnTimeUsed);
+        m_service.Unsubscribe(this, &EventRecorder::OnAntOrder);
+        m_service.Unsubscribe(this, &EventRecorder::OnBoxOrder);
     }
     EventRecorder(const EventRecorder&) = delete;
     EventRecorder& operator=(const EventRecorder&) = delete;
@@ -54,9 +67,20 @@ class EventRecorder {
         return Lines;
     }
 
+    // Every line but those of one kind.
+    std::vector<std::string> LinesBut(const std::string& kind) const {
+        std::vector<std::string> picked;
+        for (const std::string& line : Lines)
+            if (line.rfind(kind + " ", 0) != 0) picked.push_back(line);
+        return picked;
+    }
+
     std::vector<std::string> Lines;
     // Every colony handed to the warehouse, in delivery order.
     std::vector<Game::GameFunction::Ant::AntInfo> Ants;
+    // Every order put up on the market, in delivery order.
+    std::vector<std::shared_ptr<Game::GameFunction::Shop::AntOrder>> AntOrders;
+    std::vector<std::shared_ptr<Game::GameFunction::Shop::BreedingBoxOrder>> BoxOrders;
 
   private:
     using Sender = Engine::Event::Sender;
@@ -77,6 +101,9 @@ class EventRecorder {
     void OnBox(Sender, Game::Event::BreedingBoxAddToInventoryEventArgs& e) {
         Lines.push_back("box " + std::to_string(e.TypeId) + "x" + std::to_string(e.Number));
     }
+    void OnBoxOut(Sender, Game::Event::BreedingBoxRemoveFromInventoryEventArgs& e) {
+        Lines.push_back("box out " + std::to_string(e.TypeId) + "x" + std::to_string(e.Number));
+    }
     void OnIncrease(Sender, Game::Event::IncreaseMoneyEventArgs& e) {
         Lines.push_back("money +" + std::to_string(e.Number));
     }
@@ -87,8 +114,16 @@ class EventRecorder {
         Lines.push_back("notice " + e.Title + "|" + e.Content);
     }
     void OnTimeUsed(Sender, Game::Event::MiniGameTimeUsedEventArgs&) { Lines.push_back("trips"); }
+    void OnAntOrder(Sender, Game::Event::UpAntOrderEventArgs& e) {
+        AntOrders.push_back(e.Order);
+        Lines.push_back("order ant");
+    }
+    void OnBoxOrder(Sender, Game::Event::UpBreedingBoxOrderEventArgs& e) {
+        BoxOrders.push_back(e.Order);
+        Lines.push_back("order box");
+    }
 
     Engine::Event::EventService& m_service;
 };
 
-} // namespace MarketTest
+} // namespace TestSupport

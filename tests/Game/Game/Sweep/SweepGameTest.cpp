@@ -17,6 +17,8 @@
 namespace MarketTest {
 namespace {
 
+using TestSupport::EventRecorder;
+
 using Game::Sweep::Block;
 using Game::Sweep::SweepGame;
 using Position = SweepGame::Position;

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Game/Support/ColonyWorld.h"
 #include "Engine/Core/Log.h"
-#include "Game/Support/ColonyEventRecorder.h"
 #include "Game/Event/Ant/PackAntEventArgs.h"
 #include "Game/Event/Ant/PlaceAntEventArgs.h"
 #include "Game/Event/Ant/ReplaceAntBoxEventArgs.h"
@@ -12,11 +10,14 @@
 #include "Game/GameFunction/Ant/AntManager.h"
 #include "Game/GameFunction/Cabinet/CabinetManager.h"
 #include "Game/GameFunction/Inventory/InventoryManager.h"
+#include "Game/Support/ColonyWorld.h"
+#include "Game/Support/EventRecorder.h"
 
 namespace ColonyTest {
 namespace {
 
 using Ant::AntInfo;
+using TestSupport::EventRecorder;
 
 class CabinetTest : public ColonyWorld {
   protected:
@@ -88,8 +89,8 @@ TEST_F(CabinetTest, AColonyEnteringWithANumberItsCabinetHoldsGetsAFreshOne) {
     EventRecorder recorded(events);
     events.Fire(nullptr, Game::Event::StorageAntEventArgs::Creat(1, 8));
     Frame();
-    ASSERT_EQ(recorded.colonies.size(), 1u);
-    EXPECT_EQ(recorded.colonies[0].TypeId, 4);
+    ASSERT_EQ(recorded.Ants.size(), 1u);
+    EXPECT_EQ(recorded.Ants[0].TypeId, 4);
     ASSERT_EQ(cabinet(1).Ants.size(), 1u);
     EXPECT_EQ(cabinet(1).Ants[0].Info.TypeId, 0);
 }
@@ -107,25 +108,25 @@ TEST_F(CabinetTest, StoringPacksAndReboxingFireTheWarehouseSide) {
 
     events.Fire(nullptr, Game::Event::StorageAntEventArgs::Creat(0, 5));
     Frame();
-    ASSERT_EQ(recorded.colonies.size(), 1u);
-    EXPECT_EQ(recorded.colonies[0], kept);
+    ASSERT_EQ(recorded.Ants.size(), 1u);
+    EXPECT_EQ(recorded.Ants[0], kept);
 
     events.Fire(nullptr, Game::Event::PackAntEventArgs::Creat(AntInfo{.SerialId = 6}, 0, 7));
     Frame();
     EXPECT_TRUE(cabinet(0).Ants.empty());
-    ASSERT_EQ(recorded.antOrders.size(), 1u);
-    EXPECT_TRUE(recorded.antOrders[0]->OwnerIsPlayer);
-    EXPECT_EQ(recorded.antOrders[0]->Info.SerialId, 6);
+    ASSERT_EQ(recorded.AntOrders.size(), 1u);
+    EXPECT_TRUE(recorded.AntOrders[0]->OwnerIsPlayer);
+    EXPECT_EQ(recorded.AntOrders[0]->Info.SerialId, 6);
 
-    const std::vector<std::string> expected = {"box-3x1", "box+2x1",  "ant+",
-                                               "box+1x1", "antorder", "box+3x1"};
-    EXPECT_EQ(recorded.lines, expected);
+    const std::vector<std::string> expected = {"box out 3x1", "box 2x1",   "ant #5",
+                                               "box 1x1",     "order ant", "box 3x1"};
+    EXPECT_EQ(recorded.Lines, expected);
 
     // Unknown serial numbers do nothing.
     events.Fire(nullptr, Game::Event::StorageAntEventArgs::Creat(0, 99));
     events.Fire(nullptr, Game::Event::ReplaceAntBoxEventArgs::Creat(99, 0, 3));
     Frame();
-    EXPECT_EQ(recorded.lines.size(), expected.size());
+    EXPECT_EQ(recorded.LinesBut("notice"), expected);
 }
 
 TEST_F(CabinetTest, SharedSerialNumbersActOnTheEarlierColony) {
@@ -217,7 +218,8 @@ TEST_F(CabinetTest, StoringPackingOrReboxingWhatIsNotThereIsRefused) {
         Frame();
         Frame();
         events.Unsubscribe(&refusals, &RefusalRecorder::OnNotice);
-        EXPECT_TRUE(recorded.lines.empty());
+        // Nothing reaches the warehouse or the market; the refusal is only told.
+        EXPECT_TRUE(recorded.LinesBut("notice").empty());
         EXPECT_EQ(refusals.notices, std::vector<std::string>{c.notice});
         EXPECT_TRUE(log.HasError(c.logged));
         ASSERT_EQ(cabinet(0).Ants.size(), 1u);

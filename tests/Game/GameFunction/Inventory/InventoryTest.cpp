@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Game/Support/ColonyWorld.h"
 #include "Engine/Core/Log.h"
-#include "Game/Support/ColonyEventRecorder.h"
 #include "Game/Event/Ant/AntAddToInventoryEventArgs.h"
 #include "Game/Event/Ant/ListingAntEventArgs.h"
 #include "Game/Event/Ant/PlaceAntEventArgs.h"
@@ -13,11 +11,14 @@
 #include "Game/GameFunction/Ant/AntManager.h"
 #include "Game/GameFunction/Avatar/AvatarManager.h"
 #include "Game/GameFunction/Inventory/InventoryManager.h"
+#include "Game/Support/ColonyWorld.h"
+#include "Game/Support/EventRecorder.h"
 
 namespace ColonyTest {
 namespace {
 
 using Ant::AntInfo;
+using TestSupport::EventRecorder;
 
 class InventoryTest : public ColonyWorld {
   protected:
@@ -113,14 +114,14 @@ TEST_F(InventoryTest, ListingBoxesOffersOnlyWhatIsHeld) {
         EXPECT_EQ(inventory().BreedingBoxCount(2), c.left);
         EXPECT_EQ(inventory().BreedingBoxMap().Find(2) != nullptr, c.left > 0);
         if (c.listed == 0) {
-            EXPECT_TRUE(recorded.boxOrders.empty());
+            EXPECT_TRUE(recorded.BoxOrders.empty());
             continue;
         }
-        ASSERT_EQ(recorded.boxOrders.size(), 1u);
-        EXPECT_EQ(recorded.boxOrders[0]->BreedingBoxTypeId, 2);
-        EXPECT_EQ(recorded.boxOrders[0]->Number, c.listed);
-        EXPECT_EQ(recorded.boxOrders[0]->Price, c.listed * 300);
-        EXPECT_TRUE(recorded.boxOrders[0]->OwnerIsPlayer);
+        ASSERT_EQ(recorded.BoxOrders.size(), 1u);
+        EXPECT_EQ(recorded.BoxOrders[0]->BreedingBoxTypeId, 2);
+        EXPECT_EQ(recorded.BoxOrders[0]->Number, c.listed);
+        EXPECT_EQ(recorded.BoxOrders[0]->Price, c.listed * 300);
+        EXPECT_TRUE(recorded.BoxOrders[0]->OwnerIsPlayer);
     }
 }
 
@@ -140,9 +141,9 @@ TEST_F(InventoryTest, TheWarehousesOwnElementIsListedItself) {
         const AntInfo chosen = list[index];
         inventory().ListingAnt(list[index]);
         Frame();
-        ASSERT_EQ(recorded.antOrders.size(), 1u);
-        EXPECT_EQ(recorded.antOrders[0]->Info, chosen);
-        EXPECT_EQ(recorded.antOrders[0]->Price, Get<Ant::AntManager>().GetPrice(chosen));
+        ASSERT_EQ(recorded.AntOrders.size(), 1u);
+        EXPECT_EQ(recorded.AntOrders[0]->Info, chosen);
+        EXPECT_EQ(recorded.AntOrders[0]->Price, Get<Ant::AntManager>().GetPrice(chosen));
         ASSERT_EQ(inventory().AntMap().Find(2)->size(), 1u);
         EXPECT_EQ((*inventory().AntMap().Find(2))[0], index == 0 ? b : a);
     }
@@ -185,7 +186,7 @@ TEST_F(InventoryTest, UsingAnItemTurnsItIntoItsKind) {
     coins.Info = Inventory::InventoryInfo{"金币", Inventory::InventoryItemType::Money, 250};
     coins.Used(2);
     Frame();
-    EXPECT_EQ(recorded.lines, (std::vector<std::string>{"box+3x2", "ant+", "ant+"}));
+    EXPECT_EQ(recorded.Lines, (std::vector<std::string>{"box 3x2", "ant #0", "ant #0", "money +500"}));
     EXPECT_EQ(Get<Avatar::AvatarManager>().Money(), 5500);
 }
 

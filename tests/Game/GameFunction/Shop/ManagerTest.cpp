@@ -19,6 +19,8 @@
 namespace MarketTest {
 namespace {
 
+using TestSupport::EventRecorder;
+
 using Game::GameFunction::Collect::CollectManager;
 using Game::GameFunction::Shop::AntOrder;
 using Game::GameFunction::Shop::BreedingBoxOrder;

@@ -18,6 +18,8 @@
 namespace MarketTest {
 namespace {
 
+using TestSupport::EventRecorder;
+
 using Game::GameFunction::Ant::AntInfo;
 using Game::GameFunction::Shop::AntOrder;
 using Game::GameFunction::Shop::BreedingBoxOrder;
