@@ -70,6 +70,8 @@ void Label::OnDisable() {
     ReleaseTexture();
     m_textureLines = {};
     m_layout = {};
+    m_long = false;
+    m_paragraphs = {};
     m_layoutKey = {};
     m_parsed = {};
     m_parsedVersion = 0;
@@ -114,8 +116,21 @@ int Label::PixelSize(float scale) const {
     return std::min(512, static_cast<int>(std::lround(px)));
 }
 
+Text::TextLayout::Measure Label::MeasureAt(int pixelSize) const {
+    return [pixelSize](char32_t c) {
+        return Text::FontLibrary::Shared().Advance(pixelSize, c == '\t' ? U' ' : c);
+    };
+}
+
+std::size_t Label::LineCount() const {
+    return m_long ? static_cast<std::size_t>(m_paragraphs.LineCount()) : m_layout.Lines().size();
+}
+
+const Text::GlyphBox& Label::TextBounds() const {
+    return m_long ? m_paragraphs.Bounds() : m_layout.Bounds();
+}
+
 const Text::TextLayout& Label::LayoutFor(float width, float scale) {
-    const Text::RichText& text = Parsed();
     const int px = PixelSize(scale);
     const LayoutKey key{m_textVersion, color, px, width * scale, m_alignment, m_wrap};
     if (key == m_layoutKey) return m_layout;
@@ -127,15 +142,21 @@ const Text::TextLayout& Label::LayoutFor(float width, float scale) {
     s.wrap = m_wrap;
     s.horizontal = HorizontalOf(m_alignment);
     s.vertical = Text::VerticalAlign::Top;
-    m_layout = Text::TextLayout::Build(
-        text, [&](char32_t c) { return fonts.Advance(px, c == '\t' ? U' ' : c); }, s);
+    m_long = Text::ParagraphLayout::Suits(m_text, m_richText);
+    if (m_long) {
+        m_paragraphs = Text::ParagraphLayout::Build(m_text, MeasureAt(px), s);
+        m_layout = {};
+    } else {
+        m_paragraphs = {};
+        m_layout = Text::TextLayout::Build(Parsed(), MeasureAt(px), s);
+    }
     m_layoutKey = key;
     m_lastScale = scale;
     return m_layout;
 }
 
 float Label::VerticalOffset(float rectHeight, float scale) const {
-    const float used = static_cast<float>(m_layout.Lines().size()) *
+    const float used = static_cast<float>(LineCount()) *
                        static_cast<float>(Text::FontLibrary::Shared().LineHeight(PixelSize(scale)));
     const float free = rectHeight * scale - used;
     switch (VerticalOf(m_alignment)) {
@@ -160,11 +181,13 @@ int Label::FindLinkAt(Vector2 p) {
     const Rect r = CurrentRect();
     const float scale = m_lastScale;
     const Text::TextLayout& layout = LayoutFor(r.w, scale);
+    if (m_long) return -1; // no markup, no links
     return layout.LinkAt(Parsed(), (p.x - r.x) * scale, (p.y - r.y) * scale - VerticalOffset(r.h, scale));
 }
 
 const Text::LinkInfo* Label::LinkAt(Vector2 p) {
     const int i = FindLinkAt(p);
+    if (i < 0) return nullptr;
     const auto& links = Links();
     return i >= 0 && static_cast<std::size_t>(i) < links.size() ? &links[static_cast<std::size_t>(i)]
                                                                 : nullptr;
@@ -172,15 +195,18 @@ const Text::LinkInfo* Label::LinkAt(Vector2 p) {
 
 float Label::PreferredHeight(float width) {
     const float scale = m_lastScale;
-    const Text::TextLayout& layout = LayoutFor(width, scale);
-    const auto lines = static_cast<float>(layout.Lines().size());
+    LayoutFor(width, scale);
+    const auto lines = static_cast<float>(LineCount());
     return lines * static_cast<float>(Text::FontLibrary::Shared().LineHeight(PixelSize(scale))) / scale;
 }
 
 float Label::PreferredWidth() {
+    const float scale = m_lastScale;
+    // A long text's widest paragraph is known from its measuring, whatever it was measured for.
+    if (m_long && m_layoutKey.textVersion == m_textVersion && m_layoutKey.pixelSize == PixelSize(scale))
+        return m_paragraphs.WidestParagraph() / scale;
     const bool wrap = m_wrap;
     m_wrap = false;
-    const float scale = m_lastScale;
     const Text::TextLayout& layout = LayoutFor(0.0f, scale);
     float w = 0;
     for (const auto& line : layout.Lines())
@@ -194,7 +220,8 @@ void Label::ValidateBands(SDL_Renderer* renderer) {
     if (m_textureRenderer == renderer && m_textureGeneration == RenderTargets::Generation(renderer) &&
         key.textVersion == m_textureKey.textVersion && key.color == m_textureKey.color &&
         key.pixelSize == m_textureKey.pixelSize && key.alignment == m_textureKey.alignment &&
-        SameLines(m_textureLines, m_layout.Lines()))
+        (m_long ? key.width == m_textureKey.width && key.wrap == m_textureKey.wrap
+                : SameLines(m_textureLines, m_layout.Lines())))
         return;
     ReleaseTexture();
     m_textureKey = key;
@@ -209,8 +236,23 @@ void Label::ValidateBands(SDL_Renderer* renderer) {
 Label::Band* Label::BandFor(SDL_Renderer* renderer, int index, int top, int height) {
     for (Band& band : m_bands)
         if (band.index == index) return &band;
-    SDL_Surface* surface = Text::TextRasterizer::RasterizeBand(
-        Text::FontLibrary::Shared(), m_textureKey.pixelSize, Parsed(), m_layout, top, height);
+    auto& fonts = Text::FontLibrary::Shared();
+    SDL_Surface* surface = nullptr;
+    if (m_long) {
+        // The lines reaching into the band (one more above: a line's picture may hang below it).
+        const float lineHeight = static_cast<float>(std::max(1, fonts.LineHeight(m_textureKey.pixelSize)));
+        const float from = m_paragraphs.Bounds().y + static_cast<float>(top);
+        const int first = std::max(0, static_cast<int>(std::floor(from / lineHeight)) - 1);
+        const int last =
+            std::min(m_paragraphs.LineCount() - 1,
+                     static_cast<int>(std::floor((from + static_cast<float>(height)) / lineHeight)));
+        const auto piece = m_paragraphs.Lay(m_text, color, first, last, MeasureAt(m_textureKey.pixelSize));
+        surface = Text::TextRasterizer::RasterizeBand(fonts, m_textureKey.pixelSize, piece.text, piece.layout,
+                                                      top, height);
+    } else {
+        surface = Text::TextRasterizer::RasterizeBand(fonts, m_textureKey.pixelSize, Parsed(), m_layout, top,
+                                                      height);
+    }
     ++m_rasterizeCount;
     Band band{index, nullptr, height, 0};
     if (surface) {
@@ -240,9 +282,9 @@ void Label::DropUnusedBands(std::size_t keep) {
 void Label::Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) {
     if (m_text.empty() || !ctx.renderer) return;
     const float scale = ctx.scale > 0.0f ? ctx.scale : 1.0f;
-    const Text::TextLayout& layout = LayoutFor(rect.w, scale);
+    LayoutFor(rect.w, scale);
     ValidateBands(ctx.renderer);
-    const Text::GlyphBox& b = layout.Bounds();
+    const Text::GlyphBox& b = TextBounds();
     if (b.w <= 0.0f || b.h <= 0.0f) return;
     const Color tint = Tint();
     const float a = std::clamp(tint.a * groupAlpha, 0.0f, 1.0f);

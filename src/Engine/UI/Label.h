@@ -3,8 +3,9 @@
 // rasterised into one texture the first time it is drawn and again only when its text, colour,
 // size, line breaks or the output scale change; a still screen draws the cached texture.
 // A text taller than one texture should be (a long list in a scroll view) is rasterised in bands
-// of lines instead, only the bands that can be seen, kept while they stay near the view; so its
-// cost follows the viewport, not the length of the text. A label that is hidden (its form closed)
+// of lines instead, only the bands that can be seen, kept while they stay near the view; a long
+// text without markup is also laid out only band by band (see ParagraphLayout). So its cost
+// follows the viewport, not the length of the text. A label that is hidden (its form closed)
 // lets its textures and layout go; they are made again when it is shown.
 // PlainText() is the text without markup (what the player reads; the automation driver compares
 // it), FindLinkAt() the link under a canvas point.
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "Engine/UI/Graphic.h"
+#include "Engine/UI/Text/ParagraphLayout.h"
 #include "Engine/UI/Text/RichText.h"
 #include "Engine/UI/Text/TextLayout.h"
 
@@ -100,6 +102,10 @@ class Label final : public Scene::ComponentT<Label, Graphic> {
     // Laid out top-aligned; the vertical alignment is an offset applied when drawing and hit-testing,
     // so a size fitter's measuring and the drawing share one layout.
     const Text::TextLayout& LayoutFor(float width, float scale);
+    Text::TextLayout::Measure MeasureAt(int pixelSize) const;
+    // Of the whole text, whichever way it is laid out.
+    std::size_t LineCount() const;
+    const Text::GlyphBox& TextBounds() const;
     float VerticalOffset(float rectHeight, float scale) const;
     struct Band {
         int index = 0;
@@ -127,6 +133,9 @@ class Label final : public Scene::ComponentT<Label, Graphic> {
     Color m_parsedColor;
 
     Text::TextLayout m_layout;
+    // A long plain text is measured by paragraph and laid out a band at a time instead.
+    bool m_long = false;
+    Text::ParagraphLayout m_paragraphs;
     LayoutKey m_layoutKey;
     float m_lastScale = 1.0f;
 

@@ -1,6 +1,8 @@
 #include "UIFixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,7 @@ class LongText : public UIFixture {
         ref.anchoredPosition = {0, static_cast<float>(first) * lineHeight - offset};
         ref.sizeDelta = {0, static_cast<float>(last - first + 1) * lineHeight};
         auto& small = ref.Object()->AddComponent<Label>();
+        small.SetAlignment(label->GetAlignment());
         small.SetFontSize(24);
         small.SetText(text);
         Render();
@@ -87,6 +90,8 @@ class LongText : public UIFixture {
         content->Object()->SetActive(true);
         return pixels;
     }
+
+    void ExpectOwnLinesAtEveryScrollPosition();
 
     GameObject* canvas = nullptr;
     GameObject* view = nullptr;
@@ -100,6 +105,16 @@ class LongText : public UIFixture {
 // there, drawn exactly as a short label draws them; and only the few bands near the view are
 // rasterised and kept.
 TEST_F(LongText, EveryScrollPositionShowsItsOwnLinesAndHoldsOnlyBandsNearTheView) {
+    ExpectOwnLinesAtEveryScrollPosition();
+}
+
+// Centred, as the notice is: every line is placed on its own, whatever the widest line is.
+TEST_F(LongText, CentredLinesToo) {
+    label->SetAlignment(Label::Alignment::UpperCenter);
+    ExpectOwnLinesAtEveryScrollPosition();
+}
+
+void LongText::ExpectOwnLinesAtEveryScrollPosition() {
     Render();
     const float range = scroll->ScrollRange().y;
     ASSERT_GT(range, 65536.0f * 2);
@@ -118,9 +133,22 @@ TEST_F(LongText, EveryScrollPositionShowsItsOwnLinesAndHoldsOnlyBandsNearTheView
         EXPECT_LE(label->RasterizeCount() - rasterisedBefore, 2u) << "offset " << offset;
         EXPECT_LE(label->CachedBandCount(), 6u) << "offset " << offset;
         const auto expected = ReferencePixels(offset);
+        // A centred line starts half a pixel off when its text's widest line differs in parity;
+        // the short reference has other widest lines than the whole text, so a row may be a pixel
+        // to either side. Each row is compared at its best shift.
+        const int slack = label->GetAlignment() == Label::Alignment::UpperLeft ? 0 : 1;
+        const int w = static_cast<int>(kView.w);
         std::size_t differing = 0;
-        for (std::size_t i = 0; i < shown.size(); ++i)
-            differing += shown[i] != expected[i];
+        for (std::size_t row = 0; row < shown.size() / static_cast<std::size_t>(w); ++row) {
+            std::size_t best = SIZE_MAX;
+            for (int dx = -slack; dx <= slack; ++dx) {
+                std::size_t d = 0;
+                for (int x = slack; x < w - slack; ++x)
+                    d += shown[row * w + x] != expected[row * w + x + dx];
+                best = std::min(best, d);
+            }
+            differing += best;
+        }
         EXPECT_EQ(differing, 0u) << "offset " << offset;
     }
 }

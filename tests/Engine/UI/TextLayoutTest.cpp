@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include "Engine/UI/Text/FontLibrary.h"
+#include "Engine/UI/Text/ParagraphLayout.h"
 #include "Engine/UI/Text/TextLayout.h"
 #include "Engine/UI/Text/TextRasterizer.h"
 
@@ -98,6 +99,49 @@ TEST(FontLibrary, FindsChineseFaceAndRasterises) {
     EXPECT_GT(white, 20);
     EXPECT_GT(red, 10);
     SDL_FreeSurface(s);
+}
+
+// Measured by paragraph and laid out a piece at a time, a long text has the lines, places and
+// bounds of the whole text laid out at once: wrapped and unwrapped paragraphs, blank lines,
+// trailing spaces, every alignment.
+TEST(ParagraphLayout, PiecesLieWhereTheWholeLayoutPutsThem) {
+    std::string text;
+    for (int i = 0; i < 3000; ++i) {
+        if (i % 7 == 0) text += "\n";
+        text += "第" + std::to_string(i) + "行 ";
+        if (i % 5 == 0) text += "一二三四五六七八九十一二三四五六七八九十，wrapped words here";
+        text += "  \n";
+    }
+    ASSERT_TRUE(ParagraphLayout::Suits(text, true));
+    auto widths = [](char32_t c) { return c < 128 ? 6.0f : 13.0f; };
+    for (auto align : {HorizontalAlign::Left, HorizontalAlign::Center, HorizontalAlign::Right}) {
+        const LayoutSettings settings = Box(171.5f, 0, align);
+        const TextLayout whole = TextLayout::Build(RichText::Parse(text, Color::White()), widths, settings);
+        const ParagraphLayout byParagraph = ParagraphLayout::Build(text, widths, settings);
+        ASSERT_EQ(static_cast<std::size_t>(byParagraph.LineCount()), whole.Lines().size());
+        const GlyphBox a = whole.Bounds(), b = byParagraph.Bounds();
+        EXPECT_EQ(a.x, b.x);
+        EXPECT_EQ(a.y, b.y);
+        EXPECT_EQ(a.w, b.w);
+        EXPECT_EQ(a.h, b.h);
+        for (int first : {0, 1, 17, 1234, byParagraph.LineCount() - 3}) {
+            const auto piece = byParagraph.Lay(text, Color::White(), first, first + 2, widths);
+            ASSERT_FALSE(piece.layout.Lines().empty());
+            // The piece starts at its first paragraph; find that line in the whole by its place.
+            const auto& lines = piece.layout.Lines();
+            const auto at = static_cast<std::size_t>(lines.front().y / settings.lineHeight);
+            ASSERT_LE(at, static_cast<std::size_t>(first));
+            ASSERT_GE(at + lines.size(), static_cast<std::size_t>(first + 3));
+            for (std::size_t k = 0; k < lines.size(); ++k) {
+                const LaidOutLine& w = whole.Lines()[at + k];
+                EXPECT_EQ(lines[k].x, w.x);
+                EXPECT_EQ(lines[k].y, w.y);
+                EXPECT_EQ(lines[k].span.width, w.span.width);
+                EXPECT_EQ(lines[k].span.end - lines[k].span.begin, w.span.end - w.span.begin);
+            }
+            EXPECT_EQ(piece.layout.Bounds().w, a.w);
+        }
+    }
 }
 
 } // namespace

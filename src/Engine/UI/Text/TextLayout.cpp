@@ -46,6 +46,14 @@ TextLayout TextLayout::Build(const RichText& text, const Measure& advance, const
     return layout;
 }
 
+void TextLayout::PlaceAt(float dy, const GlyphBox& bounds) {
+    for (LaidOutLine& line : m_lines)
+        line.y += dy;
+    for (GlyphBox& box : m_boxes)
+        box.y += dy;
+    m_bounds = bounds;
+}
+
 int TextLayout::LinkAt(const RichText& text, float x, float y) const {
     const auto& chars = text.Chars();
     const std::size_t n = std::min(chars.size(), m_boxes.size());

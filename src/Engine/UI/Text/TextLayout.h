@@ -46,6 +46,10 @@ class TextLayout {
     // The bounds of everything drawn (empty for an empty text).
     const GlyphBox& Bounds() const { return m_bounds; }
 
+    // Moves every line and box down by `dy` and takes `bounds` as the bounds: this layout is a
+    // piece of a longer text (see ParagraphLayout), placed where it lies in the whole.
+    void PlaceAt(float dy, const GlyphBox& bounds);
+
     // Index of the link whose character box holds the point, or -1.
     int LinkAt(const RichText& text, float x, float y) const;
 
