@@ -22,6 +22,7 @@
 #include "Game/GameFunction/Shop/ShopManager.h"
 #include "Game/UI/UIForm/BottomUIForm.h"
 #include "Game/UI/UIForm/Collection/CollectionUIForm.h"
+#include "Game/UI/UIForm/DialogUIForm.h"
 #include "Game/UI/UIForm/Shop/OtherOrderUI.h"
 #include "Game/UI/UIForm/Shop/ShopUIForm.h"
 #include "GameRun.h"
@@ -104,6 +105,8 @@ Game::UI::CollectionUIForm* EnsureFullBoard() {
     Frames(3);
     form->GameFinish("bench"); // every cell drawn with its count or prize
     Frames(5);
+    UIExtension::CloseUIForm<Game::UI::DialogUIForm>(*GameEntry::UI); // the end notice is not the screen
+    Frames(2);
     return form;
 }
 

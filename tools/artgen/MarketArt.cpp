@@ -11,6 +11,8 @@ namespace ArtGen {
 namespace {
 
 const Color kInk = Rgb(0x3b2212);
+// The sweep board's frame behind the cells (the layout fills it with this colour).
+constexpr int kBoardFrame = 0x2e1c10;
 constexpr float kPi = 3.14159265f;
 
 Shader Vertical(float y0, float y1, Color top, Color bottom) {
@@ -78,11 +80,14 @@ bool Colony(const std::string& dir) {
     return c.SavePng(dir + "/icon_colony.png");
 }
 
-// The two faces of a sweep cell, 96 x 96 each, drawn at about 64 pixels on the board.
+// The two faces of a sweep cell, 96 x 96 each, drawn at about 64 pixels on the board. Their
+// corners are the board's frame colour, so both pictures are opaque and copied without blending.
 // Hidden: a raised tuft of grass and leaf litter over the soil. Opened: the dug, flat sand floor,
 // light enough for the count's colours.
 bool Cells(const std::string& dir) {
     Canvas hidden(96, 96), opened(96, 96);
+    for (Canvas* c : {&hidden, &opened})
+        c->Fill(Poly{{0, 0}, {96, 0}, {96, 96}, {0, 96}}, Rgb(kBoardFrame));
     Poly lip = RoundRect(3, 7, 90, 86, 16);
     Poly top = RoundRect(3, 3, 90, 82, 16);
     hidden.Fill(lip, Rgb(0x3f6a28));

@@ -167,7 +167,8 @@ def collection_ui():
     W, H = COLLECTION_SIZE
     return form("CollectionUI", [
         node("Window", [at(0.5, 0, (0, 96), (W, H), [0.5, 0]), image("board.png", sliced=52)], [
-            node("BoardFrame", [at(0, 0, (28, 28), (BOARD + 24, BOARD + 24)), image("bar.png", sliced=22, raycast=False)]),
+            # The frame's colour is the cells' corner colour in tools/artgen/MarketArt.cpp.
+            node("BoardFrame", [at(0, 0, (28, 28), (BOARD + 24, BOARD + 24)), image(color="#2e1c10ff", raycast=False)]),
             node("Board", [at(0, 0, (40, 40), (BOARD, BOARD)),
                            comp("GridLayoutGroup", cellSize=[CELL, CELL], spacing=[GAP, GAP], constraint="FixedColumnCount",
                                 constraintCount=6),
