@@ -109,6 +109,15 @@ void UISystem::Prepare() {
     }
 }
 
+// A scrolled-away row of a masked list is skipped with everything below it: a list of thousands
+// costs what its rows in view cost. Only an object with an area that lies wholly outside its
+// mask is skipped (an empty container may hold children placed around it), and never while the
+// automation asks for every shown object's draw rank.
+bool UISystem::OutsideMask(const Rect& rect, const Rect& clip) const {
+    if (m_ranks || clip == kUnclipped || rect.w <= 0.0f || rect.h <= 0.0f) return false;
+    return rect.XMax() <= clip.x || rect.x >= clip.XMax() || rect.YMax() <= clip.y || rect.y >= clip.YMax();
+}
+
 void UISystem::Walk(Scene::GameObject& object, const Rect& parentRect, Rect clip, CanvasGroup::State state,
                     bool isRoot) {
     RectTransform* rt = object.GetComponent<RectTransform>();
@@ -124,6 +133,7 @@ void UISystem::Walk(Scene::GameObject& object, const Rect& parentRect, Rect clip
             if (parts.canvas->overrideSorting) return; // drawn as its own sort root
         }
         rect = LayoutRebuilder::LayoutNode(*rt, parentRect);
+        if (!isRoot && OutsideMask(rect, clip)) return;
         if (parts.group && parts.group->Enabled()) CanvasGroup::Apply(object, state);
         if (parts.mask && parts.mask->Enabled()) clip = Intersect(clip, rect);
         if (Graphic* g = parts.graphic; g && g->Enabled())

@@ -91,6 +91,7 @@ class UISystem {
     };
 
     void CollectSortRoots(std::vector<SortRoot>& out) const;
+    bool OutsideMask(const Rect& rect, const Rect& clip) const;
     void Walk(Scene::GameObject& object, const Rect& parentRect, Rect clip, CanvasGroup::State state,
               bool isRoot);
     bool m_rootCatchesPointer = true; // the sort root being walked is hit-tested

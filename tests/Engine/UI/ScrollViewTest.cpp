@@ -83,6 +83,28 @@ TEST_F(ScrollView, RowsOutsideTheViewAreClippedForThePointer) {
     EXPECT_EQ(clicked, (std::vector<int>{0, 8, 9}));
 }
 
+// Rows scrolled out of the view are skipped with everything on them; a row partly in view is
+// drawn whole (its picture is clipped by the view, not dropped).
+TEST_F(ScrollView, RowsOutsideTheViewAreNotDrawn) {
+    GameObject& content = *scroll->content->Object();
+    std::vector<Engine::UI::Image*> marks;
+    for (const auto& row : content.Children()) {
+        GameObject& mark = MakeElement("Mark", *row, {0, 0, 300, 100});
+        marks.push_back(&mark.AddComponent<Engine::UI::Image>());
+    }
+    auto drawn = [&] {
+        Render();
+        std::vector<int> rows;
+        for (Engine::UI::Graphic* g : UI().LastDrawn())
+            for (std::size_t i = 0; i < marks.size(); ++i)
+                if (g == marks[i]) rows.push_back(static_cast<int>(i));
+        return rows;
+    };
+    EXPECT_EQ(drawn(), (std::vector<int>{0, 1}));
+    scroll->SetVerticalNormalizedPosition(1.0f - 350.0f / 800.0f); // rows 3 to 5 in view, 3 and 5 in part
+    EXPECT_EQ(drawn(), (std::vector<int>{3, 4, 5}));
+}
+
 TEST_F(ScrollView, KeepsTheTopWhileRowsAreAdded) {
     GameObject& content = *scroll->content->Object();
     for (int i = 0; i < 5; ++i)
