@@ -1,6 +1,6 @@
-# Installs the build into a fresh prefix, moves the prefix elsewhere and runs the installed game
-# headless from an unrelated working directory up to the house. The start-up log line must name the
-# moved prefix as the place of the assets: nothing is read from the build or the source tree.
+# Installs the build into a fresh prefix, moves the prefix out of the build tree and runs the
+# installed game headless from there up to the house, with the source and build trees hidden where
+# the machine allows. The start-up log line must name the moved prefix as the place of the assets.
 # The desktop entry and the AppStream metadata are validated when the validators are installed.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/elsewhere)
@@ -17,13 +17,45 @@ foreach(f bin/quillara share/quillara/StreamingAssets/Resources/BuildinFileManif
   endif()
 endforeach()
 
-file(RENAME ${WORK}/prefix ${WORK}/moved)
-set(prefix ${WORK}/moved)
-execute_process(
-  COMMAND ${prefix}/bin/quillara --headless --seed 1 --data-dir ${WORK}/data --script ${SCRIPT}
-    --screenshots ${WORK}/shots
-  WORKING_DIRECTORY ${WORK}/elsewhere
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+# The prefix moves out of the build tree, next to nothing of the project.
+string(RANDOM LENGTH 8 ALPHABET abcdefghijklmnopqrstuvwxyz0123456789 tag)
+set(outside /tmp/quillara-installed-${tag})
+file(MAKE_DIRECTORY ${outside})
+file(COPY ${WORK}/prefix ${SCRIPT} DESTINATION ${outside})
+file(REMOVE_RECURSE ${WORK}/prefix)
+file(RENAME ${outside}/prefix ${outside}/moved)
+set(prefix ${outside}/moved)
+get_filename_component(script_name ${SCRIPT} NAME)
+set(game ${prefix}/bin/quillara --headless --seed 1 --data-dir ${outside}/data --script ${outside}/${script_name}
+  --screenshots ${outside}/shots)
+# Where a private mount namespace can be had (root, or user namespaces), the source and build
+# trees are hidden under empty folders while the installed game runs: it must not need them.
+set(hide "mount -t tmpfs tmpfs '${SOURCE}'")
+string(FIND "${BUILD}/" "${SOURCE}/" inside)
+if(NOT inside EQUAL 0)
+  string(APPEND hide " && mount -t tmpfs tmpfs '${BUILD}'")
+endif()
+find_program(UNSHARE unshare)
+set(hidden OFF)
+if(UNSHARE)
+  file(MAKE_DIRECTORY ${outside}/data)
+  execute_process(COMMAND ${UNSHARE} -m sh -c "mount -t tmpfs tmpfs '${outside}/data'"
+    RESULT_VARIABLE can_hide OUTPUT_QUIET ERROR_QUIET)
+  if(can_hide EQUAL 0)
+    set(hidden ON)
+  endif()
+endif()
+if(hidden)
+  message(STATUS "the source and build trees are hidden from the installed game")
+  list(JOIN game " " game_line)
+  execute_process(COMMAND ${UNSHARE} -m sh -c "${hide} && exec ${game_line}"
+    WORKING_DIRECTORY ${outside}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+else()
+  message(STATUS "no private mount namespace: the source and build trees stay visible")
+  execute_process(COMMAND ${game} WORKING_DIRECTORY ${outside}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+endif()
 file(WRITE ${WORK}/run.log "${out}\n--- stderr ---\n${err}")
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the installed game exited ${rc}:\n${err}")
@@ -32,11 +64,11 @@ string(FIND "${err}" "assets ${prefix}/share/quillara/StreamingAssets" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "the installed game did not read its assets from ${prefix}:\n${err}")
 endif()
-file(READ ${WORK}/data/quillara.log logged)
+file(READ ${outside}/data/quillara.log logged)
 if(NOT logged MATCHES "[0-9:.]+ \\[info\\] Quillara [0-9.]+, data folder ")
   message(FATAL_ERROR "the log file lacks the start-up line:\n${logged}")
 endif()
-if(NOT EXISTS ${WORK}/shots/house.png)
+if(NOT EXISTS ${outside}/shots/house.png)
   message(FATAL_ERROR "no screenshot of the house")
 endif()
 
@@ -60,3 +92,6 @@ if(APPSTREAMCLI)
 else()
   message(STATUS "appstreamcli not installed: metadata not validated")
 endif()
+
+file(COPY ${outside}/shots/house.png ${outside}/data/quillara.log DESTINATION ${WORK})
+file(REMOVE_RECURSE ${outside})
