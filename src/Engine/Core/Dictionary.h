@@ -1,6 +1,6 @@
 #pragma once
-// An insertion-ordered map that enumerates like .NET's Dictionary: entries sit in slots in the
-// order they were added; removing an entry frees its slot, and the next key added takes the most
+// An insertion-ordered map whose enumeration order is that of its slots: entries sit in slots in
+// the order they were added; removing an entry frees its slot, and the next key added takes the most
 // recently freed slot (a last-in, first-out free list) instead of going to the end. The game's
 // rules and its save texts depend on this order (a box type removed at 0 comes back at 0).
 //

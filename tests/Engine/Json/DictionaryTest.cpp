@@ -1,5 +1,5 @@
-// The ordered map's enumeration order is part of the save format, so it is tested as .NET's
-// Dictionary behaves: freed slots are reused last-freed-first, new keys otherwise go last.
+// The ordered map's enumeration order is part of the save format, so it is tested exactly:
+// freed slots are reused last-freed-first, new keys otherwise go last.
 #include "Engine/Core/Dictionary.h"
 
 #include <gtest/gtest.h>
