@@ -1,5 +1,6 @@
 # Runs the game once and checks its exit code and what it printed:
 #   -DGAME=... -DARGS=a|b|c -DEXPECT_RC=N [-DEXPECT=regex|regex] [-DENV=NAME=VALUE|...] [-DUNSET=NAME|...]
+#   [-DNO_SAVE=settings.db]
 string(REPLACE "|" ";" args "${ARGS}")
 set(env_args)
 if(UNSET)
@@ -11,6 +12,10 @@ endif()
 if(ENV)
   string(REPLACE "|" ";" envs "${ENV}")
   list(APPEND env_args ${envs})
+endif()
+if(NO_SAVE)
+  get_filename_component(data ${NO_SAVE} DIRECTORY)
+  file(REMOVE_RECURSE ${data})
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env ${env_args} ${GAME} ${args}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -24,4 +29,16 @@ if(EXPECT)
       message(FATAL_ERROR "output lacks '${p}'\n--- stdout ---\n${out}\n--- stderr ---\n${err}")
     endif()
   endforeach()
+endif()
+# -DNO_SAVE=<settings.db>: the run must have saved nothing of the game.
+if(NO_SAVE)
+  find_program(SQLITE3 sqlite3)
+  if(SQLITE3 AND EXISTS ${NO_SAVE})
+    execute_process(COMMAND ${SQLITE3} -batch -noheader ${NO_SAVE}
+      "SELECT count(*) FROM settings WHERE key LIKE 'Serialize.%';"
+      OUTPUT_VARIABLE saved OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT saved STREQUAL "0")
+      message(FATAL_ERROR "${saved} entries of the game were saved")
+    endif()
+  endif()
 endif()
