@@ -164,6 +164,10 @@ TEST_F(MarketScreenTest, BuysWithEnoughCoinsAndRefusesWithFewer) {
             EXPECT_TRUE(game.Notices.empty());
             EXPECT_EQ(Purse().Money(), 0);
             EXPECT_EQ(serials(), std::vector<std::int32_t>(before.begin() + 1, before.end()));
+            // Switching kinds and back rebuilds the list from the market, still without it.
+            Click(Tab(shop, c.boxes ? "AntToggle" : "BreedingBoxTab"));
+            Click(Tab(shop, c.boxes ? "BreedingBoxTab" : "AntToggle"));
+            EXPECT_EQ(serials(), std::vector<std::int32_t>(before.begin() + 1, before.end()));
         }
         shop->Close();
         Settle();
