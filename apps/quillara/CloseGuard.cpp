@@ -6,9 +6,9 @@
 #include "Engine/Platform/FrameLoop.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/Extension/AppUtility.h"
-#include "Game/Extension/UIExtension.h"
 #include "Game/GameFunction/GameFunctionManager.h"
 #include "Game/UI/UIForm/DialogInfo.h"
+#include "Game/UI/UILogic/UIExtension.h"
 
 namespace Quillara {
 

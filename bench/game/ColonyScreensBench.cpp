@@ -20,7 +20,6 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Toggle.h"
 #include "Game/Base/GameEntry.h"
-#include "Game/Extension/UIExtension.h"
 #include "Game/GameFunction/Cabinet/CabinetManager.h"
 #include "Game/GameFunction/GameFunctionManager.h"
 #include "Game/GameFunction/Inventory/InventoryManager.h"
@@ -29,6 +28,7 @@
 #include "Game/UI/UIForm/Inventory/AntInventoryItem.h"
 #include "Game/UI/UIForm/Inventory/BreedingBoxInventoryItem.h"
 #include "Game/UI/UIForm/Inventory/InventoryUIForm.h"
+#include "Game/UI/UILogic/UIExtension.h"
 #include "GameRun.h"
 
 namespace {

@@ -14,7 +14,6 @@
 
 #include "Engine/Platform/FrameLoop.h"
 #include "Game/Base/GameEntry.h"
-#include "Game/Extension/UIExtension.h"
 #include "Game/Game/Sweep/SweepGame.h"
 #include "Game/GameFunction/Collect/CollectManager.h"
 #include "Game/GameFunction/GameFunctionManager.h"
@@ -25,6 +24,7 @@
 #include "Game/UI/UIForm/DialogUIForm.h"
 #include "Game/UI/UIForm/Shop/OtherOrderUI.h"
 #include "Game/UI/UIForm/Shop/ShopUIForm.h"
+#include "Game/UI/UILogic/UIExtension.h"
 #include "GameRun.h"
 
 namespace {

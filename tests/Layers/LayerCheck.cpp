@@ -49,10 +49,8 @@ const std::set<std::pair<std::string, std::string>> ToleratedEdges = {
     // the events, and the collection function holds the sweep board that draws colonies.
     {"Game/Game/Event", "Game/Game/GameFunction"},
     {"Game/Game/GameFunction", "Game/Game/Game/Sweep"},
-    // The view: the form and entity helpers open the dialog and show the house entities, and the
-    // main menu form calls back into its procedure.
-    {"Game/Game/Extension", "Game/Game/Entity"},
-    {"Game/Game/Extension", "Game/Game/UI"},
+    // The view: the loading screen asks the procedure machine whether start-up is still under way
+    // and which problem stopped it.
     {"Game/Game/UI", "Game/Game/Procedure"},
 };
 

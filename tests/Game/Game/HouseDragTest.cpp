@@ -9,10 +9,10 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Letterbox.h"
 #include "Engine/Scene/GameObject.h"
-#include "Game/Extension/UIExtension.h"
 #include "Game/Game/SimpleGame.h"
-#include "Game/UI/UILogic/BaseUILogic.h"
 #include "Game/Support/StartupFixture.h"
+#include "Game/UI/UILogic/BaseUILogic.h"
+#include "Game/UI/UILogic/UIExtension.h"
 
 namespace {
 

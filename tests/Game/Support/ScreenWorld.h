@@ -15,12 +15,12 @@
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Toggle.h"
 #include "Engine/UI/UIComponents.h"
-#include "Startup/ComponentRegistry.h"
-#include "Game/Extension/UIExtension.h"
 #include "Game/Support/GameHarness.h"
 #include "Game/UI/UIForm/DialogUIForm.h"
 #include "Game/UI/UILogic/ToggleHelper.h"
+#include "Game/UI/UILogic/UIExtension.h"
 #include "Game/UI/UILogic/UIGroupHelper.h"
+#include "Startup/ComponentRegistry.h"
 
 namespace ScreenTest {
 

@@ -1,8 +1,8 @@
 #pragma once
-// A game in progress with the market and collection screens: the headless game of GameHarness (events, the eight
-// functions, the save store) plus the UI form service with the game's three groups, loading the
-// real layouts of the source tree. A frame runs the way the application's does: resources, event
-// delivery, forms, components, routines.
+// A game in progress with the market and collection screens: the headless game of GameHarness (events, the
+// eight functions, the save store) plus the UI form service with the game's three groups, loading the real
+// layouts of the source tree. A frame runs the way the application's does: resources, event delivery, forms,
+// components, routines.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -18,11 +18,11 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/UIComponents.h"
-#include "Startup/ComponentRegistry.h"
-#include "Game/Extension/UIExtension.h"
 #include "Game/Support/GameHarness.h"
 #include "Game/UI/UIForm/DialogUIForm.h"
+#include "Game/UI/UILogic/UIExtension.h"
 #include "Game/UI/UILogic/UIGroupHelper.h"
+#include "Startup/ComponentRegistry.h"
 
 namespace TradingTest {
 

@@ -9,13 +9,13 @@
 #include "Game/Event/Time/TimePassedEventArgs.h"
 #include "Game/Extension/AppUtility.h"
 #include "Game/Extension/InputUtility.h"
-#include "Game/Extension/UIExtension.h"
 #include "Game/Game/SimpleGame.h"
 #include "Game/GameFunction/GameFunctionManager.h"
 #include "Game/Procedure/MainMenuProcedure.h"
 #include "Game/UI/UIForm/BottomUIForm.h"
 #include "Game/UI/UIForm/DialogInfo.h"
 #include "Game/UI/UIForm/HeadUIForm.h"
+#include "Game/UI/UILogic/UIExtension.h"
 
 namespace Game::Procedure {
 

@@ -6,10 +6,10 @@
 #include "Game/Base/GameEntry.h"
 #include "Game/Extension/AppUtility.h"
 #include "Game/Extension/InputUtility.h"
-#include "Game/Extension/UIExtension.h"
 #include "Game/Procedure/GameProcedure.h"
 #include "Game/Procedure/ResourceInitProcedure.h"
 #include "Game/UI/UIForm/MainUIForm.h"
+#include "Game/UI/UILogic/UIExtension.h"
 
 namespace Game::Procedure {
 
@@ -34,7 +34,8 @@ void MainMenuProcedure::OnEnter(ProcedureOwner& owner) {
     m_startOver = false;
     m_form.reset();
     if (auto* ui = Base::GameEntry::UI) {
-        m_form = Extension::UIExtension::OpenUIForm<UI::MainUIForm>(*ui, this, "Default");
+        m_form = Extension::UIExtension::OpenUIForm<UI::MainUIForm>(*ui, static_cast<UI::IMainMenu*>(this),
+                                                                    "Default");
         if (!m_form) m_form = -1;
     }
 }

@@ -7,10 +7,11 @@
 
 #include "Game/Procedure/BaseProcedure.h"
 #include "Game/Procedure/StartupProblem.h"
+#include "Game/UI/UIForm/IMainMenu.h"
 
 namespace Game::Procedure {
 
-class MainMenuProcedure : public BaseProcedure, public IStartupRecovery {
+class MainMenuProcedure : public BaseProcedure, public IStartupRecovery, public UI::IMainMenu {
   public:
     static constexpr int ConsoleTouches = 11;
 
@@ -19,8 +20,8 @@ class MainMenuProcedure : public BaseProcedure, public IStartupRecovery {
     void OnLeave(ProcedureOwner& owner, bool isShutdown) override;
 
     void Click10();
-    void StartGame() { IsRead = true; }
-    void QuitGame();
+    void StartGame() override { IsRead = true; }
+    void QuitGame() override;
 
     bool Started() const { return IsRead; }
     int ClickNumber() const { return clickNumber; }

@@ -2,9 +2,9 @@
 
 #include "Game/Base/GameEntry.h"
 #include "Game/DataCenter/DataCenterManager.h"
-#include "Game/Extension/UIExtension.h"
 #include "Game/Procedure/LoginProcedure.h"
 #include "Game/UI/UIForm/DialogInfo.h"
+#include "Game/UI/UILogic/UIExtension.h"
 
 namespace Game::Procedure {
 

@@ -9,10 +9,10 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Label.h"
-#include "Game/Extension/UIExtension.h"
 #include "Game/Procedure/GameProcedure.h"
-#include "Game/UI/UIForm/DialogUIForm.h"
 #include "Game/Support/StartupFixture.h"
+#include "Game/UI/UIForm/DialogUIForm.h"
+#include "Game/UI/UILogic/UIExtension.h"
 
 namespace {
 

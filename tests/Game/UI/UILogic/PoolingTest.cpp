@@ -9,11 +9,11 @@
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Toggle.h"
 #include "Engine/UI/ToggleGroup.h"
-#include "Game/Extension/UIExtension.h"
+#include "Game/Support/StartupFixture.h"
 #include "Game/UI/UILogic/ChooseUIForm.h"
 #include "Game/UI/UILogic/ToggleHelper.h"
+#include "Game/UI/UILogic/UIExtension.h"
 #include "Game/UI/UILogic/UIItemManager.h"
-#include "Game/Support/StartupFixture.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/World.h"
 #include "Game/Base/GameEntry.h"
-#include "Game/Extension/EntityExtension.h"
+#include "Game/Entity/EntityExtension.h"
 #include "Game/Extension/SceneUtility.h"
-#include "Game/Extension/UIExtension.h"
 #include "Game/GameFunction/Cabinet/Cabinet.h"
 #include "Game/UI/UIForm/Cabinet/CabinetUIForm.h"
 #include "Game/UI/UIForm/Cabinet/ColonyLookup.h"
+#include "Game/UI/UILogic/UIExtension.h"
 
 namespace Game::Entity::EntityLogic {
 

@@ -2,7 +2,7 @@
 
 #include "Common/Utils/Runtime/PositionTransform.h"
 #include "Engine/Scene/GameObject.h"
-#include "Game/Extension/EntityExtension.h"
+#include "Game/Entity/EntityExtension.h"
 #include "Game/Extension/SceneUtility.h"
 
 namespace Game::Entity::EntityLogic {

@@ -3,9 +3,9 @@
 #include "Common/Utils/Runtime/PositionTransform.h"
 #include "Engine/Scene/GameObject.h"
 #include "Game/Base/GameEntry.h"
-#include "Game/Extension/EntityExtension.h"
-#include "Game/Extension/UIExtension.h"
+#include "Game/Entity/EntityExtension.h"
 #include "Game/UI/UIForm/Shop/ShopUIForm.h"
+#include "Game/UI/UILogic/UIExtension.h"
 
 namespace Game::Entity::EntityLogic {
 

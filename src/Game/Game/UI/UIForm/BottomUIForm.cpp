@@ -5,11 +5,11 @@
 #include "Game/Base/GameEntry.h"
 #include "Game/Event/Time/TimePassedEventArgs.h"
 #include "Game/Extension/CameraUtility.h"
-#include "Game/Extension/UIExtension.h"
-#include "Game/UI/UIForm/Inventory/InventoryUIForm.h"
 #include "Game/UI/UIForm/Collection/CollectionUIForm.h"
+#include "Game/UI/UIForm/Inventory/InventoryUIForm.h"
 #include "Game/UI/UIForm/SettingUIForm.h"
 #include "Game/UI/UIForm/Shop/ShopUIForm.h"
+#include "Game/UI/UILogic/UIExtension.h"
 
 namespace Game::UI {
 

@@ -1,7 +1,6 @@
 #include "Game/UI/UIForm/MainUIForm.h"
 
 #include "Engine/UI/Button.h"
-#include "Game/Procedure/MainMenuProcedure.h"
 
 namespace Game::UI {
 
@@ -13,12 +12,12 @@ void MainUIForm::OnInit(const UserData& userData) {
 
 void MainUIForm::OnOpen(const UserData& userData) {
     BaseUILogic::OnOpen(userData);
-    auto* const* procedure = std::any_cast<Procedure::MainMenuProcedure*>(&userData);
-    m_procedure = procedure ? *procedure : nullptr;
+    auto* const* menu = std::any_cast<IMainMenu*>(&userData);
+    m_menu = menu ? *menu : nullptr;
     for (Engine::UI::Button* button : {StartGameButton, QuitGameButton})
         if (button) button->onClick.RemoveAllListeners();
-    if (!m_procedure) return;
-    Procedure::MainMenuProcedure* owner = m_procedure;
+    if (!m_menu) return;
+    IMainMenu* owner = m_menu;
     if (StartGameButton) StartGameButton->onClick.AddListener([owner] { owner->StartGame(); });
     if (QuitGameButton) QuitGameButton->onClick.AddListener([owner] { owner->QuitGame(); });
 }

@@ -1,12 +1,10 @@
 #pragma once
-// The main menu: start and quit, wired on every opening to the main-menu procedure that opened it.
+// The main menu: start and quit, wired on every opening to the main menu (IMainMenu) that opened it.
+#include "Game/UI/UIForm/IMainMenu.h"
 #include "Game/UI/UILogic/BaseUILogic.h"
 
 namespace Engine::UI {
 class Button;
-}
-namespace Game::Procedure {
-class MainMenuProcedure;
 }
 
 namespace Game::UI {
@@ -22,7 +20,7 @@ class MainUIForm : public BaseUILogic {
     Engine::UI::Button* QuitGameButton = nullptr;
 
   private:
-    Procedure::MainMenuProcedure* m_procedure = nullptr;
+    IMainMenu* m_menu = nullptr;
 };
 
 } // namespace Game::UI

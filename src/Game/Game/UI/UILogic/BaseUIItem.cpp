@@ -5,8 +5,8 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Label.h"
 #include "Game/Base/GameEntry.h"
-#include "Game/Extension/UIExtension.h"
 #include "Game/UI/UIForm/DialogInfo.h"
+#include "Game/UI/UILogic/UIExtension.h"
 
 namespace Game::UI {
 

@@ -7,7 +7,7 @@
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Base/GameEntry.h"
-#include "Game/Extension/UIExtension.h"
+#include "Game/UI/UILogic/UIExtension.h"
 
 namespace Game::UI {
 namespace {

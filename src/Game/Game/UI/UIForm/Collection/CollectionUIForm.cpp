@@ -9,13 +9,13 @@
 #include "Game/Event/Collection/MiniGameFinishEventArgs.h"
 #include "Game/Event/Collection/StepUsedEventArgs.h"
 #include "Game/Event/NoticePopupEventArgs.h"
-#include "Game/Extension/UIExtension.h"
 #include "Game/Game/Sweep/SweepGame.h"
 #include "Game/GameFunction/Ant/AntManager.h"
 #include "Game/GameFunction/Collect/CollectManager.h"
 #include "Game/GameFunction/GameFunctionManager.h"
 #include "Game/UI/UIForm/Collection/BlockItemManager.h"
 #include "Game/UI/UIForm/DialogInfo.h"
+#include "Game/UI/UILogic/UIExtension.h"
 
 namespace Game::UI {
 namespace {

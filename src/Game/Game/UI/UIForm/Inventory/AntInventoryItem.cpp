@@ -8,12 +8,12 @@
 #include "Engine/UI/Label.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/Event/Ant/ListingAntEventArgs.h"
-#include "Game/Extension/UIExtension.h"
 #include "Game/GameFunction/Ant/AntManager.h"
 #include "Game/GameFunction/GameFunctionManager.h"
 #include "Game/UI/UIForm/Cabinet/ColonyLookup.h"
 #include "Game/UI/UIForm/DialogInfo.h"
 #include "Game/UI/UIForm/Inventory/PlaceAntChooseCabinetUIForm.h"
+#include "Game/UI/UILogic/UIExtension.h"
 
 namespace Game::UI {
 

@@ -7,11 +7,11 @@
 #include "Engine/UI/Label.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/Event/BreedingBox/ListingBreedingBoxEventArgs.h"
-#include "Game/Extension/UIExtension.h"
 #include "Game/GameFunction/BreedingBox/BreedingBoxManager.h"
 #include "Game/GameFunction/GameFunctionManager.h"
 #include "Game/UI/UIForm/Cabinet/ColonyLookup.h"
 #include "Game/UI/UIForm/DialogInfo.h"
+#include "Game/UI/UILogic/UIExtension.h"
 
 namespace Game::UI {
 

@@ -3,12 +3,12 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Toggle.h"
 #include "Game/Base/GameEntry.h"
-#include "Game/Extension/UIExtension.h"
 #include "Game/GameFunction/GameFunctionManager.h"
 #include "Game/GameFunction/Inventory/InventoryManager.h"
 #include "Game/UI/UIForm/BottomUIForm.h"
 #include "Game/UI/UIForm/Inventory/AntInventoryItemManager.h"
 #include "Game/UI/UIForm/Inventory/BreedingBoxInventoryItemManager.h"
+#include "Game/UI/UILogic/UIExtension.h"
 
 namespace Game::UI {
 

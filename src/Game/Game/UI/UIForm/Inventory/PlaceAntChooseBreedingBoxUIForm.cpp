@@ -6,9 +6,9 @@
 #include "Engine/UI/Button.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/Event/Ant/PlaceAntEventArgs.h"
-#include "Game/Extension/UIExtension.h"
 #include "Game/UI/UIForm/Cabinet/ColonyLookup.h"
 #include "Game/UI/UIForm/Inventory/PlaceAntChooseCabinetUIForm.h"
+#include "Game/UI/UILogic/UIExtension.h"
 
 namespace Game::UI {
 

@@ -5,10 +5,10 @@
 
 #include "Engine/UI/Button.h"
 #include "Game/Base/GameEntry.h"
-#include "Game/Extension/UIExtension.h"
 #include "Game/GameFunction/Cabinet/CabinetManager.h"
 #include "Game/GameFunction/GameFunctionManager.h"
 #include "Game/UI/UIForm/Inventory/PlaceAntChooseBreedingBoxUIForm.h"
+#include "Game/UI/UILogic/UIExtension.h"
 
 namespace Game::UI {
 

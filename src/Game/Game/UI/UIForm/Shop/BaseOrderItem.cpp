@@ -6,7 +6,6 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Label.h"
 #include "Game/Base/GameEntry.h"
-#include "Game/Extension/UIExtension.h"
 #include "Game/GameFunction/Ant/AntManager.h"
 #include "Game/GameFunction/Avatar/AvatarManager.h"
 #include "Game/GameFunction/BreedingBox/BreedingBoxManager.h"
@@ -14,6 +13,7 @@
 #include "Game/GameFunction/Shop/Order/AntOrder.h"
 #include "Game/GameFunction/Shop/Order/BreedingBoxOrder.h"
 #include "Game/UI/UIForm/DialogInfo.h"
+#include "Game/UI/UILogic/UIExtension.h"
 
 namespace Game::UI {
 namespace {

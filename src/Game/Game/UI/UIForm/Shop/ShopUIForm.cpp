@@ -3,10 +3,10 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Toggle.h"
 #include "Game/Base/GameEntry.h"
-#include "Game/Extension/UIExtension.h"
 #include "Game/UI/UIForm/BottomUIForm.h"
 #include "Game/UI/UIForm/Shop/MyOrderUI.h"
 #include "Game/UI/UIForm/Shop/OtherOrderUI.h"
+#include "Game/UI/UILogic/UIExtension.h"
 
 namespace Game::UI {
 

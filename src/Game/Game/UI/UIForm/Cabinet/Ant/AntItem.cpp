@@ -8,10 +8,10 @@
 #include "Game/Base/GameEntry.h"
 #include "Game/Event/Ant/PackAntEventArgs.h"
 #include "Game/Event/Ant/StorageAntEventArgs.h"
-#include "Game/Extension/UIExtension.h"
 #include "Game/UI/UIForm/Cabinet/ColonyLookup.h"
 #include "Game/UI/UIForm/Cabinet/ReplaceAntBoxUIForm.h"
 #include "Game/UI/UIForm/DialogInfo.h"
+#include "Game/UI/UILogic/UIExtension.h"
 
 namespace Game::UI {
 

@@ -1,4 +1,4 @@
-#include "Game/Extension/UIExtension.h"
+#include "Game/UI/UILogic/UIExtension.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Game/Extension/EntityExtension.h"
+#include "Game/Entity/EntityExtension.h"
 
 #include "Engine/Framework/Entity/EntityComponent.h"
 #include "Game/Entity/EntityLogic/Cabinet.h"
