@@ -66,7 +66,12 @@ std::unique_ptr<ScriptDriver> ScriptDriver::FromOptions(const LaunchOptions& opt
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     auto driver = FromText(text, target, dir, error);
-    if (!driver) exitCodeOnError = 3;
+    if (!driver) {
+        exitCodeOnError = 3;
+        return nullptr;
+    }
+    // A script of the real game waits on downloads and workers that run in real time.
+    driver->m_runner.SetRealTimePatience(RealTimePatience);
     return driver;
 }
 

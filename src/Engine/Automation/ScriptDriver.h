@@ -10,6 +10,7 @@
 //   ... each frame, after input: if (driver && !driver->BeforeFrame(dt)) break;
 //   ... when the game quits by itself: driver->OnGameQuit();
 //   return driver ? driver->ExitCode() : 0;
+#include <chrono>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -23,6 +24,9 @@ namespace Engine::Automation {
 class ScriptDriver {
   public:
     static constexpr std::size_t MaxScriptBytes = 4u << 20;
+    // Least real time an expectation of a script read from the command line waits before it
+    // fails (see ScriptRunner::SetRealTimePatience).
+    static constexpr std::chrono::seconds RealTimePatience{10};
 
     // Null without --script. On a script that cannot be read or parsed: null, `error` says why
     // (a parse error in the "script:LINE: ..." form) and exitCodeOnError is 2 for an unreadable

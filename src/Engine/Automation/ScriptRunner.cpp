@@ -70,7 +70,16 @@ void ScriptRunner::NextCommand() {
     m_phase = 0;
     m_framesLeft = -1;
     m_elapsed = 0.0f;
+    m_waitingSince = {};
     m_selector.reset();
+}
+
+bool ScriptRunner::OutOfPatience(float dt) {
+    const auto now = std::chrono::steady_clock::now();
+    if (m_waitingSince == std::chrono::steady_clock::time_point{}) m_waitingSince = now;
+    if (m_elapsed + TimeSlack >= Patience && now - m_waitingSince >= m_realPatience) return true;
+    m_elapsed += dt;
+    return false;
 }
 
 ScriptRunner::Progress ScriptRunner::Fail(const ScriptCommand& c, const std::string& expected,
@@ -142,13 +151,12 @@ ScriptRunner::Progress ScriptRunner::RunTap(const ScriptCommand& c, float dt) {
         m_phase = 1;
         return Progress::NeedFrame;
     }
-    if (m_elapsed + TimeSlack >= Patience) {
+    if (OutOfPatience(dt)) {
         const std::string found =
             matches.empty() ? "nothing shown"
                             : std::to_string(matches.size()) + " shown match(es), none taking a pointer";
         return Fail(c, "a shown object taking a pointer at " + c.Selector, found);
     }
-    m_elapsed += dt;
     return Progress::NeedFrame;
 }
 
@@ -212,10 +220,7 @@ ScriptRunner::Progress ScriptRunner::RunExpect(const ScriptCommand& c, float dt)
         break;
     }
     if (met) return Progress::Done;
-    if (m_elapsed + TimeSlack < Patience) {
-        m_elapsed += dt;
-        return Progress::NeedFrame;
-    }
+    if (!OutOfPatience(dt)) return Progress::NeedFrame;
     switch (c.Kind) {
     case CommandKind::ExpectText:
     case CommandKind::ExpectTextContains: {

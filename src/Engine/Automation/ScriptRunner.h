@@ -4,6 +4,7 @@
 // frame (a met expectation, a dump), then starts or continues the one that does (frames, waits,
 // presses) and returns. Expectations are checked on what the previous frames left on screen and
 // give up after 5 seconds of game time with a "script:LINE: expected ... found ..." message.
+#include <chrono>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -26,6 +27,11 @@ class ScriptRunner {
 
     // deltaTime: the game time the coming frame will advance by.
     State Step(float deltaTime);
+    // Work off the frame (downloads, worker threads) runs in real time while unthrottled frames
+    // race ahead in game time; with a floor set, an expectation or a tap gives up only once both
+    // its game time and this much real time have passed, so a slow machine does not fail a
+    // script that a player would see pass. Zero (the default) counts game time alone.
+    void SetRealTimePatience(std::chrono::steady_clock::duration floor) { m_realPatience = floor; }
     State Current() const { return m_state; }
     const std::string& Error() const { return m_error; }
     // 0 while running or when finished, 3 after a failed command.
@@ -44,6 +50,8 @@ class ScriptRunner {
     Progress Fail(const ScriptCommand& c, const std::string& expected, const std::string& found);
     const Selector* SelectorOf(const ScriptCommand& c);
     void NextCommand();
+    // Counts the frame's game time towards the command's patience; true once it has run out.
+    bool OutOfPatience(float dt);
 
     std::vector<ScriptCommand> m_commands;
     AutomationTarget& m_target;
@@ -57,6 +65,8 @@ class ScriptRunner {
     int m_phase = 0;
     long long m_framesLeft = -1;
     float m_elapsed = 0.0f;
+    std::chrono::steady_clock::time_point m_waitingSince{};
+    std::chrono::steady_clock::duration m_realPatience{};
     float m_x = 0.0f, m_y = 0.0f;
     std::optional<Selector> m_selector;
 };

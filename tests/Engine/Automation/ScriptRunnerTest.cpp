@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -142,6 +144,32 @@ TEST(ScriptRunner, FailedExpectationsReportLineWhatAndWhatWasFound) {
     FakeGame g;
     auto r = Play(g, "expect-visible **/Title");
     EXPECT_EQ(r.frames, 150); // five seconds of 1/30 s frames, then the failure
+}
+
+// Frames that race ahead of a slow background task must not use up an expectation's patience
+// before the task had real time to finish; once both kinds of patience are spent, it fails.
+TEST(ScriptRunner, ARealTimeFloorKeepsExpectationsWaitingPastTheirGameTime) {
+    using namespace std::chrono_literals;
+    auto parsed = ScriptParser::Parse("expect-visible Default/MainUI/Title\n");
+    ASSERT_TRUE(parsed.Ok()) << parsed.Error;
+    std::ostringstream sink;
+
+    FakeGame late;
+    ScriptRunner waiting(parsed.Commands, late, "shots", sink);
+    waiting.SetRealTimePatience(10s);
+    for (late.frame = 0; late.frame < 600; ++late.frame) // 20 s of game time, no real time
+        ASSERT_EQ(waiting.Step(1.0f / 30.0f), ScriptRunner::State::Running);
+    late.labelShown = true;
+    EXPECT_EQ(waiting.Step(1.0f / 30.0f), ScriptRunner::State::Finished);
+
+    FakeGame never;
+    ScriptRunner giving(parsed.Commands, never, "shots", sink);
+    giving.SetRealTimePatience(50ms);
+    for (never.frame = 0; never.frame < 600; ++never.frame)
+        ASSERT_EQ(giving.Step(1.0f / 30.0f), ScriptRunner::State::Running);
+    std::this_thread::sleep_for(60ms);
+    EXPECT_EQ(giving.Step(1.0f / 30.0f), ScriptRunner::State::Failed);
+    EXPECT_EQ(giving.Error(), "script:1: expected a shown object at Default/MainUI/Title found none");
 }
 
 TEST(ScriptRunner, ScreenshotIsAskedForOneFrameAndCheckedOnTheNext) {
