@@ -17,16 +17,18 @@ using Extension::UIExtension;
 void InventoryUIForm::OnInit(const UserData& userData) {
     BaseUILogic::OnInit(userData);
     m_emptyHint = FindNode("EmptyText");
-    auto* functions = Base::GameEntry::Function;
-    m_manager = functions ? functions->GetFunction<GameFunction::Inventory::InventoryManager>() : nullptr;
     AntToggle = FindField<Engine::UI::Toggle>("AntToggle");
     BreedingBoxTab = FindField<Engine::UI::Toggle>("BreedingBoxTab");
     antInventoryItemManager = Object()->GetComponentInChildren<AntInventoryItemManager>(true);
     breedingBoxInventoryItemManager = Object()->GetComponentInChildren<BreedingBoxInventoryItemManager>(true);
 }
 
+// The warehouse is looked up on every opening, not once per form object: a form object outlives
+// the game it was made in, and every new game makes its functions anew.
 void InventoryUIForm::OnOpen(const UserData& userData) {
     BaseUILogic::OnOpen(userData);
+    auto* functions = Base::GameEntry::Function;
+    m_manager = functions ? functions->GetFunction<GameFunction::Inventory::InventoryManager>() : nullptr;
     if (auto* ui = Base::GameEntry::UI) UIExtension::CloseUIForm<BottomUIForm>(*ui);
     if (AntToggle) {
         AntToggle->onValueChanged.RemoveAllListeners();
@@ -40,6 +42,7 @@ void InventoryUIForm::OnOpen(const UserData& userData) {
 void InventoryUIForm::OnClose(bool isShutdown, const UserData& userData) {
     BaseUILogic::OnClose(isShutdown, userData);
     m_fill = 0;
+    m_manager = nullptr;
     if (auto* ui = Base::GameEntry::UI) UIExtension::OpenUIForm<BottomUIForm>(*ui, {}, "Default");
 }
 
