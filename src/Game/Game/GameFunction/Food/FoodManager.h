@@ -1,5 +1,5 @@
 #pragma once
-// The food function: a saved place with no rules of its own yet.
+// The food function: a saved place with no rules of its own.
 #include <string>
 
 #include "Game/GameFunction/Food/FoodManagerData.h"

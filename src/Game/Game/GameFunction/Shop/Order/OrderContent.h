@@ -1,5 +1,5 @@
 #pragma once
-// A warehouse item and its count, declared beside the orders; no market rule builds one yet.
+// A warehouse item and its count, declared beside the orders; no market rule builds one.
 #include <cstdint>
 
 namespace Game::GameFunction::Shop {

@@ -4,7 +4,7 @@
 // looks the cabinet up whenever it acts. The list fills on the form, so closing stops it.
 //
 // Layout: "nameText" (label), "detailText", "detailBtButton", "lastButton", "nextButton" (laid
-// out, not wired: paging between cabinets is not a feature yet), an AntItemManager below the form,
+// out, not wired: the game has no paging between cabinets), an AntItemManager below the form,
 // and optionally "EmptyText", shown while the cabinet holds no colony.
 #include <cstdint>
 
