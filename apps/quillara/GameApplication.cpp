@@ -34,7 +34,7 @@
 #include "Game/Base/GameEntry.h"
 #include "Game/Extension/AppUtility.h"
 #include "Game/Extension/AssetUtility.h"
-#include "Game/UI/UILogic/LoadingScreen.h"
+#include "Game/Procedure/LoadingScreen.h"
 #include "Game/UI/UILogic/UIGroupHelper.h"
 #include "GamePictures.h"
 #include "HelpText.h"

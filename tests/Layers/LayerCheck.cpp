@@ -49,9 +49,6 @@ const std::set<std::pair<std::string, std::string>> ToleratedEdges = {
     // the events, and the collection function holds the sweep board that draws colonies.
     {"Game/Game/Event", "Game/Game/GameFunction"},
     {"Game/Game/GameFunction", "Game/Game/Game/Sweep"},
-    // The view: the loading screen asks the procedure machine whether start-up is still under way
-    // and which problem stopped it.
-    {"Game/Game/UI", "Game/Game/Procedure"},
 };
 
 struct Include {

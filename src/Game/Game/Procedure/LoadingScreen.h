@@ -4,7 +4,7 @@
 // that sweeps while no figure is known. When start-up stops on a problem (the server cannot be
 // reached, its answer is unusable, the main menu's form cannot be loaded) it shows what failed and
 // offers 重试 and, where the built-in package can serve, 使用内置资源. It hides once the main menu
-// shows.
+// shows. It lives beside the start-up procedures because it reads their state and their problem.
 // Template properties: "bar" (path of the fill, a RectTransform stretched from the left), "text"
 // (path of the label), and for problems "error" (label), "retry" and "builtin" (buttons).
 #include <functional>

@@ -1,4 +1,4 @@
-#include "Game/UI/UILogic/LoadingScreen.h"
+#include "Game/Procedure/LoadingScreen.h"
 
 #include <algorithm>
 #include <cmath>
