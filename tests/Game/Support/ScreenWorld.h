@@ -15,6 +15,7 @@
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Toggle.h"
 #include "Engine/UI/UIComponents.h"
+#include "Game/Support/GameForms.h"
 #include "Game/Support/GameHarness.h"
 #include "Game/UI/UIForm/DialogUIForm.h"
 #include "Game/UI/UILogic/ToggleHelper.h"
@@ -29,13 +30,7 @@ class ScreenWorld : public TestSupport::GameHarness {
     ScreenWorld()
         : resource(std::make_unique<Engine::Framework::Resource::FileResourceManager>(QUILLARA_SOURCE_DIR)),
           ui(*World, resource) {
-        Engine::UI::UIComponents::Register(Engine::Scene::ComponentFactory::Shared());
-        Game::Startup::ComponentRegistry::Register(Engine::Scene::ComponentFactory::Shared());
-        ui.SetUIGroupHelperFactory([] { return std::make_unique<Game::UI::UIGroupHelper>(); });
-        ui.AddUIGroup("Default", 0);
-        ui.AddUIGroup("Top", 1);
-        ui.AddUIGroup("Dialog", 2);
-        Game::Base::GameEntry::UI = &ui;
+        TestSupport::SetUpGameForms(ui);
         EnterGame();
         Step(); // what a new game's functions fired at start
     }

@@ -16,8 +16,9 @@
 #include "Engine/Scene/World.h"
 #include "Engine/UI/UIComponents.h"
 #include "Game/Base/GameEntry.h"
-#include "Startup/ComponentRegistry.h"
+#include "Game/Support/GameForms.h"
 #include "Game/UI/UILogic/UIGroupHelper.h"
+#include "Startup/ComponentRegistry.h"
 
 namespace StartupTest {
 
@@ -51,13 +52,7 @@ class FormWorld {
     FormWorld()
         : resource(std::make_unique<Engine::Framework::Resource::FileResourceManager>(folder.Root())),
           ui(world, resource) {
-        Engine::UI::UIComponents::Register(Engine::Scene::ComponentFactory::Shared());
-        Game::Startup::ComponentRegistry::Register(Engine::Scene::ComponentFactory::Shared());
-        ui.SetUIGroupHelperFactory([] { return std::make_unique<Game::UI::UIGroupHelper>(); });
-        ui.AddUIGroup("Default", 0);
-        ui.AddUIGroup("Top", 1);
-        ui.AddUIGroup("Dialog", 2);
-        Game::Base::GameEntry::UI = &ui;
+        TestSupport::SetUpGameForms(ui);
     }
     ~FormWorld() {
         ui.Shutdown();

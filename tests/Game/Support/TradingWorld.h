@@ -18,6 +18,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/UIComponents.h"
+#include "Game/Support/GameForms.h"
 #include "Game/Support/GameHarness.h"
 #include "Game/UI/UIForm/DialogUIForm.h"
 #include "Game/UI/UILogic/UIExtension.h"
@@ -39,13 +40,7 @@ class TradingWorld {
         : game(seed),
           resource(std::make_unique<Engine::Framework::Resource::FileResourceManager>(SourceDir())),
           ui(*game.World, resource) {
-        Engine::UI::UIComponents::Register(Engine::Scene::ComponentFactory::Shared());
-        Game::Startup::ComponentRegistry::Register(Engine::Scene::ComponentFactory::Shared());
-        ui.SetUIGroupHelperFactory([] { return std::make_unique<Game::UI::UIGroupHelper>(); });
-        ui.AddUIGroup("Default", 0);
-        ui.AddUIGroup("Top", 1);
-        ui.AddUIGroup("Dialog", 2);
-        Game::Base::GameEntry::UI = &ui;
+        TestSupport::SetUpGameForms(ui);
         game.EnterGame();
         Frames(2);
     }
