@@ -6,19 +6,13 @@
 //   screen          1280x720, origin bottom-left, y up: what input, the camera and the game
 //                   logic use (a drag upwards has a positive y offset)
 // Window points (mouse) and normalised window positions (touch) map into all of them.
+#include "Engine/Scene/Rect.h"
 #include "Engine/Scene/Vector.h"
 
 namespace Engine::Render {
 
+using Engine::Scene::PixelRect;
 using Engine::Scene::Vector2;
-
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int w = 0;
-    int h = 0;
-    friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
 
 class Letterbox {
   public:

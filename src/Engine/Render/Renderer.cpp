@@ -34,7 +34,7 @@ void Renderer::EndCanvas() {
     SDL_RenderSetClipRect(m_renderer, nullptr);
 }
 
-void Renderer::SetClip(const RectF* logical) {
+void Renderer::SetClip(const Rect* logical) {
     const SDL_Rect viewport = ToSdl(m_canvas.Viewport());
     if (!logical) {
         SDL_RenderSetClipRect(m_renderer, &viewport);
@@ -54,7 +54,7 @@ namespace {
 constexpr int MaxScaledCopyPixels = 2048 * 2048;
 } // namespace
 
-void Renderer::DrawTexture(const Texture& texture, const SDL_Rect* source, const RectF& destination,
+void Renderer::DrawTexture(const Texture& texture, const SDL_Rect* source, const Rect& destination,
                            Color tint, bool flipX, bool flipY) {
     if (tint.A8() == 0 || destination.w == 0.0f || destination.h == 0.0f) return;
     const float s = m_canvas.Scale();
@@ -86,7 +86,7 @@ void Renderer::DrawTexture(const Texture& texture, const SDL_Rect* source, const
     SDL_RenderCopyExF(m_renderer, t, source, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-void Renderer::FillRect(const RectF& logical, Color color) {
+void Renderer::FillRect(const Rect& logical, Color color) {
     const float s = m_canvas.Scale();
     const auto origin = m_canvas.LogicalToPixel({logical.x, logical.y});
     const SDL_FRect r{origin.x, origin.y, logical.w * s, logical.h * s};

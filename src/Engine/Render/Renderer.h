@@ -15,6 +15,7 @@
 #include "Engine/Render/Texture.h"
 #include "Engine/Render/TextureCache.h"
 #include "Engine/Scene/Color.h"
+#include "Engine/Scene/Rect.h"
 
 struct SDL_Renderer;
 struct SDL_Rect;
@@ -22,13 +23,7 @@ struct SDL_Rect;
 namespace Engine::Render {
 
 using Engine::Scene::Color;
-
-struct RectF {
-    float x = 0.0f;
-    float y = 0.0f;
-    float w = 0.0f;
-    float h = 0.0f;
-};
+using Engine::Scene::Rect;
 
 class Renderer {
   public:
@@ -44,14 +39,14 @@ class Renderer {
     void BeginCanvas(Color background);
     void EndCanvas();
     // Limits drawing to a logical rectangle (within the canvas); nullptr restores the canvas.
-    void SetClip(const RectF* logical);
+    void SetClip(const Rect* logical);
 
     // `source` in texture pixels (nullptr: whole texture), `destination` in logical coordinates.
     // A picture drawn at the same scaled size on consecutive frames is drawn from a copy at that
     // size (see Texture); opaque pictures at full alpha are copied without blending.
-    void DrawTexture(const Texture& texture, const SDL_Rect* source, const RectF& destination,
+    void DrawTexture(const Texture& texture, const SDL_Rect* source, const Rect& destination,
                      Color tint = Color::White(), bool flipX = false, bool flipY = false);
-    void FillRect(const RectF& logical, Color color);
+    void FillRect(const Rect& logical, Color color);
 
     // The canvas (without the bars) as a PNG.
     bool SaveScreenshot(const std::string& path, std::string* error = nullptr);

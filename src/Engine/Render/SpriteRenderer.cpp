@@ -100,7 +100,7 @@ void SpriteRenderer::Load(const nlohmann::json& p, Engine::Scene::LoadContext& c
         m_size = size;
     }
     if (auto it = p.find("rect"); it != p.end()) {
-        SourceRect r;
+        PixelRect r;
         const bool shape = it->is_object() && Scene::ReadInt(*it, "x", r.x) &&
                            Scene::ReadInt(*it, "y", r.y) && Scene::ReadInt(*it, "w", r.w) &&
                            Scene::ReadInt(*it, "h", r.h);

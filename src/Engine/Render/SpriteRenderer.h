@@ -10,22 +10,17 @@
 
 #include "Engine/Scene/Color.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/Rect.h"
 #include "Engine/Scene/Vector.h"
 
 namespace Engine::Render {
 
 using Engine::Scene::Color;
+using Engine::Scene::PixelRect;
 using Engine::Scene::Vector2;
 class Texture;
 class Renderer;
 class Camera;
-
-struct SourceRect {
-    int x = 0;
-    int y = 0;
-    int w = 0;
-    int h = 0;
-};
 
 class SpriteRenderer : public Engine::Scene::ComponentT<SpriteRenderer> {
   public:
@@ -35,7 +30,7 @@ class SpriteRenderer : public Engine::Scene::ComponentT<SpriteRenderer> {
     void SetTexture(Texture* texture);
     // The picture drawn (resolved at the first draw when set by path).
     Texture* CurrentTexture() const { return m_texture; }
-    void SetSourceRect(std::optional<SourceRect> rect) { m_source = rect; }
+    void SetSourceRect(std::optional<PixelRect> rect) { m_source = rect; }
 
     int SortingOrder() const { return m_sortingOrder; }
     void SetSortingOrder(int order) { m_sortingOrder = order; }
@@ -67,7 +62,7 @@ class SpriteRenderer : public Engine::Scene::ComponentT<SpriteRenderer> {
     std::string m_sprite;
     Texture* m_texture = nullptr;
     bool m_resolved = false;
-    std::optional<SourceRect> m_source;
+    std::optional<PixelRect> m_source;
     std::optional<Vector2> m_size;
     int m_sortingOrder = 0;
     Color m_color = Color::White();

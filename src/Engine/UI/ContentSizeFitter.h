@@ -2,9 +2,12 @@
 // Sizes its object to what its content needs: the layout group on the same object, or else the
 // label's text (a scroll view's content, a growing log text).
 #include "Engine/Scene/GameObject.h"
-#include "Engine/UI/Rect.h"
+#include "Engine/Scene/Rect.h"
 
 namespace Engine::UI {
+
+using Scene::Rect;
+using Scene::Vector2;
 
 class RectTransform;
 

@@ -4,7 +4,7 @@
 // in the hierarchy receive the press.
 #include "Engine/Scene/Color.h"
 #include "Engine/Scene/GameObject.h"
-#include "Engine/UI/Rect.h"
+#include "Engine/Scene/Rect.h"
 
 struct SDL_Renderer;
 struct SDL_FRect;
@@ -16,6 +16,8 @@ class DrawSignature;
 namespace Engine::UI {
 
 using Scene::Color;
+using Scene::Rect;
+using Scene::Vector2;
 
 // Where a pass draws: logical canvas coordinates become renderer coordinates by `transform` and
 // `origin` (a letterboxed canvas); `scale` is the output pixels per logical unit that text is

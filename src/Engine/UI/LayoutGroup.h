@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "Engine/Scene/GameObject.h"
-#include "Engine/UI/Rect.h"
+#include "Engine/Scene/Rect.h"
 
 namespace Engine::UI {
+
+using Scene::Rect;
+using Scene::Vector2;
 
 class RectTransform;
 class PropertyReader;

@@ -2,9 +2,12 @@
 // Layout on demand. The UI system lays everything out on each pass anyway; a rebuild does it now,
 // for code that reads sizes or scroll positions before the next pass (a list that has just been
 // refilled and scrolled to the top).
-#include "Engine/UI/Rect.h"
+#include "Engine/Scene/Rect.h"
 
 namespace Engine::UI {
+
+using Scene::Rect;
+using Scene::Vector2;
 
 class RectTransform;
 

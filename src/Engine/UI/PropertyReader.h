@@ -10,11 +10,13 @@
 
 #include "Engine/Scene/Color.h"
 #include "Engine/Scene/LoadContext.h"
-#include "Engine/UI/Rect.h"
+#include "Engine/Scene/Rect.h"
 
 namespace Engine::UI {
 
 using Scene::Color;
+using Scene::Rect;
+using Scene::Vector2;
 
 class PropertyReader {
   public:

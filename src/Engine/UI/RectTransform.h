@@ -3,10 +3,18 @@
 // min and max corner), a pivot (fraction of the element itself), the anchored position of the pivot
 // relative to the anchors and the size added to the anchors' span. All in the logical canvas
 // (1280x720, origin top-left, y down): anchors (0,0)-(1,1) with zero offsets fill the parent.
+#include "Engine/Render/Letterbox.h"
 #include "Engine/Scene/GameObject.h"
-#include "Engine/UI/Rect.h"
+#include "Engine/Scene/Rect.h"
 
 namespace Engine::UI {
+
+using Scene::Rect;
+using Scene::Vector2;
+
+// The logical canvas every screen is laid out on; the renderer scales it to the window.
+inline constexpr float CanvasWidth = static_cast<float>(Render::Letterbox::DefaultWidth);
+inline constexpr float CanvasHeight = static_cast<float>(Render::Letterbox::DefaultHeight);
 
 class Canvas;
 class CanvasGroup;

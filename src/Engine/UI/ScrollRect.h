@@ -5,11 +5,14 @@
 // scrolled to the bottom follows new lines. The content is expected to be anchored at the
 // viewport's top edge (pivot y 0); the view sets its anchored position.
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Rect.h"
 #include "Engine/UI/PointerEvents.h"
-#include "Engine/UI/Rect.h"
 #include "Engine/UI/UIEvent.h"
 
 namespace Engine::UI {
+
+using Scene::Rect;
+using Scene::Vector2;
 
 class RectTransform;
 

@@ -5,9 +5,12 @@
 #include <string>
 
 #include "Engine/Scene/GameObject.h"
-#include "Engine/UI/Rect.h"
+#include "Engine/Scene/Rect.h"
 
 namespace Engine::UI {
+
+using Scene::Rect;
+using Scene::Vector2;
 
 class Label;
 

@@ -10,10 +10,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Engine/Scene/Rect.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/PointerEvents.h"
-#include "Engine/UI/Rect.h"
 
 struct SDL_Renderer;
 
@@ -22,6 +22,9 @@ class World;
 }
 
 namespace Engine::UI {
+
+using Scene::Rect;
+using Scene::Vector2;
 
 class Canvas;
 class Graphic;

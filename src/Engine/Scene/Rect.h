@@ -1,10 +1,10 @@
 #pragma once
-// A rectangle of the logical 1280x720 UI canvas: origin top-left, y down.
+// Rectangles of the drawing code. Rect is in logical canvas units (UI layouts, the renderer's
+// destinations and clips: origin top-left, y down); PixelRect is in whole pixels (the letterbox's
+// viewport in output pixels, a sprite's source part in texture pixels).
 #include "Engine/Scene/Vector.h"
 
-namespace Engine::UI {
-
-using Scene::Vector2;
+namespace Engine::Scene {
 
 struct Rect {
     float x = 0.0f;
@@ -19,8 +19,12 @@ struct Rect {
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
-// The logical canvas every screen is laid out on; the renderer scales it to the window.
-inline constexpr float CanvasWidth = 1280.0f;
-inline constexpr float CanvasHeight = 720.0f;
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
+};
 
-} // namespace Engine::UI
+} // namespace Engine::Scene
