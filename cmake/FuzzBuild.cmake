@@ -9,7 +9,7 @@ add_subdirectory(fuzz)
 
 # Most of this build's time is spent reading the same heavy headers again for every file: each
 # library reads them once, precompiled.
-foreach(lib engine_json engine_scene engine_platform engine_ui common_utils quillara_model
+foreach(lib engine_json engine_scene engine_render engine_platform engine_ui common_utils quillara_model
             fuzz_asset_formats fuzz_save_records)
   get_target_property(type ${lib} TYPE)
   if(NOT type STREQUAL "INTERFACE_LIBRARY")
