@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+
+#include "Qoi.h"
 
 namespace ArtGen {
 
@@ -164,11 +167,9 @@ void Canvas::Shadow(const Poly& poly, Pt offset, float spread, Color c) {
     }
 }
 
-bool Canvas::SavePng(const std::string& path) const {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, m_w, m_h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return false;
+std::vector<unsigned char> Canvas::Resolve() const {
+    std::vector<unsigned char> out(static_cast<size_t>(m_w) * m_h * 4);
     const int W = m_w * m_ss;
-    auto* out = static_cast<unsigned char*>(s->pixels);
     for (int y = 0; y < m_h; ++y)
         for (int x = 0; x < m_w; ++x) {
             Color sum{0, 0, 0, 0};
@@ -179,7 +180,7 @@ bool Canvas::SavePng(const std::string& path) const {
                 }
             float k = 1.0f / (m_ss * m_ss);
             float a = sum.a * k;
-            unsigned char* o = out + y * s->pitch + x * 4;
+            unsigned char* o = out.data() + (static_cast<size_t>(y) * m_w + x) * 4;
             auto byte = [](float v) {
                 return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
             };
@@ -188,9 +189,24 @@ bool Canvas::SavePng(const std::string& path) const {
             o[2] = byte(a > 0 ? sum.b * k / a : 0);
             o[3] = byte(a);
         }
+    return out;
+}
+
+bool Canvas::SavePng(const std::string& path) const {
+    std::vector<unsigned char> pixels = Resolve();
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), m_w, m_h, 32, m_w * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
     bool ok = IMG_SavePNG(s, path.c_str()) == 0;
     SDL_FreeSurface(s);
     return ok;
+}
+
+bool Canvas::SaveQoi(const std::string& path) const {
+    const std::vector<unsigned char> bytes = EncodeQoi(Resolve(), m_w, m_h);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(file);
 }
 
 } // namespace ArtGen

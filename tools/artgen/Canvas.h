@@ -53,8 +53,11 @@ class Canvas {
     void Shadow(const Poly& poly, Pt offset, float spread, Color c);
 
     bool SavePng(const std::string& path) const;
+    // QOI decodes several times faster than PNG; for large pictures that are drawn at start-up.
+    bool SaveQoi(const std::string& path) const;
 
   private:
+    std::vector<unsigned char> Resolve() const; // RGBA, 8 bits a channel, rows without padding
     void Blend(int x, int y, Color c);
     void Scan(const Poly& poly, const std::function<void(int, int)>& plot);
 

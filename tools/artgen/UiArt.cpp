@@ -111,7 +111,8 @@ void TopAnt(Canvas& c, Pt at, float a, float s, Color k) {
     c.Disc(head, s * 0.11f, k);
 }
 
-// Main menu backdrop: 1280 x 720, a warm evening room with ant trails.
+// Main menu backdrop: 1280 x 720, a warm evening room with ant trails. Shown by the first frame,
+// so kept as QOI, which decodes in a fraction of the time a PNG of it takes.
 bool MenuBackdrop(const std::string& dir) {
     Canvas c(1280, 720, 2);
     c.Fill(Poly{{0, 0}, {1280, 0}, {1280, 720}, {0, 720}}, [](float x, float y) {
@@ -157,7 +158,7 @@ bool MenuBackdrop(const std::string& dir) {
         }
         c.Fill(leaf, Rgb(i % 2 ? 0x7fb35a : 0x9cc46a, 0.75f));
     }
-    return c.SavePng(dir + "/menu_backdrop.png");
+    return c.SaveQoi(dir + "/menu_backdrop.qoi");
 }
 
 } // namespace

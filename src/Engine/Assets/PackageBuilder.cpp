@@ -58,7 +58,8 @@ std::vector<std::uint8_t> Leading(std::uint32_t count) {
 
 std::string PackageBuilder::AssetTypeOf(const std::string& assetPath) {
     std::string ext = Lower(fs::path(assetPath).extension().string());
-    if (ext == ".png" || ext == ".jpg" || ext == ".jpeg" || ext == ".bmp" || ext == ".tga") return "Texture";
+    if (ext == ".png" || ext == ".qoi" || ext == ".jpg" || ext == ".jpeg" || ext == ".bmp" || ext == ".tga")
+        return "Texture";
     if (ext == ".scene") return "Scene";
     if (ext == ".json" || ext == ".txt" || ext == ".bytes" || ext == ".csv" || ext == ".xml")
         return "TextAsset";
