@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "Engine/Automation/AutomationTarget.h"
+#include "Engine/Scene/Vector.h"
 
 struct SDL_Renderer;
 
@@ -37,9 +38,8 @@ class EngineTarget : public AutomationTarget {
         std::function<void()> BackRelease;
         std::function<void()> WindowClose = nullptr;
     };
-    struct PointerSpot {
-        float x = 0.0f, y = 0.0f; // logical canvas coordinates of its centre
-    };
+    // Logical canvas coordinates of the object's centre.
+    using PointerSpot = ::Engine::Scene::Vector2;
     using WorldPointer = std::function<std::optional<PointerSpot>(const ::Engine::Scene::GameObject&)>;
     using ScreenshotDone = std::function<void(bool ok, const std::string& error)>;
     // Writes the frame being drawn to a path once it is drawn, then reports (the frame loop's own).

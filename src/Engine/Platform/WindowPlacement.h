@@ -6,8 +6,11 @@
 
 namespace Engine::Platform {
 
+// A display's usable bounds, in SDL's global desktop coordinates: points, not the pixels of
+// Scene::PixelRect (they differ on HiDPI displays), so it stays its own type and a display's bounds
+// never pass for a viewport.
 struct DisplayArea {
-    int x = 0, y = 0, w = 0, h = 0; // a display's usable bounds, in SDL's global coordinates
+    int x = 0, y = 0, w = 0, h = 0;
 };
 
 struct WindowPlacement {

@@ -58,7 +58,7 @@ int TextLayout::LinkAt(const RichText& text, float x, float y) const {
     const auto& chars = text.Chars();
     const std::size_t n = std::min(chars.size(), m_boxes.size());
     for (std::size_t i = 0; i < n; ++i)
-        if (chars[i].link >= 0 && m_boxes[i].Contains(x, y)) return chars[i].link;
+        if (chars[i].link >= 0 && m_boxes[i].Contains({x, y})) return chars[i].link;
     return -1;
 }
 

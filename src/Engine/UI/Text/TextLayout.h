@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "Engine/Scene/Rect.h"
 #include "Engine/UI/Text/LineBreaker.h"
 #include "Engine/UI/Text/RichText.h"
 
@@ -23,10 +24,8 @@ struct LayoutSettings {
     VerticalAlign vertical = VerticalAlign::Top;
 };
 
-struct GlyphBox {
-    float x = 0, y = 0, w = 0, h = 0;
-    bool Contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
-};
+// A character's box, in the layout box's coordinates.
+using GlyphBox = Scene::Rect;
 
 struct LaidOutLine {
     LineSpan span;
