@@ -24,18 +24,16 @@ float CameraUtility::MainCameraPixelsPerUnit(float fallback) {
 
 Common::Utils::Vector3 CameraUtility::MainCameraPosition() {
     auto* camera = Engine::Render::Camera::Main();
-    if (!camera) return {};
-    const auto p = camera->Object()->Position();
-    return {p.x, p.y, p.z};
+    return camera ? camera->Object()->Position() : Common::Utils::Vector3{};
 }
 
 bool CameraUtility::ScreenPointToRay(Common::Utils::Vector2 screen, Common::Utils::Vector3& origin,
                                      Common::Utils::Vector3& direction) {
     auto* camera = Engine::Render::Camera::Main();
     if (!camera) return false;
-    const Engine::Render::Ray ray = camera->ScreenPointToRay({screen.x, screen.y, 0.0f});
-    origin = {ray.origin.x, ray.origin.y, ray.origin.z};
-    direction = {ray.direction.x, ray.direction.y, ray.direction.z};
+    const Engine::Render::Ray ray = camera->ScreenPointToRay(screen);
+    origin = ray.origin;
+    direction = ray.direction;
     return true;
 }
 

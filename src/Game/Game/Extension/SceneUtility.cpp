@@ -12,9 +12,9 @@ Engine::Scene::GameObject& SceneUtility::CloneUnder(const Engine::Scene::GameObj
                                                     Common::Utils::Vector3 position, bool keepWorldPosition) {
     Engine::Scene::GameObject& copy = parent.GetWorld()->Instantiate(original, &parent);
     if (keepWorldPosition)
-        copy.SetPosition({position.x, position.y, position.z});
+        copy.SetPosition(position);
     else
-        copy.SetLocalPosition({position.x, position.y, position.z});
+        copy.SetLocalPosition(position);
     copy.SetActive(true);
     return copy;
 }
@@ -36,11 +36,7 @@ void SceneUtility::SetPolygonCollider(Engine::Scene::GameObject& object,
                                       const std::vector<Common::Utils::Vector2>& points) {
     auto* collider = object.GetComponent<Engine::Physics2D::PolygonCollider2D>();
     if (!collider) collider = &object.AddComponent<Engine::Physics2D::PolygonCollider2D>();
-    std::vector<Engine::Scene::Vector2> local;
-    local.reserve(points.size());
-    for (auto p : points)
-        local.push_back({p.x, p.y});
-    collider->SetPoints(std::move(local));
+    collider->SetPoints(points);
 }
 
 } // namespace Game::Extension
