@@ -102,12 +102,28 @@ bool Image::DrawScaledCopy(DrawContext& ctx, const Rect& rect, const Color& c) {
     if (!copy) return false;
     SDL_SetTextureColorMod(copy, c.R8(), c.G8(), c.B8());
     SDL_SetTextureAlphaMod(copy, c.A8());
-    // An opaque copy shown at full opacity covers what is under it whatever the blend: copied as is.
-    SDL_SetTextureBlendMode(copy,
-                            m_scaled.Opaque() && c.A8() == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const SDL_FRect at{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(w),
-                       static_cast<float>(h)};
-    SDL_RenderCopyF(ctx.renderer, copy, nullptr, &at);
+    const ScaledPicture::Area& in = m_scaled.OpaqueInside();
+    if (c.A8() != 255 || in.Empty()) {
+        SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+        const SDL_Rect at{x0, y0, w, h};
+        SDL_RenderCopy(ctx.renderer, copy, nullptr, &at);
+        return true;
+    }
+    // Shown at full opacity, the opaque inside covers what is under it whatever the blend: it is
+    // copied as is, and only the borders around it (none for an opaque copy) are blended.
+    auto piece = [&](int px, int py, int pw, int ph) {
+        if (pw <= 0 || ph <= 0) return;
+        const SDL_Rect src{px, py, pw, ph};
+        const SDL_Rect dst{x0 + px, y0 + py, pw, ph};
+        SDL_RenderCopy(ctx.renderer, copy, &src, &dst);
+    };
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+    piece(in.x, in.y, in.w, in.h);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    piece(0, 0, w, in.y);
+    piece(0, in.y + in.h, w, h - in.y - in.h);
+    piece(0, in.y, in.x, in.h);
+    piece(in.x + in.w, in.y, w - in.x - in.w, in.h);
     return true;
 }
 

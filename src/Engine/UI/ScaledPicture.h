@@ -37,6 +37,14 @@ class ScaledPicture {
     // Whether every pixel of the copy is opaque: it can then be copied without blending, which a
     // software renderer does several times faster (a window's paper, a list's row cards).
     bool Opaque() const { return m_opaque; }
+    // A rectangle of the copy (pixels, from its corner) whose every pixel is opaque: a panel with
+    // see-through rounded corners or a shadow is opaque inside its borders, and that inside can be
+    // copied without blending while only the borders blend. Empty when there is none.
+    struct Area {
+        int x = 0, y = 0, w = 0, h = 0;
+        bool Empty() const { return w <= 0 || h <= 0; }
+    };
+    const Area& OpaqueInside() const { return m_inside; }
 
   private:
     SDL_Texture* m_texture = nullptr;
@@ -45,6 +53,7 @@ class ScaledPicture {
     Key m_key;
     Key m_lastAsked;
     bool m_opaque = false;
+    Area m_inside;
 };
 
 } // namespace Engine::UI

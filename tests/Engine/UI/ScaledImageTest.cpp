@@ -1,5 +1,6 @@
 #include "UIFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -134,6 +135,66 @@ TEST_F(UIFixture, OpaqueSpritesLookTheSameCopiedAsBlended) {
     EXPECT_TRUE(drawWith(true) == blended);
     worldPtr.reset();
     SDL_DestroyTexture(picture);
+}
+
+// A panel as the screens' windows and row cards are: opaque inside, with a soft shadow and
+// see-through rounded corners in its 16-pixel borders.
+SDL_Texture* MakePanel(SDL_Renderer* renderer) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 48, 48, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) {
+            const int edge = std::min(std::min(x, y), std::min(47 - x, 47 - y));
+            const int cx = std::max(0, 12 - std::min(x, 47 - x)), cy = std::max(0, 12 - std::min(y, 47 - y));
+            const bool cornerOut = cx * cx + cy * cy > 64;
+            const Uint8 a = edge < 4 ? Uint8(40 * edge) : cornerOut ? Uint8(60) : 255;
+            static_cast<Uint32*>(s->pixels)[y * 48 + x] =
+                SDL_MapRGBA(s->format, Uint8(200 + x), Uint8(150 + y), Uint8(3 * x + y), a);
+        }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_FreeSurface(s);
+    return t;
+}
+
+// A screen over a picture of the house: a window and rows drawn from copies whose opaque inside
+// is copied without blending and whose borders blend look as when every piece was scaled and
+// blended while drawing, tinted or faded alike.
+TEST_F(UIFixture, PanelsWithTranslucentBordersLookTheSameWithTheirInsideCopied) {
+    SDL_Texture* house = MakePicture(renderer);
+    SDL_Texture* panel = MakePanel(renderer);
+    GameObject& canvas = MakeCanvas("C", 0);
+    auto& backdrop = MakeElement("House", canvas, {0.0f, 0.0f, 1280.0f, 720.0f}).AddComponent<Image>();
+    backdrop.SetSprite(Engine::UI::Sprite{house, 0, 0, 64, 64, {0, 0, 0, 0}});
+    struct Case {
+        Rect rect;
+        Engine::UI::Color color;
+    };
+    const Case cases[] = {{{40.5f, 30.25f, 1200.0f, 660.0f}, Engine::UI::Color::White()},
+                          {{80.0f, 100.0f, 900.0f, 96.0f}, Engine::UI::Color::White()},
+                          {{80.0f, 210.0f, 900.0f, 96.0f}, {0.8f, 0.9f, 0.7f, 1.0f}},
+                          {{80.0f, 320.0f, 900.0f, 96.0f}, {1.0f, 1.0f, 1.0f, 0.6f}},
+                          {{1000.0f, 100.0f, 20.0f, 300.0f}, Engine::UI::Color::White()}};
+    std::vector<Image*> images;
+    for (const Case& c : cases) {
+        auto& image = MakeElement("Panel", canvas, c.rect).AddComponent<Image>();
+        image.SetSprite(Engine::UI::Sprite{panel, 0, 0, 48, 48, {16, 16, 16, 16}});
+        image.type = Image::Type::Sliced;
+        image.color = c.color;
+        images.push_back(&image);
+    }
+    Render();
+    const auto direct = Pixels(target);
+    Render();
+    Render();
+    const auto fromCopies = Pixels(target);
+    for (Image* image : images)
+        EXPECT_TRUE(image->HasScaledCopy());
+    std::size_t off = 0;
+    for (std::size_t i = 0; i < direct.size(); ++i)
+        off += std::abs(int(direct[i]) - int(fromCopies[i])) > 2;
+    EXPECT_LT(off, direct.size() / 1000) << off << " channels differ";
+    worldPtr.reset();
+    SDL_DestroyTexture(panel);
+    SDL_DestroyTexture(house);
 }
 
 } // namespace
