@@ -54,6 +54,13 @@ class Renderer {
     void FlushScreenshots();
     bool HasScreenshotRequests() const { return !m_requests.empty(); }
 
+    // Asked once a frame, before the world is drawn: a logical rectangle that what is drawn over
+    // the world this frame (a screen's opaque window) will cover wholly. The world is then drawn
+    // only around it; a software renderer would otherwise fill most of a frame twice.
+    using CoverSource = std::function<bool(Rect& cover)>;
+    void SetCoverSource(CoverSource source) { m_cover = std::move(source); }
+    bool Cover(Rect& cover) const { return m_cover && m_cover(cover); }
+
     // Texture draws since BeginCanvas (benchmarks, tests).
     std::uint64_t DrawCount() const { return m_draws; }
 
@@ -67,6 +74,7 @@ class Renderer {
     const Letterbox& m_canvas;
     TextureCache m_textures;
     std::vector<Request> m_requests;
+    CoverSource m_cover;
     std::uint64_t m_draws = 0;
     std::uint64_t m_frame = 0; // canvases begun, for the textures' scaled copies
 };

@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "Engine/Scene/Rect.h"
+
 namespace Engine::Render {
 
 class SpriteRenderer;
 class Renderer;
 class Camera;
+class Letterbox;
 
 class SpriteSystem {
   public:
@@ -17,9 +20,14 @@ class SpriteSystem {
     std::size_t Count() const { return m_sprites.size(); }
     std::uint64_t NextSequence() { return ++m_sequence; }
 
+    // Draws around what the renderer's cover source says will be covered (see Renderer::Cover).
     void Draw(Renderer& renderer, const Camera& camera);
     // What Draw would draw, as a number (see DrawSignature).
     std::uint64_t Signature(const Camera& camera) const;
+
+    // The logical rectangles of the canvas left to draw around a cover (the whole canvas when the
+    // cover leaves nothing wholly covered).
+    static std::vector<Scene::Rect> AroundCover(const Scene::Rect& cover, const Letterbox& canvas);
 
   private:
     // Sort keys are taken once per sprite and frame, not in every comparison.

@@ -49,6 +49,12 @@ class Graphic : public Scene::Component {
     // Adds everything Draw depends on besides the rectangle and group alpha (colour, tint, and
     // what a derived graphic shows), so an unchanged screen is known without drawing it.
     virtual void AddToSignature(Render::DrawSignature& signature) const;
+    // The part of `rect` (canvas units, `scale` output pixels each) that drawn now would be
+    // covered with opaque colour, in `area`; false when none is. Only what is known for sure counts.
+    virtual bool OpaqueArea(const Rect& rect, float groupAlpha, float scale, Rect& area) const {
+        (void)rect, (void)groupAlpha, (void)scale, (void)area;
+        return false;
+    }
 
   protected:
     Graphic() = default;

@@ -15,11 +15,13 @@ void Image::SetSpriteName(std::string name) {
     m_direct = false;
     m_resolvedFor = nullptr;
     m_sprite = {};
+    m_covered = {};
 }
 
 void Image::SetSprite(const Sprite& sprite) {
     m_sprite = sprite;
     m_direct = true;
+    m_covered = {};
 }
 
 void Image::SetBorder(int left, int top, int right, int bottom) {
@@ -27,6 +29,7 @@ void Image::SetBorder(int left, int top, int right, int bottom) {
     m_border[1] = top;
     m_border[2] = right;
     m_border[3] = bottom;
+    m_covered = {};
 }
 
 void Image::Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) {
@@ -39,6 +42,7 @@ void Image::Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) {
         m_resolvedGeneration = RenderTargets::Generation(ctx.renderer);
     }
     const Color c = DrawColor(groupAlpha);
+    m_covered = {};
     if (c.A8() == 0) return;
     if (!m_sprite) {
         // An opaque colour covers what is below exactly: no need to blend (a full-screen fill
@@ -119,6 +123,15 @@ bool Image::DrawScaledCopy(DrawContext& ctx, const Rect& rect, const Color& c) {
     };
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
     piece(in.x, in.y, in.w, in.h);
+    const float t = ctx.transform;
+    m_covered = {true,
+                 rect,
+                 t,
+                 m_sprite.texture,
+                 type,
+                 Rect{(static_cast<float>(x0 + in.x) - ctx.origin.x) / t,
+                      (static_cast<float>(y0 + in.y) - ctx.origin.y) / t, static_cast<float>(in.w) / t,
+                      static_cast<float>(in.h) / t}};
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     piece(0, 0, w, in.y);
     piece(0, in.y + in.h, w, h - in.y - in.h);
@@ -147,6 +160,19 @@ void Image::DrawSliced(DrawContext& ctx, const Rect& rect) {
             if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
             SDL_RenderCopyF(ctx.renderer, s.texture, &src, &dst);
         }
+}
+
+bool Image::OpaqueArea(const Rect& rect, float groupAlpha, float scale, Rect& area) const {
+    if (DrawColor(groupAlpha).A8() != 255) return false;
+    if (!m_sprite && (m_direct || m_spriteName.empty())) {
+        area = rect;
+        return true;
+    }
+    if (!m_covered.valid || !(m_covered.rect == rect) || m_covered.scale != scale ||
+        m_covered.texture != m_sprite.texture || m_covered.type != type || !m_scaled.Held())
+        return false;
+    area = m_covered.inside;
+    return true;
 }
 
 void Image::AddToSignature(Render::DrawSignature& signature) const {

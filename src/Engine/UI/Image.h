@@ -31,6 +31,9 @@ class Image final : public Scene::ComponentT<Image, Graphic> {
 
     void Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) override;
     void AddToSignature(Render::DrawSignature& signature) const override;
+    // A colour fill at full alpha, or the opaque inside of a picture whose copy was last drawn at
+    // this very rectangle and scale.
+    bool OpaqueArea(const Rect& rect, float groupAlpha, float scale, Rect& area) const override;
     void Load(const nlohmann::json& properties, Scene::LoadContext& ctx) override;
 
   protected:
@@ -49,6 +52,15 @@ class Image final : public Scene::ComponentT<Image, Graphic> {
     bool m_direct = false;
     int m_border[4] = {0, 0, 0, 0};
     ScaledPicture m_scaled;
+    // Where the picture was last drawn from an opaque copy (nothing when it was not).
+    struct Covered {
+        bool valid = false;
+        Rect rect;
+        float scale = 0.0f;
+        SDL_Texture* texture = nullptr;
+        Type type = Type::Simple;
+        Rect inside; // canvas units
+    } m_covered;
 };
 
 } // namespace Engine::UI

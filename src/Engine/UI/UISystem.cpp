@@ -163,6 +163,23 @@ std::uint64_t UISystem::DrawSignature() {
     return sig.Value();
 }
 
+bool UISystem::OpaqueCover(float scale, Rect& cover) {
+    Prepare();
+    float best = CanvasWidth * CanvasHeight / 4.0f;
+    bool found = false;
+    for (const Item& item : m_items) {
+        if (item.rect.w * item.rect.h < best) continue;
+        Rect area;
+        if (!item.graphic->OpaqueArea(item.rect, item.alpha, scale, area)) continue;
+        area = Intersect(area, item.clip); // a mask hides the rest
+        if (area.w * area.h < best) continue;
+        best = area.w * area.h;
+        cover = area;
+        found = true;
+    }
+    return found;
+}
+
 Scene::GameObject* UISystem::HitPrepared(Vector2 p) const {
     for (auto it = m_items.rbegin(); it != m_items.rend(); ++it)
         if (it->catchesPointer && it->clip.Contains(p) && it->rect.Contains(p)) return it->graphic->Object();

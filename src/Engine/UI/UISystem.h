@@ -60,6 +60,11 @@ class UISystem {
     // What Render would draw now, as a number (runs a pass): equal numbers, equal pictures.
     std::uint64_t DrawSignature();
 
+    // The largest canvas rectangle one drawn element would cover with opaque colour if drawn now
+    // at `scale` output pixels per canvas unit (runs a pass); false when none covers a quarter of
+    // the canvas. What is drawn before the UI need not be drawn there.
+    bool OpaqueCover(float scale, Rect& cover);
+
     // The topmost pointer-catching element under a canvas point (runs a pass), or null.
     Scene::GameObject* Raycast(Vector2 point);
     // The object a press at `point` would reach: the nearest one, from the hit element up, with a
