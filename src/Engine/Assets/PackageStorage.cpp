@@ -296,7 +296,10 @@ BundleLoadResult PackageStorage::OpenBundle(const BundleInfo& bundle, const std:
 BundleLoadResult PackageStorage::AcquireBundle(const BundleInfo& bundle) {
     auto slot = Slot(bundle.FileName);
     std::lock_guard lock(slot->Mutex);
-    if (auto loaded = slot->Bundle.lock()) return {loaded, {}};
+    if (auto loaded = slot->Bundle.lock()) {
+        KeepRecent(loaded);
+        return {loaded, {}};
+    }
     if (!IsSafeFileName(bundle.FileName)) return {nullptr, "refused file name '" + bundle.FileName + "'"};
     const bool buildin = IsBuildin(bundle);
     const std::string path = Join(buildin ? m_ctx.BuildinFolder : m_ctx.CacheFolder, bundle.FileName);
@@ -317,8 +320,19 @@ BundleLoadResult PackageStorage::AcquireBundle(const BundleInfo& bundle) {
         std::error_code ec;
         fs::remove(path, ec);
     }
-    if (result.Bundle) slot->Bundle = result.Bundle;
+    if (result.Bundle) {
+        slot->Bundle = result.Bundle;
+        KeepRecent(result.Bundle);
+    }
     return result;
+}
+
+void PackageStorage::KeepRecent(const std::shared_ptr<const BundleFile>& bundle) {
+    std::lock_guard lock(m_mutex);
+    if (!m_recent.empty() && m_recent.front() == bundle) return;
+    std::erase(m_recent, bundle);
+    m_recent.push_front(bundle);
+    if (m_recent.size() > RecentBundles) m_recent.pop_back();
 }
 
 std::shared_ptr<const AssetObject> PackageStorage::CachedObject(const std::string& key) {

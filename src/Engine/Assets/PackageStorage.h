@@ -5,6 +5,7 @@
 // name that passed IsSafeFileName; downloads land under a temporary name and are renamed only once
 // their size and CRC-32 match the manifest.
 #include <atomic>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -66,12 +67,17 @@ class PackageStorage {
     std::shared_ptr<const PackageManifest> CachedManifest(const std::string& path,
                                                           const std::string& version);
     std::shared_ptr<const AssetObject> CachedObject(const std::string& key);
+    void KeepRecent(const std::shared_ptr<const BundleFile>& bundle);
     void RemoveStaleDownloads();
 
     PackageContext m_ctx;
-    std::mutex m_mutex; // guards the two maps
+    std::mutex m_mutex; // guards the two maps and the recent bundles
     std::map<std::string, std::shared_ptr<BundleSlot>> m_slots;
     std::map<std::string, std::weak_ptr<const AssetObject>> m_objects;
+    // Pictures are copied out of their asset at once, so without these a screen showing five
+    // pictures of one bundle would read and check the whole bundle file five times.
+    static constexpr std::size_t RecentBundles = 4;
+    std::deque<std::shared_ptr<const BundleFile>> m_recent; // most recent first
     std::atomic<std::uint64_t> m_demandDone{0};
     std::atomic<std::uint64_t> m_demandTotal{0};
 };

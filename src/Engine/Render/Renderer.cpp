@@ -21,11 +21,21 @@ void Renderer::BeginCanvas(Color background) {
     ++m_frame;
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
     const SDL_Rect viewport = ToSdl(m_canvas.Viewport());
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    // Black bars only where the canvas leaves some: a software renderer pays for every pixel twice.
+    const bool bars =
+        viewport.x > 0 || viewport.y > 0 || viewport.x + viewport.w < w || viewport.y + viewport.h < h;
+    if (bars) {
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
+    }
     SDL_SetRenderDrawColor(m_renderer, background.R8(), background.G8(), background.B8(), 255);
-    SDL_RenderFillRect(m_renderer, &viewport);
+    if (bars)
+        SDL_RenderFillRect(m_renderer, &viewport);
+    else
+        SDL_RenderClear(m_renderer);
     SDL_RenderSetClipRect(m_renderer, &viewport);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }

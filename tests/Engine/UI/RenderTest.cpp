@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <memory>
 
+#include "Engine/Render/Renderer.h"
 #include "Engine/Scene/World.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
@@ -89,6 +90,40 @@ TEST(UIRender, LabelsOutlivingTheirRendererDoNotFreeTexturesTwice) {
     SDL_DestroyRenderer(renderer);
     world.reset(); // under AddressSanitizer a second free would fail here
     SDL_FreeSurface(target);
+}
+
+} // namespace
+
+namespace {
+
+// A frame starts from the camera's background inside the canvas and black bars outside it, whatever
+// the last frame left, with or without bars.
+TEST(UIRender, ACanvasStartsFromItsBackgroundWithBlackBarsOnlyOutsideIt) {
+    struct Case {
+        int w, h;
+        bool bars;
+    };
+    for (Case c : {Case{1280, 720, false}, Case{1920, 1200, true}, Case{1000, 720, true}}) {
+        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+        ASSERT_TRUE(target && renderer);
+        SDL_FillRect(target, nullptr, 0xffffffffu); // what the last frame left
+        Engine::Render::Letterbox box;
+        box.Resize(c.w, c.h, c.w, c.h);
+        {
+            Engine::Render::Renderer canvas(renderer, box);
+            canvas.BeginCanvas(Engine::Scene::Color{1.0f, 0.0f, 1.0f, 1.0f});
+            canvas.EndCanvas();
+        }
+        const auto v = box.Viewport();
+        const Uint32 background = PixelAt(target, v.x + v.w / 2, v.y + v.h / 2) & 0xffffff;
+        EXPECT_EQ(background, 0xff00ffu) << c.w << "x" << c.h;
+        EXPECT_EQ(PixelAt(target, 0, 0) & 0xffffff, c.bars ? 0u : background) << c.w << "x" << c.h;
+        EXPECT_EQ(PixelAt(target, c.w - 1, c.h - 1) & 0xffffff, c.bars ? 0u : background)
+            << c.w << "x" << c.h;
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(target);
+    }
 }
 
 } // namespace
