@@ -7,7 +7,7 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev sqlite3 libcurl4-openssl-dev curl ca-certificates
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   desktop-file-utils appstream
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -10,12 +10,15 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t Rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 } // namespace
 
 void Random::Seed(std::uint64_t seed) {
-    for (auto& s : m_state) s = SplitMix(seed);
+    for (auto& s : m_state)
+        s = SplitMix(seed);
 }
 
 // xoshiro256**: small, fast, and fully specified, so every platform draws the same numbers.
@@ -56,9 +59,13 @@ std::int32_t Random::Range(std::int32_t min, std::int32_t max) {
     return static_cast<std::int32_t>(min + static_cast<std::int64_t>(r % bound));
 }
 
-double Random::NextDouble() { return static_cast<double>(NextRaw() >> 11) * 0x1.0p-53; }
+double Random::NextDouble() {
+    return static_cast<double>(NextRaw() >> 11) * 0x1.0p-53;
+}
 
-float Random::NextFloat() { return static_cast<float>(NextRaw() >> 40) * 0x1.0p-24f; }
+float Random::NextFloat() {
+    return static_cast<float>(NextRaw() >> 40) * 0x1.0p-24f;
+}
 
 Random& Random::Shared() {
     static Random shared;

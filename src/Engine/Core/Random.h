@@ -7,7 +7,7 @@
 namespace Engine {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 0x5157494C4C415241ull) { Seed(seed); }
 
     void Seed(std::uint64_t seed);
@@ -26,7 +26,7 @@ public:
     // The one source the game shares (the framework's random utility).
     static Random& Shared();
 
-private:
+  private:
     std::uint64_t m_state[4];
 };
 

@@ -24,8 +24,12 @@ namespace {
 World* g_current = nullptr;
 }
 
-World* World::Current() { return g_current; }
-void World::SetCurrent(World* world) { g_current = world; }
+World* World::Current() {
+    return g_current;
+}
+void World::SetCurrent(World* world) {
+    g_current = world;
+}
 
 World::World() = default;
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "Game/Support/ColonyWorld.h"
 #include "Common/Utils/Runtime/Extension/Json/JsonHelper.h"
 #include "Game/GameFunction/Ant/AntManager.h"
 #include "Game/GameFunction/Avatar/AvatarManager.h"
 #include "Game/GameFunction/BreedingBox/BreedingBoxManager.h"
 #include "Game/GameFunction/Cabinet/CabinetManager.h"
 #include "Game/GameFunction/Inventory/InventoryManager.h"
+#include "Game/Support/ColonyWorld.h"
 
 namespace ColonyTest {
 namespace {

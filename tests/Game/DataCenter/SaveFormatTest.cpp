@@ -9,10 +9,10 @@
 
 #include "Common/Utils/Runtime/Extension/Json/JsonHelper.h"
 #include "Engine/Core/Log.h"
-#include "Game/Support/EventRecorder.h"
 #include "Game/DataCenter/DataCenterManager.h"
 #include "Game/GameFunction/Collect/CollectManager.h"
 #include "Game/GameFunction/Shop/ShopManager.h"
+#include "Game/Support/EventRecorder.h"
 #include "Game/Support/MarketFixture.h"
 #include "Game/Support/MemoryStore.h"
 

@@ -8,7 +8,6 @@
 
 #include "Engine/Core/Random.h"
 #include "Engine/Event/EventService.h"
-#include "Game/Support/EventRecorder.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/DataCenter/DataCenterManager.h"
 #include "Game/Event/Shop/BuyAntOrderEventArgs.h"
@@ -17,6 +16,7 @@
 #include "Game/GameFunction/Collect/CollectManager.h"
 #include "Game/GameFunction/GameFunctionManager.h"
 #include "Game/GameFunction/Shop/ShopManager.h"
+#include "Game/Support/EventRecorder.h"
 #include "Game/Support/MemoryStore.h"
 
 namespace MarketTest {

@@ -11,7 +11,8 @@
 namespace Engine::Framework::Entity {
 
 EntityComponent::EntityComponent(::Engine::Scene::World& world, Resource::ResourceComponent& resource)
-    : m_world(world), m_resource(resource), m_decoder(Resource::DecodeTemplate), m_alive(std::make_shared<bool>(true)) {
+    : m_world(world), m_resource(resource), m_decoder(Resource::DecodeTemplate),
+      m_alive(std::make_shared<bool>(true)) {
     m_root = &m_world.CreateObject("Entities");
     m_world.DontDestroyOnLoad(*m_root);
 }

@@ -12,7 +12,8 @@
 namespace Engine::Framework::UI {
 
 UIComponent::UIComponent(::Engine::Scene::World& world, Resource::ResourceComponent& resource)
-    : m_world(world), m_resource(resource), m_decoder(Resource::DecodeTemplate), m_alive(std::make_shared<bool>(true)) {
+    : m_world(world), m_resource(resource), m_decoder(Resource::DecodeTemplate),
+      m_alive(std::make_shared<bool>(true)) {
     m_root = &m_world.CreateObject("UIForms");
     m_world.DontDestroyOnLoad(*m_root);
 }
@@ -25,7 +26,9 @@ UIComponent::~UIComponent() {
     m_world.DestroyImmediate(*m_root);
 }
 
-std::string UIComponent::BaseName(std::string_view assetName) { return Resource::AssetBaseName(assetName); }
+std::string UIComponent::BaseName(std::string_view assetName) {
+    return Resource::AssetBaseName(assetName);
+}
 
 bool UIComponent::AddUIGroup(const std::string& uiGroupName, int depth) {
     if (uiGroupName.empty() || HasUIGroup(uiGroupName)) {

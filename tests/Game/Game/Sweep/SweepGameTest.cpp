@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Engine/Core/Log.h"
-#include "Game/Support/EventRecorder.h"
 #include "Game/Event/Collection/ClickBlockEventArgs.h"
+#include "Game/Support/EventRecorder.h"
 #include "Game/Support/MarketFixture.h"
 
 namespace MarketTest {

@@ -3,11 +3,11 @@
 #include <limits>
 #include <set>
 
-#include "Game/Support/ColonyWorld.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Game/GameFunction/Ant/Ant.h"
 #include "Game/GameFunction/Ant/AntManager.h"
+#include "Game/Support/ColonyWorld.h"
 
 namespace ColonyTest {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <limits>
 
-#include "Game/Support/ColonyWorld.h"
 #include "Common/Utils/Runtime/StringUtility.h"
 #include "Game/Event/Avatar/IncreaseMoneyEventArgs.h"
 #include "Game/Event/Avatar/ReduceMoneyEventArgs.h"
 #include "Game/Event/Time/TimePassedEventArgs.h"
 #include "Game/GameFunction/Avatar/AvatarManager.h"
+#include "Game/Support/ColonyWorld.h"
 
 namespace ColonyTest {
 namespace {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "Game/Support/EventRecorder.h"
 #include "Game/Event/Shop/BuyAntOrderEventArgs.h"
 #include "Game/Event/Shop/DownBreedingBoxOrderEventArgs.h"
 #include "Game/Event/Shop/UpAntOrderEventArgs.h"
@@ -14,6 +13,7 @@
 #include "Game/Event/Time/TimePassedEventArgs.h"
 #include "Game/GameFunction/Collect/CollectManager.h"
 #include "Game/GameFunction/Shop/ShopManager.h"
+#include "Game/Support/EventRecorder.h"
 #include "Game/Support/MarketFixture.h"
 
 namespace MarketTest {

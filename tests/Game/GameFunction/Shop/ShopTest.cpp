@@ -9,10 +9,10 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
-#include "Game/Support/EventRecorder.h"
 #include "Game/GameFunction/Shop/Order/AntOrder.h"
 #include "Game/GameFunction/Shop/Order/BreedingBoxOrder.h"
 #include "Game/GameFunction/Shop/SimpleShop.h"
+#include "Game/Support/EventRecorder.h"
 #include "Game/Support/MarketFixture.h"
 
 namespace MarketTest {

@@ -11,6 +11,7 @@
 #include "Game/GameFunction/Ant/AntInfo.h"
 #include "Game/GameFunction/Cabinet/CabinetManager.h"
 #include "Game/GameFunction/Inventory/InventoryManager.h"
+#include "Game/Support/ScreenWorld.h"
 #include "Game/UI/UIForm/BottomUIForm.h"
 #include "Game/UI/UIForm/Cabinet/Ant/AntItem.h"
 #include "Game/UI/UIForm/Cabinet/CabinetUIForm.h"
@@ -21,7 +22,6 @@
 #include "Game/UI/UIForm/Inventory/InventoryUIForm.h"
 #include "Game/UI/UIForm/Inventory/PlaceAntChooseBreedingBoxUIForm.h"
 #include "Game/UI/UIForm/Inventory/PlaceAntChooseCabinetUIForm.h"
-#include "Game/Support/ScreenWorld.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include "Game/GameFunction/Cabinet/CabinetManager.h"
 #include "Game/GameFunction/Inventory/InventoryManager.h"
+#include "Game/Support/ScreenWorld.h"
 #include "Game/UI/UIForm/Cabinet/Ant/AntItem.h"
 #include "Game/UI/UIForm/Cabinet/CabinetUIForm.h"
 #include "Game/UI/UIForm/Cabinet/ReplaceAntBoxUIForm.h"
 #include "Game/UI/UIForm/Inventory/PlaceAntChooseBreedingBoxUIForm.h"
-#include "Game/Support/ScreenWorld.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "Game/Game/Sweep/SweepGame.h"
 #include "Game/GameFunction/Collect/CollectManager.h"
 #include "Game/GameFunction/Inventory/InventoryManager.h"
+#include "Game/Support/TradingWorld.h"
 #include "Game/UI/UIForm/BottomUIForm.h"
 #include "Game/UI/UIForm/Collection/BlockItem.h"
 #include "Game/UI/UIForm/Collection/BlockItemManager.h"
 #include "Game/UI/UIForm/Collection/CollectionUIForm.h"
-#include "Game/Support/TradingWorld.h"
 
 namespace {
 

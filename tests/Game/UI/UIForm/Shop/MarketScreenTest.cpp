@@ -10,6 +10,7 @@
 #include "Game/GameFunction/Inventory/InventoryManager.h"
 #include "Game/GameFunction/Shop/BaseShop.h"
 #include "Game/GameFunction/Shop/ShopManager.h"
+#include "Game/Support/TradingWorld.h"
 #include "Game/UI/UIForm/BottomUIForm.h"
 #include "Game/UI/UIForm/Shop/MyBreedingBoxOrderItem.h"
 #include "Game/UI/UIForm/Shop/MyBreedingBoxOrderItemManager.h"
@@ -20,7 +21,6 @@
 #include "Game/UI/UIForm/Shop/OtherBreedingBoxOrderItemManager.h"
 #include "Game/UI/UIForm/Shop/OtherOrderUI.h"
 #include "Game/UI/UIForm/Shop/ShopUIForm.h"
-#include "Game/Support/TradingWorld.h"
 
 namespace {
 
