@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "Engine/Render/QoiDecoder.h"
+
 namespace Engine::Render {
 
 Texture::Texture(SDL_Texture* texture, int width, int height)
@@ -116,12 +118,40 @@ std::unique_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surfac
     return texture;
 }
 
+// Decoded into the texture's own pixels, in the format the software renderer draws fastest; any
+// other picture (or a QOI file it cannot read) goes through SDL2_image.
+std::unique_ptr<Texture> Texture::FromQoi(SDL_Renderer* renderer, const std::uint8_t* data,
+                                          std::size_t size) {
+    const auto header = QoiDecoder::ReadHeader(data, size);
+    if (!header || !renderer) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                       header->width, header->height);
+    if (!t) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool opaque = false;
+    bool ok = SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0;
+    if (ok) {
+        ok = QoiDecoder::Decode(data, size, *header, pixels, pitch, opaque);
+        SDL_UnlockTexture(t);
+    }
+    if (!ok) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    auto texture = std::make_unique<Texture>(t, header->width, header->height);
+    texture->SetOpaque(opaque);
+    return texture;
+}
+
 std::unique_ptr<Texture> Texture::FromImageBytes(SDL_Renderer* renderer, const void* data, std::size_t size,
                                                  std::string* error) {
     if (!data || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) {
         if (error) *error = "empty or oversized image data";
         return nullptr;
     }
+    if (auto texture = FromQoi(renderer, static_cast<const std::uint8_t*>(data), size)) return texture;
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!surface) {

@@ -55,6 +55,8 @@ class Texture {
         SDL_Texture* texture;
     };
     SDL_Texture* MakeScaled(SDL_Renderer* renderer, const Scaled& key) const;
+    static std::unique_ptr<Texture> FromQoi(SDL_Renderer* renderer, const std::uint8_t* data,
+                                            std::size_t size);
 
     SDL_Texture* m_texture;
     int m_width;
