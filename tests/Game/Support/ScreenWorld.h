@@ -1,74 +1,39 @@
 #pragma once
-// The real model (GameHarness) with the real form service over the game's own layouts: a frame
-// delivers events, updates the forms and resumes routines the way the application does. The
-// forms are driven through their buttons and toggles, as a player would.
-#include <memory>
+// The colony screens' view of a game with its screens (ScreenGame): frames as steps, the form of
+// a class drawn on top, and the rows and options a screen shows.
 #include <string>
 #include <vector>
 
-#include "Engine/Framework/Resource/FileResourceManager.h"
-#include "Engine/Framework/Resource/ResourceComponent.h"
-#include "Engine/Framework/UI/UIComponent.h"
-#include "Engine/Scene/ComponentFactory.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Toggle.h"
-#include "Engine/UI/UIComponents.h"
-#include "Game/Support/GameForms.h"
-#include "Game/Support/GameHarness.h"
+#include "Game/Support/ScreenGame.h"
 #include "Game/UI/UIForm/DialogUIForm.h"
 #include "Game/UI/UILogic/ToggleHelper.h"
-#include "Game/UI/UILogic/UIExtension.h"
-#include "Game/UI/UILogic/UIGroupHelper.h"
-#include "Startup/ComponentRegistry.h"
 
 namespace ScreenTest {
 
-class ScreenWorld : public TestSupport::GameHarness {
+class ScreenWorld : public TestSupport::ScreenGame {
   public:
-    ScreenWorld()
-        : resource(std::make_unique<Engine::Framework::Resource::FileResourceManager>(QUILLARA_SOURCE_DIR)),
-          ui(*World, resource) {
-        TestSupport::SetUpGameForms(ui);
-        EnterGame();
+    ScreenWorld() {
         Step(); // what a new game's functions fired at start
     }
-    ~ScreenWorld() {
-        ui.Shutdown();
-        Game::Base::GameEntry::UI = nullptr;
-    }
 
-    void Step() {
-        World->BeginFrame(DeltaTime);
-        resource.Update();
-        Events.Update();
-        ui.Update(DeltaTime, DeltaTime);
-        World->UpdateComponents();
-        World->ResumeRoutines();
-        World->EndOfFrame();
-    }
-    void Steps(int n) {
-        for (int i = 0; i < n; ++i)
-            Step();
-    }
-    void Seconds(float s) { Steps(static_cast<int>(s / DeltaTime + 0.5f)); }
+    void Step() { Frame(); }
+    void Steps(int n) { Frames(n); }
 
     template <class T> T* Open(Engine::Framework::UserData data = {}, const std::string& group = "Dialog") {
-        Game::Extension::UIExtension::OpenUIForm<T>(ui, std::move(data), group);
+        OpenForm<T>(std::move(data), group);
         Steps(2);
         return Top<T>();
     }
     // The open form of T drawn on top of the others of its class, or null.
     template <class T> T* Top() const {
-        T* found = nullptr;
-        for (auto* form : ui.GetUIForms(Game::Extension::UIExtension::GetUIFormName<T>()))
-            if (auto* logic = dynamic_cast<T*>(form->Logic())) found = logic;
-        return found;
+        auto forms = OpenForms<T>();
+        return forms.empty() ? nullptr : forms.back();
     }
-    template <class T> std::size_t OpenCount() const {
-        return ui.GetUIForms(Game::Extension::UIExtension::GetUIFormName<T>()).size();
-    }
+    template <class T> std::size_t OpenCount() const { return OpenForms<T>().size(); }
 
     // The rows of type T that are shown, in list order.
     template <class T> static std::vector<T*> ShownRows(const Engine::Scene::GameObject& form) {
@@ -110,9 +75,6 @@ class ScreenWorld : public TestSupport::GameHarness {
         auto* dialog = Top<Game::UI::DialogUIForm>();
         return dialog && dialog->ContentText ? dialog->ContentText->PlainText() : "";
     }
-
-    Engine::Framework::Resource::ResourceComponent resource;
-    Engine::Framework::UI::UIComponent ui;
 };
 
 } // namespace ScreenTest

@@ -24,7 +24,7 @@ using TradingTest::TradingWorld;
 
 class CollectionScreenTest : public ::testing::Test, public TradingWorld {
   protected:
-    CollectManager& Trips() { return *game.Function<CollectManager>(); }
+    CollectManager& Trips() { return *Function<CollectManager>(); }
     Game::Sweep::SweepGame& Board() { return *Trips().game(); }
 
     CollectionUIForm* OpenScreen() {
@@ -46,7 +46,7 @@ class CollectionScreenTest : public ::testing::Test, public TradingWorld {
     }
     std::size_t Colonies() {
         std::size_t n = 0;
-        for (auto& [type, list] : game.Function<Game::GameFunction::Inventory::InventoryManager>()->AntMap())
+        for (auto& [type, list] : Function<Game::GameFunction::Inventory::InventoryManager>()->AntMap())
             n += list.size();
         return n;
     }
@@ -117,11 +117,11 @@ TEST_F(CollectionScreenTest, WithNoTripLeftTheStartIsRefusedAndTheBoardUntouched
         CollectionUIForm* f = OpenScreen();
         Trips().SetCurrentTime(left);
         Frames(1);
-        game.Notices.clear();
+        Notices.clear();
         Start(f);
-        ASSERT_EQ(game.Notices.size(), 1u);
-        EXPECT_EQ(game.Notices[0].Title, "开启失败");
-        EXPECT_EQ(game.Notices[0].Content, "次数不足，请等待下周后，再尝试挑战，挑战次数最多保存3次");
+        ASSERT_EQ(Notices.size(), 1u);
+        EXPECT_EQ(Notices[0].Title, "开启失败");
+        EXPECT_EQ(Notices[0].Content, "次数不足，请等待下周后，再尝试挑战，挑战次数最多保存3次");
         EXPECT_EQ(Trips().CurrentTime(), left);
         EXPECT_TRUE(Board().IsGameFinish);
         EXPECT_TRUE(f->BeginButton->Object()->ActiveSelf());

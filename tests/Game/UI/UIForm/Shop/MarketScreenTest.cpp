@@ -33,11 +33,11 @@ class MarketScreenTest : public ::testing::Test, public TradingWorld {
   protected:
     // A week on, the market holds several orders of each kind.
     MarketScreenTest() {
-        game.Fire(Game::Event::TimePassedEventArgs::Creat(7));
+        Fire(Game::Event::TimePassedEventArgs::Creat(7));
         Frames(10);
     }
-    Game::GameFunction::Shop::BaseShop& Shop() { return *game.Function<ShopManager>()->shop(); }
-    AvatarManager& Purse() { return *game.Function<AvatarManager>(); }
+    Game::GameFunction::Shop::BaseShop& Shop() { return *Function<ShopManager>()->shop(); }
+    AvatarManager& Purse() { return *Function<AvatarManager>(); }
 
     ShopUIForm* OpenShop() {
         ShopUIForm* form = Open<ShopUIForm>("Dialog");
@@ -145,7 +145,7 @@ TEST_F(MarketScreenTest, BuysWithEnoughCoinsAndRefusesWithFewer) {
         Engine::UI::Button* buy = c.boxes ? OtherBoxes(shop)[0]->BuyButton : OtherAnts(shop)[0]->BuyButton;
         const int price = c.boxes ? OtherBoxes(shop)[0]->Order()->Price : OtherAnts(shop)[0]->Order()->Price;
         Purse().SetMoney(price - c.shortBy);
-        game.Notices.clear();
+        Notices.clear();
 
         buy->Press();
         Frames(2);
@@ -155,13 +155,13 @@ TEST_F(MarketScreenTest, BuysWithEnoughCoinsAndRefusesWithFewer) {
         Confirm();
 
         if (c.refusal) {
-            ASSERT_EQ(game.Notices.size(), 1u);
-            EXPECT_EQ(game.Notices[0].Title, "购买失败");
-            EXPECT_EQ(game.Notices[0].Content, c.refusal);
+            ASSERT_EQ(Notices.size(), 1u);
+            EXPECT_EQ(Notices[0].Title, "购买失败");
+            EXPECT_EQ(Notices[0].Content, c.refusal);
             EXPECT_EQ(Purse().Money(), price - 1);
             EXPECT_EQ(serials(), before);
         } else {
-            EXPECT_TRUE(game.Notices.empty());
+            EXPECT_TRUE(Notices.empty());
             EXPECT_EQ(Purse().Money(), 0);
             EXPECT_EQ(serials(), std::vector<std::int32_t>(before.begin() + 1, before.end()));
             // Switching kinds and back rebuilds the list from the market, still without it.
@@ -186,10 +186,10 @@ TEST_F(MarketScreenTest, CancellingAPurchaseSendsNothing) {
 }
 
 TEST_F(MarketScreenTest, WithdrawingAListedBoxLotHidesItsRowAndReturnsTheBoxes) {
-    auto& boxes = game.Function<Game::GameFunction::Inventory::InventoryManager>()->BreedingBoxMap();
+    auto& boxes = Function<Game::GameFunction::Inventory::InventoryManager>()->BreedingBoxMap();
     ASSERT_NE(boxes.Find(1), nullptr);
     const int owned = *boxes.Find(1);
-    game.Fire(Game::Event::ListingBreedingBoxEventArgs::Creat(1, owned));
+    Fire(Game::Event::ListingBreedingBoxEventArgs::Creat(1, owned));
     Frames(2);
     ASSERT_EQ(Shop().GetAllMyBreedingBoxOrders().size(), 1u);
 
