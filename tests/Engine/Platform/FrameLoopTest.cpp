@@ -17,6 +17,7 @@
 #include "Engine/Scene/ComponentFactory.h"
 #include "Engine/Scene/TemplateLoader.h"
 #include "Engine/Scene/World.h"
+#include "Support/HeadlessLoop.h"
 
 namespace {
 
@@ -48,27 +49,14 @@ SDL_Color PixelAt(SDL_Surface* s, int x, int y) {
     return c;
 }
 
-class FrameLoopTest : public ::testing::Test {
+class FrameLoopTest : public ::testing::Test, protected Tests::HeadlessLoop {
   protected:
-    void SetUp() override {
-        std::string error;
-        Engine::Platform::WindowOptions options;
-        options.headless = true;
-        window = Engine::Platform::Window::Create(options, &error);
-        ASSERT_NE(window, nullptr) << error;
-        world = std::make_unique<World>();
-        Engine::Platform::LoopOptions loopOptions;
-        loopOptions.headless = true;
-        loop = std::make_unique<FrameLoop>(*window, *world, loopOptions);
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenHeadlessLoop()); }
     void TearDown() override {
         loop.reset();
         world.reset();
         window.reset();
     }
-    std::unique_ptr<Engine::Platform::Window> window;
-    std::unique_ptr<World> world;
-    std::unique_ptr<FrameLoop> loop;
 };
 
 using Journal = std::vector<std::string>;

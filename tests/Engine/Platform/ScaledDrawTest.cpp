@@ -10,6 +10,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/World.h"
+#include "Support/HeadlessLoop.h"
 
 namespace {
 
@@ -17,18 +18,10 @@ using namespace Engine::Scene;
 
 // The house's own pictures at the house camera's scale (0.625): the walls, floor tiles, cabinet
 // cells and the computer, one of them see-through and one mirrored.
-class ScaledDraw : public ::testing::Test {
+class ScaledDraw : public ::testing::Test, protected Tests::HeadlessLoop {
   protected:
     void SetUp() override {
-        std::string error;
-        Engine::Platform::WindowOptions options;
-        options.headless = true;
-        window = Engine::Platform::Window::Create(options, &error);
-        ASSERT_NE(window, nullptr) << error;
-        world = std::make_unique<World>();
-        Engine::Platform::LoopOptions loopOptions;
-        loopOptions.headless = true;
-        loop = std::make_unique<Engine::Platform::FrameLoop>(*window, *world, loopOptions);
+        ASSERT_NO_FATAL_FAILURE(OpenHeadlessLoop());
         loop->GetRenderer().Textures().SetBaseFolder(QUILLARA_ART_DIR);
         GameObject& eye = world->CreateObject("Main Camera");
         eye.SetLocalPosition({0.3f, 0.1f, -10});
@@ -63,10 +56,6 @@ class ScaledDraw : public ::testing::Test {
         SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 1280 * 4);
         return pixels;
     }
-
-    std::unique_ptr<Engine::Platform::Window> window;
-    std::unique_ptr<World> world;
-    std::unique_ptr<Engine::Platform::FrameLoop> loop;
 };
 
 // The first frame scales while drawing; later ones draw copies made at the drawn size. The two

@@ -15,6 +15,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UIFrameHooks.h"
 #include "Engine/UI/UISystem.h"
+#include "Support/HeadlessLoop.h"
 
 namespace {
 
@@ -24,18 +25,10 @@ using Engine::UI::Rect;
 
 // The house's pictures in a running frame loop with a screen over them: a translucent bar and a
 // window whose picture is opaque inside a see-through rim, or a plain opaque colour.
-class Cover : public ::testing::Test {
+class Cover : public ::testing::Test, protected Tests::HeadlessLoop {
   protected:
     void SetUp() override {
-        std::string error;
-        Engine::Platform::WindowOptions options;
-        options.headless = true;
-        window = Engine::Platform::Window::Create(options, &error);
-        ASSERT_NE(window, nullptr) << error;
-        world = std::make_unique<World>();
-        Engine::Platform::LoopOptions loopOptions;
-        loopOptions.headless = true;
-        loop = std::make_unique<Engine::Platform::FrameLoop>(*window, *world, loopOptions);
+        ASSERT_NO_FATAL_FAILURE(OpenHeadlessLoop());
         loop->GetRenderer().Textures().SetBaseFolder(QUILLARA_ART_DIR);
         Engine::UI::UIFrameHooks::Install(*loop);
         GameObject& eye = world->CreateObject("Main Camera");
@@ -110,9 +103,6 @@ class Cover : public ::testing::Test {
         EXPECT_LT(off, whole.size() / 2000) << off << " channels differ";
     }
 
-    std::unique_ptr<Engine::Platform::Window> window;
-    std::unique_ptr<World> world;
-    std::unique_ptr<Engine::Platform::FrameLoop> loop;
     GameObject* canvas = nullptr;
     SDL_Texture* panel = nullptr;
 };

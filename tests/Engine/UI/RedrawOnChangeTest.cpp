@@ -17,6 +17,7 @@
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UIFrameHooks.h"
+#include "Support/HeadlessLoop.h"
 
 namespace {
 
@@ -37,18 +38,10 @@ struct PanelOpener {
 // A windowed loop that skips unchanged frames, over a camera with a sprite and a canvas with a
 // label, an image and a hidden panel. Every change must be drawn: after each, the picture on
 // screen is the one a loop drawing every frame shows.
-class RedrawOnChange : public ::testing::Test {
+class RedrawOnChange : public ::testing::Test, protected Tests::HeadlessLoop {
   protected:
     void SetUp() override {
-        std::string error;
-        Engine::Platform::WindowOptions options;
-        options.headless = true;
-        window = Engine::Platform::Window::Create(options, &error);
-        ASSERT_NE(window, nullptr) << error;
-        world = std::make_unique<World>();
-        Engine::Platform::LoopOptions loopOptions;
-        loopOptions.headless = true;
-        loop = std::make_unique<Engine::Platform::FrameLoop>(*window, *world, loopOptions);
+        ASSERT_NO_FATAL_FAILURE(OpenHeadlessLoop());
         loop->SetSkipUnchangedFrames(true);
         Engine::UI::UIFrameHooks::Install(*loop);
         loop->AddStep(Engine::Platform::FramePhase::Events, [this](auto&) { events.Update(); });
@@ -109,9 +102,6 @@ class RedrawOnChange : public ::testing::Test {
         return drawn;
     }
 
-    std::unique_ptr<Engine::Platform::Window> window;
-    std::unique_ptr<World> world;
-    std::unique_ptr<Engine::Platform::FrameLoop> loop;
     std::unique_ptr<Engine::Render::Texture> picture;
     Engine::Event::EventService events;
     PanelOpener opener;
