@@ -88,11 +88,11 @@ def title(text, name="Title"):
 
 # --- scrolling lists -------------------------------------------------------------------------
 
-def row_buttons(specs):
-    """Buttons at the row's right edge, right to left from the last spec."""
+def row_buttons(buttons):
+    """Buttons at the row's right edge, laid out right to left from the last one."""
     out = []
     x = -20
-    for name, text, sprite in reversed(specs):
+    for name, text, sprite in reversed(buttons):
         out.append(button(name, text, sprite,
                           rect((1.0, 0.5), pivot=(1.0, 0.5), pos=(x, 0), size=BUTTON), font=28))
         x -= BUTTON[0] + 12
