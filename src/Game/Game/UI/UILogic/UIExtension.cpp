@@ -18,6 +18,19 @@ std::optional<int> UIExtension::OpenDialogUIForm(UIComponent& uiComponent, const
     return OpenUIForm<UI::DialogUIForm>(uiComponent, info, "Dialog");
 }
 
+std::optional<int> UIExtension::OpenConfirmDialogUIForm(UIComponent& uiComponent, std::string title,
+                                                        std::string content,
+                                                        UI::DialogInfo::Action onConfirm) {
+    UI::DialogInfo info;
+    info.Mode = 2;
+    info.Title = std::move(title);
+    info.ContentText = std::move(content);
+    info.CancelText = "取消";
+    info.ConfirmText = "确认";
+    info.ConfirmAction = std::move(onConfirm);
+    return OpenDialogUIForm(uiComponent, info);
+}
+
 void UIExtension::OpenOffFunctionUI(UIComponent& component) {
     UI::DialogInfo info;
     info.Mode = 1;

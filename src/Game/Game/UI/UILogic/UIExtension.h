@@ -2,6 +2,7 @@
 // Opening and closing the game's forms by logic class. A form class names itself with a static
 // `TypeName` (the class name as written, "DialogUIForm"); its layout address comes from the part
 // of that name before "Form". The fades are routines that the caller runs.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,9 @@ class UIExtension {
     }
 
     static std::optional<int> OpenDialogUIForm(UIComponent& uiComponent, const UI::DialogInfo& info);
+    // The player's confirmation of an action: "确认" runs onConfirm, "取消" closes.
+    static std::optional<int> OpenConfirmDialogUIForm(UIComponent& uiComponent, std::string title,
+                                                      std::string content, std::function<void()> onConfirm);
     static void OpenOffFunctionUI(UIComponent& component);
 
     static Engine::Scene::Routine FadeToAlpha(Engine::UI::CanvasGroup& canvasGroup, float alpha,

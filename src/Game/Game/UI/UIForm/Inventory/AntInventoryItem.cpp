@@ -11,7 +11,6 @@
 #include "Game/GameFunction/Ant/AntManager.h"
 #include "Game/GameFunction/GameFunctionManager.h"
 #include "Game/UI/UIForm/Cabinet/ColonyLookup.h"
-#include "Game/UI/UIForm/DialogInfo.h"
 #include "Game/UI/UIForm/Inventory/PlaceAntChooseCabinetUIForm.h"
 #include "Game/UI/UILogic/UIExtension.h"
 
@@ -51,20 +50,14 @@ void AntInventoryItem::Listing() {
     auto* functions = Base::GameEntry::Function;
     auto* ants = functions ? functions->GetFunction<GameFunction::Ant::AntManager>() : nullptr;
     const std::int32_t price = ants ? ants->GetPrice(info) : 0;
-    DialogInfo dialog;
-    dialog.Mode = 2;
-    dialog.Title = "上架";
-    dialog.ContentText = "商品价值" + std::to_string(price) +
-                         ",上架该道具后，该道具会从仓库中移除，如果需要下架商品，请在商店中进行下架";
-    dialog.CancelText = "取消";
-    dialog.ConfirmText = "确认";
+    const std::string content = "商品价值" + std::to_string(price) +
+                                ",上架该道具后，该道具会从仓库中移除，如果需要下架商品，请在商店中进行下架";
     // The colony is the one shown when the dialog opened: a pooled row may show another by the press.
-    dialog.ConfirmAction = [sender = this, colony = info] {
+    UIExtension::OpenConfirmDialogUIForm(*ui, "上架", content, [sender = this, colony = info] {
         if (auto* events = Base::GameEntry::Event)
             events->Fire(sender, Game::Event::ListingAntEventArgs::Creat(colony));
         Engine::Log::Info("上架成功");
-    };
-    UIExtension::OpenDialogUIForm(*ui, dialog);
+    });
 }
 
 void AntInventoryItem::Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) {

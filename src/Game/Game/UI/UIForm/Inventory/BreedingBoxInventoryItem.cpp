@@ -10,7 +10,6 @@
 #include "Game/GameFunction/BreedingBox/BreedingBoxManager.h"
 #include "Game/GameFunction/GameFunctionManager.h"
 #include "Game/UI/UIForm/Cabinet/ColonyLookup.h"
-#include "Game/UI/UIForm/DialogInfo.h"
 #include "Game/UI/UILogic/UIExtension.h"
 
 namespace Game::UI {
@@ -43,18 +42,12 @@ void BreedingBoxInventoryItem::Listing() {
     auto* boxes =
         functions ? functions->GetFunction<GameFunction::BreedingBox::BreedingBoxManager>() : nullptr;
     const std::int32_t price = boxes ? boxes->GetPrice(id) : 0;
-    DialogInfo dialog;
-    dialog.Mode = 2;
-    dialog.Title = "上架";
-    dialog.ContentText = "单次会上架10个道具,单个商品价值为" + std::to_string(price) +
-                         ",上架后，会从仓库中移除相应数量的道具，如果需要下架商品，请在商店中进行下架";
-    dialog.CancelText = "取消";
-    dialog.ConfirmText = "确认";
-    dialog.ConfirmAction = [sender = this, typeId = id] {
+    const std::string content = "单次会上架10个道具,单个商品价值为" + std::to_string(price) +
+                                ",上架后，会从仓库中移除相应数量的道具，如果需要下架商品，请在商店中进行下架";
+    UIExtension::OpenConfirmDialogUIForm(*ui, "上架", content, [sender = this, typeId = id] {
         if (auto* events = Base::GameEntry::Event)
             events->Fire(sender, Game::Event::ListingBreedingBoxEventArgs::Creat(typeId, ListingLot));
-    };
-    UIExtension::OpenDialogUIForm(*ui, dialog);
+    });
 }
 
 void BreedingBoxInventoryItem::Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) {

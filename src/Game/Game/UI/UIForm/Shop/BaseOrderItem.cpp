@@ -12,7 +12,6 @@
 #include "Game/GameFunction/GameFunctionManager.h"
 #include "Game/GameFunction/Shop/Order/AntOrder.h"
 #include "Game/GameFunction/Shop/Order/BreedingBoxOrder.h"
-#include "Game/UI/UIForm/DialogInfo.h"
 #include "Game/UI/UILogic/UIExtension.h"
 
 namespace Game::UI {
@@ -61,16 +60,8 @@ void BaseOrderItem::WireAction(Engine::UI::Button* button, std::function<void()>
 
 void BaseOrderItem::Confirm(const std::string& title, const std::string& content,
                             std::function<void()> onConfirm) {
-    auto* ui = Base::GameEntry::UI;
-    if (!ui) return;
-    DialogInfo info;
-    info.Mode = 2;
-    info.Title = title;
-    info.ContentText = content;
-    info.CancelText = "取消";
-    info.ConfirmText = "确认";
-    info.ConfirmAction = std::move(onConfirm);
-    Extension::UIExtension::OpenDialogUIForm(*ui, info);
+    if (auto* ui = Base::GameEntry::UI)
+        Extension::UIExtension::OpenConfirmDialogUIForm(*ui, title, content, std::move(onConfirm));
 }
 
 std::int32_t BaseOrderItem::Money() {

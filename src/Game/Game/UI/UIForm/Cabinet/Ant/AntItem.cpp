@@ -76,39 +76,27 @@ void AntItem::ReplaceBox() {
 void AntItem::Storage() {
     auto* ui = Base::GameEntry::UI;
     if (!ui) return;
-    DialogInfo dialog;
-    dialog.Mode = 2;
-    dialog.Title = "收纳";
-    dialog.ContentText = "收纳后，蚂蚁和养殖箱都会存放到仓库中";
-    dialog.ConfirmText = "确认";
-    dialog.CancelText = "取消";
     // The confirmation reads the colony at the press, from the cabinet, not from the row: a row
     // is pooled and may show another colony by then.
-    dialog.ConfirmAction = [sender = this, copy = ant] {
-        const GameFunction::Ant::Ant& colony = LiveOr(copy);
-        if (auto* events = Base::GameEntry::Event)
-            events->Fire(sender,
-                         Game::Event::StorageAntEventArgs::Creat(colony.CabinetIndex, colony.Info.SerialId));
-    };
-    UIExtension::OpenDialogUIForm(*ui, dialog);
+    UIExtension::OpenConfirmDialogUIForm(
+        *ui, "收纳", "收纳后，蚂蚁和养殖箱都会存放到仓库中", [sender = this, copy = ant] {
+            const GameFunction::Ant::Ant& colony = LiveOr(copy);
+            if (auto* events = Base::GameEntry::Event)
+                events->Fire(sender, Game::Event::StorageAntEventArgs::Creat(colony.CabinetIndex,
+                                                                             colony.Info.SerialId));
+        });
 }
 
 void AntItem::Pack() {
     auto* ui = Base::GameEntry::UI;
     if (!ui) return;
-    DialogInfo dialog;
-    dialog.Mode = 2;
-    dialog.Title = "打包";
-    dialog.ContentText = "打包后蚂蚁自动上架商店，其中的收纳箱会返回到仓库中";
-    dialog.ConfirmText = "确认";
-    dialog.CancelText = "取消";
-    dialog.ConfirmAction = [sender = this, copy = ant] {
-        const GameFunction::Ant::Ant& colony = LiveOr(copy);
-        if (auto* events = Base::GameEntry::Event)
-            events->Fire(sender, Game::Event::PackAntEventArgs::Creat(colony.Info, colony.CabinetIndex,
-                                                                      colony.BreedingBoxTypeId));
-    };
-    UIExtension::OpenDialogUIForm(*ui, dialog);
+    UIExtension::OpenConfirmDialogUIForm(
+        *ui, "打包", "打包后蚂蚁自动上架商店，其中的收纳箱会返回到仓库中", [sender = this, copy = ant] {
+            const GameFunction::Ant::Ant& colony = LiveOr(copy);
+            if (auto* events = Base::GameEntry::Event)
+                events->Fire(sender, Game::Event::PackAntEventArgs::Creat(colony.Info, colony.CabinetIndex,
+                                                                          colony.BreedingBoxTypeId));
+        });
 }
 
 void AntItem::Load(const nlohmann::json& properties, Engine::Scene::LoadContext& ctx) {
