@@ -39,9 +39,13 @@ function(quillara_gtest NAME)
   add_executable(${NAME} ${srcs})
   target_include_directories(${NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${NAME} PRIVATE ${T_LINKS} GTest::gtest GTest::gtest_main)
+  # Screenshots that tests keep as artifacts go under the build folder. It is a build setting, not
+  # an environment entry: the discovery hands PROPERTIES on as a flat list, so an ENVIRONMENT of
+  # several entries would keep only its first.
+  target_compile_definitions(${NAME} PRIVATE QUILLARA_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}")
   # A loaded 2-core CI machine can take seconds to start a sanitized binary just to list it.
   gtest_discover_tests(${NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;QUILLARA_SOURCE_DIR=${CMAKE_SOURCE_DIR};QUILLARA_BINARY_DIR=${CMAKE_BINARY_DIR}")
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen")
 endfunction()
 
 # quillara_bench(NAME SOURCES... LINKS targets...)

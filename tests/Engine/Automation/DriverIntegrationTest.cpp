@@ -73,9 +73,7 @@ class DriverIntegrationTest : public ::testing::Test {
                                                .BackRelease = [] {},
                                            });
         game.afterRender = [this] { target->AfterRender(game.renderer); };
-        shots = std::filesystem::path(std::getenv("QUILLARA_BINARY_DIR") ? std::getenv("QUILLARA_BINARY_DIR")
-                                                                         : ".") /
-                "screenshots";
+        shots = std::filesystem::path(QUILLARA_TEST_OUTPUT_DIR) / "screenshots";
         std::filesystem::create_directories(shots);
     }
     void Pointer(bool down, float x, float y) {

@@ -77,9 +77,7 @@ void UIFixture::Render() {
 }
 
 std::string UIFixture::SaveScreenshot(const std::string& name) {
-    const char* dir = std::getenv("QUILLARA_BINARY_DIR");
-    const std::string folder = dir ? dir : std::filesystem::temp_directory_path().string();
-    const std::string path = folder + "/" + name + ".png";
+    const std::string path = std::string(QUILLARA_TEST_OUTPUT_DIR) + "/" + name + ".png";
     return IMG_SavePNG(target, path.c_str()) == 0 ? path : std::string();
 }
 
