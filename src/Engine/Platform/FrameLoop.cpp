@@ -174,6 +174,8 @@ bool FrameLoop::Unchanged(FrameContext& ctx) {
         if (auto* sprites = m_world.FindExtension<Engine::Render::SpriteSystem>())
             sig.Add(sprites->Signature(*camera));
     sig.Add(camera);
+    // A texture replaced or dropped changes what sprites draw even where their own state did not.
+    sig.Add(m_renderer.Textures().Generation());
     for (auto& signature : m_signatures)
         sig.Add(signature(ctx));
     const bool unchanged = !m_redraw && m_drawnFrames > 0 && sig.Value() == m_lastSignature &&

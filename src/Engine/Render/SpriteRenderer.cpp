@@ -43,8 +43,10 @@ void SpriteRenderer::OnDisable() {
 }
 
 void SpriteRenderer::Draw(Renderer& renderer, const Camera& camera) {
-    if (!m_resolved) {
-        m_texture = m_sprite.empty() ? nullptr : renderer.Textures().Get(m_sprite);
+    auto& textures = renderer.Textures();
+    if (!m_resolved || (!m_sprite.empty() && m_cacheGeneration != textures.Generation())) {
+        m_texture = m_sprite.empty() ? nullptr : textures.Get(m_sprite);
+        m_cacheGeneration = textures.Generation();
         m_resolved = true;
     }
     if (!m_texture || m_color.A8() == 0) return;

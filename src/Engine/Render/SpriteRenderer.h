@@ -62,6 +62,7 @@ class SpriteRenderer : public Engine::Scene::ComponentT<SpriteRenderer> {
     std::string m_sprite;
     Texture* m_texture = nullptr;
     bool m_resolved = false;
+    std::uint64_t m_cacheGeneration = 0; // of the texture cache, when m_texture was looked up
     std::optional<PixelRect> m_source;
     std::optional<Vector2> m_size;
     int m_sortingOrder = 0;

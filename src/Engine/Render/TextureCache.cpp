@@ -22,7 +22,14 @@ Texture* TextureCache::Get(const std::string& path) {
 }
 
 Texture* TextureCache::Put(const std::string& path, std::unique_ptr<Texture> texture) {
-    return (m_textures[path] = std::move(texture)).get();
+    auto& slot = m_textures[path];
+    if (slot) ++m_generation;
+    return (slot = std::move(texture)).get();
+}
+
+void TextureCache::Clear() {
+    if (!m_textures.empty()) ++m_generation;
+    m_textures.clear();
 }
 
 std::optional<std::vector<std::uint8_t>> TextureCache::ReadFile(const std::string& path) const {

@@ -2,7 +2,8 @@
 // Textures by asset path, loaded once. Where the bytes come from is pluggable (the resource
 // service's manager, a folder for tests); by default a path is a file relative to the base folder.
 // A path that failed stays failed (logged once) until Clear, so a missing picture costs nothing
-// per frame.
+// per frame. Whoever keeps a texture it got here keeps the generation with it: Put and Clear
+// free textures, and a changed generation says a kept pointer must be looked up again.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -31,7 +32,8 @@ class TextureCache {
     Texture* Get(const std::string& path);
     // Adds (or replaces) a texture made elsewhere, e.g. a generated one.
     Texture* Put(const std::string& path, std::unique_ptr<Texture> texture);
-    void Clear() { m_textures.clear(); }
+    void Clear();
+    std::uint64_t Generation() const { return m_generation; }
     std::size_t Size() const { return m_textures.size(); }
     SDL_Renderer* Renderer() const { return m_renderer; }
 
@@ -42,6 +44,7 @@ class TextureCache {
     std::string m_baseFolder;
     ByteSource m_source;
     std::unordered_map<std::string, std::unique_ptr<Texture>> m_textures;
+    std::uint64_t m_generation = 0;
 };
 
 } // namespace Engine::Render
