@@ -7,6 +7,7 @@
 #include "Engine/Render/DrawSignature.h"
 #include "Engine/UI/PropertyReader.h"
 #include "Engine/UI/RenderTargets.h"
+#include "Engine/UI/ScaledCopies.h"
 
 namespace Engine::UI {
 
@@ -30,6 +31,16 @@ void Image::SetBorder(int left, int top, int right, int bottom) {
     m_border[2] = right;
     m_border[3] = bottom;
     m_covered = {};
+}
+
+ScaledCopies* Image::SharedCopies() const {
+    if (m_direct) return nullptr;
+    Scene::World* world = GetWorld();
+    return world ? &ScaledCopies::Of(*world) : nullptr;
+}
+
+void Image::OnDisable() {
+    m_scaled.Release(SharedCopies());
 }
 
 void Image::Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) {
@@ -95,14 +106,17 @@ bool Image::DrawScaledCopy(DrawContext& ctx, const Rect& rect, const Color& c) {
                                   static_cast<int>(type)},
                                  w,
                                  h};
-    SDL_Texture* copy = m_scaled.Get(ctx.renderer, key, [&] {
-        SDL_SetTextureBlendMode(m_sprite.texture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(m_sprite.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(m_sprite.texture, 255);
-        DrawContext local = ctx;
-        local.origin = {ctx.origin.x - static_cast<float>(x0), ctx.origin.y - static_cast<float>(y0)};
-        DrawPicture(local, rect);
-    });
+    SDL_Texture* copy = m_scaled.Get(
+        ctx.renderer, key,
+        [&] {
+            SDL_SetTextureBlendMode(m_sprite.texture, SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(m_sprite.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(m_sprite.texture, 255);
+            DrawContext local = ctx;
+            local.origin = {ctx.origin.x - static_cast<float>(x0), ctx.origin.y - static_cast<float>(y0)};
+            DrawPicture(local, rect);
+        },
+        SharedCopies());
     if (!copy) return false;
     SDL_SetTextureColorMod(copy, c.R8(), c.G8(), c.B8());
     SDL_SetTextureAlphaMod(copy, c.A8());

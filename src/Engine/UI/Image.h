@@ -1,7 +1,9 @@
 #pragma once
 // A coloured rectangle, or a sprite tinted by the colour, drawn simply stretched or as a
 // nine-slice (corners kept at their size, edges and middle stretched). A picture drawn at a
-// scaled size is kept at that size (see ScaledPicture) while the size stays.
+// scaled size is kept at that size (see ScaledPicture) while the size stays; a named picture's
+// copy is shared with the world's other images and kept when the image is hidden (see
+// ScaledCopies).
 #include <cstdint>
 #include <string>
 
@@ -37,13 +39,15 @@ class Image final : public Scene::ComponentT<Image, Graphic> {
     void Load(const nlohmann::json& properties, Scene::LoadContext& ctx) override;
 
   protected:
-    void OnDisable() override { m_scaled.Release(); }
+    void OnDisable() override;
 
   private:
     void DrawPicture(DrawContext& ctx, const Rect& rect);
     void DrawSliced(DrawContext& ctx, const Rect& rect);
     // The picture from its copy at the drawn size; false when it is to be drawn directly.
     bool DrawScaledCopy(DrawContext& ctx, const Rect& rect, const Color& tint);
+    // Where this image's copy is shared: only a named picture's texture lives as long as its renderer.
+    ScaledCopies* SharedCopies() const;
 
     std::string m_spriteName;
     Sprite m_sprite;

@@ -6,89 +6,146 @@
 #include <vector>
 
 #include "Engine/UI/RenderTargets.h"
+#include "Engine/UI/ScaledCopies.h"
 
 namespace Engine::UI {
 namespace {
 
-// The copy's pixels, read once when it is made; empty when they cannot be read back (nothing is
-// then taken as opaque).
-std::vector<Uint32> ReadBack(SDL_Renderer* renderer, int w, int h) {
-    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0)
-        return {};
-    return pixels;
+std::uint64_t g_made = 0;
+
+bool OpaquePixel(Uint32 p) {
+    return (p >> 24) == 0xff;
 }
 
-// The opaque rectangle around the centre: the opaque run of the centre row, grown up and down
-// while whole rows of that run stay opaque. A nine-slice panel's translucency lies in its
-// borders, so this is the panel less its borders (or more of it).
-ScaledPicture::Area OpaqueAroundCentre(const std::vector<Uint32>& pixels, int w, int h) {
-    auto opaque = [&](int x, int y) { return (pixels[static_cast<std::size_t>(y) * w + x] >> 24) == 0xff; };
-    const int cx = w / 2, cy = h / 2;
-    if (pixels.empty() || !opaque(cx, cy)) return {};
-    int x0 = cx, x1 = cx + 1;
-    while (x0 > 0 && opaque(x0 - 1, cy))
-        --x0;
-    while (x1 < w && opaque(x1, cy))
-        ++x1;
-    auto rowOpaque = [&](int y) {
-        for (int x = x0; x < x1; ++x)
-            if (!opaque(x, y)) return false;
-        return true;
+// What is opaque in the copy now drawn on the renderer's target: whether all of it, and the
+// opaque rectangle around the centre (the opaque run of the centre row, grown up and down while
+// whole rows of that run stay opaque). A nine-slice panel's translucency lies in its borders, so
+// that is the panel less its borders (or more of it). The pixels are read back a strip at a time
+// into one buffer kept for the next copy: a window-sized copy would otherwise fault in megabytes
+// of fresh memory each time. Nothing counts as opaque when the pixels cannot be read back.
+struct Opacity {
+    bool all = false;
+    ScaledPicture::Area inside;
+};
+
+Opacity ReadOpacity(SDL_Renderer* renderer, int w, int h) {
+    static std::vector<Uint32> buffer;
+    const int stripRows = std::clamp((1 << 16) / w, 1, h);
+    buffer.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(stripRows));
+    auto read = [&](int y, int rows) {
+        const SDL_Rect r{0, y, w, rows};
+        return SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_ARGB8888, buffer.data(), w * 4) == 0;
     };
-    int y0 = cy, y1 = cy + 1;
-    while (y0 > 0 && rowOpaque(y0 - 1))
-        --y0;
-    while (y1 < h && rowOpaque(y1))
-        ++y1;
-    return {x0, y0, x1 - x0, y1 - y0};
+    const int cx = w / 2, cy = h / 2;
+    if (!read(cy, 1)) return {};
+    int x0 = cx, x1 = cx + 1;
+    const bool centreOpaque = OpaquePixel(buffer[static_cast<std::size_t>(cx)]);
+    if (centreOpaque) {
+        while (x0 > 0 && OpaquePixel(buffer[static_cast<std::size_t>(x0 - 1)]))
+            --x0;
+        while (x1 < w && OpaquePixel(buffer[static_cast<std::size_t>(x1)]))
+            ++x1;
+    }
+    bool all = centreOpaque;
+    std::vector<char> runOpaque(static_cast<std::size_t>(h), 0);
+    for (int y = 0; y < h && (all || centreOpaque); y += stripRows) {
+        const int rows = std::min(stripRows, h - y);
+        if (!read(y, rows)) return {};
+        for (int row = 0; row < rows; ++row) {
+            const Uint32* line = buffer.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(w);
+            const bool run = std::all_of(line + x0, line + x1, OpaquePixel);
+            runOpaque[static_cast<std::size_t>(y + row)] = run;
+            all = all && run && std::all_of(line, line + x0, OpaquePixel) &&
+                  std::all_of(line + x1, line + w, OpaquePixel);
+        }
+    }
+    Opacity result;
+    result.all = all;
+    if (all) {
+        result.inside = {0, 0, w, h};
+    } else if (centreOpaque) {
+        int y0 = cy, y1 = cy + 1;
+        while (y0 > 0 && runOpaque[static_cast<std::size_t>(y0 - 1)])
+            --y0;
+        while (y1 < h && runOpaque[static_cast<std::size_t>(y1)])
+            ++y1;
+        result.inside = {x0, y0, x1 - x0, y1 - y0};
+    }
+    return result;
 }
+
+const ScaledPicture::Area kNoArea;
 
 } // namespace
 
-ScaledPicture::~ScaledPicture() {
-    Release();
+bool ScaledPicture::Copy::Live() const {
+    return texture && RenderTargets::Generation(renderer) == generation;
 }
 
-void ScaledPicture::Release() {
-    if (m_texture && RenderTargets::Generation(m_renderer) == m_generation) SDL_DestroyTexture(m_texture);
-    m_texture = nullptr;
-    m_renderer = nullptr;
+ScaledPicture::Copy::~Copy() {
+    if (Live()) SDL_DestroyTexture(texture);
 }
 
-SDL_Texture* ScaledPicture::Get(SDL_Renderer* renderer, const Key& key, const Paint& paint) {
-    if (m_texture && m_renderer == renderer && m_generation == RenderTargets::Generation(renderer) &&
-        m_key == key)
-        return m_texture;
+std::uint64_t ScaledPicture::MadeCount() {
+    return g_made;
+}
+
+const ScaledPicture::Area& ScaledPicture::OpaqueInside() const {
+    return m_copy ? m_copy->inside : kNoArea;
+}
+
+void ScaledPicture::Release(ScaledCopies* shared) {
+    if (m_copy && shared) shared->Keep(m_copy);
+    m_copy.reset();
+}
+
+SDL_Texture* ScaledPicture::Get(SDL_Renderer* renderer, const Key& key, const Paint& paint,
+                                ScaledCopies* shared) {
+    if (m_copy && m_copy->renderer == renderer && m_copy->key == key && m_copy->Live())
+        return m_copy->texture;
+    if (shared) {
+        if (auto found = shared->Find(renderer, key)) {
+            m_copy = std::move(found);
+            m_lastAsked = key;
+            return m_copy->texture;
+        }
+    }
     const bool askedBefore = m_lastAsked == key;
     m_lastAsked = key;
     if (!askedBefore) return nullptr;
-    Release();
-    m_opaque = false;
-    m_inside = {};
-    SDL_Texture* copy =
+    Release(shared);
+    m_copy = Make(renderer, key, paint);
+    if (!m_copy) return nullptr;
+    if (shared) shared->Add(m_copy);
+    return m_copy->texture;
+}
+
+std::shared_ptr<const ScaledPicture::Copy> ScaledPicture::Make(SDL_Renderer* renderer, const Key& key,
+                                                               const Paint& paint) {
+    SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.w, key.h);
-    if (!copy) return nullptr;
+    if (!texture) return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-    if (SDL_SetRenderTarget(renderer, copy) != 0) {
-        SDL_DestroyTexture(copy);
+    if (SDL_SetRenderTarget(renderer, texture) != 0) {
+        SDL_DestroyTexture(texture);
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
     paint();
-    const std::vector<Uint32> pixels = ReadBack(renderer, key.w, key.h);
-    m_opaque = !pixels.empty() &&
-               std::all_of(pixels.begin(), pixels.end(), [](Uint32 p) { return (p >> 24) == 0xff; });
-    m_inside = m_opaque ? Area{0, 0, key.w, key.h} : OpaqueAroundCentre(pixels, key.w, key.h);
+    const Opacity opacity = ReadOpacity(renderer, key.w, key.h);
     SDL_SetRenderTarget(renderer, previous);
-    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-    m_texture = copy;
-    m_renderer = renderer;
-    m_generation = RenderTargets::Generation(renderer);
-    m_key = key;
-    return m_texture;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    auto copy = std::make_shared<Copy>();
+    copy->texture = texture;
+    copy->renderer = renderer;
+    copy->generation = RenderTargets::Generation(renderer);
+    copy->key = key;
+    copy->opaque = opacity.all;
+    copy->inside = opacity.inside;
+    ++g_made;
+    return copy;
 }
 
 } // namespace Engine::UI

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Engine/UI/Image.h"
+#include "Engine/UI/ScaledCopies.h"
+#include "Engine/UI/Sprite.h"
 
 namespace UITest {
 namespace {
@@ -195,6 +197,128 @@ TEST_F(UIFixture, PanelsWithTranslucentBordersLookTheSameWithTheirInsideCopied) 
     worldPtr.reset();
     SDL_DestroyTexture(panel);
     SDL_DestroyTexture(house);
+}
+
+// Pictures by name, as layouts use them: the resolver hands out one texture per name for the
+// renderer's life, which is what lets images share their copies.
+class NamedPictures {
+  public:
+    explicit NamedPictures(SDL_Renderer* renderer)
+        : m_picture(MakePicture(renderer)), m_panel(MakePanel(renderer)) {
+        Engine::UI::SetSpriteResolver([this](SDL_Renderer*, const std::string& name) {
+            const bool panel = name == "panel";
+            return Engine::UI::Sprite{panel ? m_panel : m_picture, 0, 0, panel ? 48 : 64, panel ? 48 : 64};
+        });
+    }
+    ~NamedPictures() {
+        Engine::UI::SetSpriteResolver({});
+        SDL_DestroyTexture(m_panel);
+        SDL_DestroyTexture(m_picture);
+    }
+
+  private:
+    SDL_Texture* m_picture;
+    SDL_Texture* m_panel;
+};
+
+class SharedCopiesTest : public UIFixture {
+  protected:
+    GameObject& NamedPanel(GameObject& parent, const std::string& sprite, Rect rect,
+                           Engine::UI::Color color = Engine::UI::Color::White()) {
+        GameObject& object = MakeElement("Row", parent, rect);
+        auto& image = object.AddComponent<Image>();
+        image.SetSpriteName(sprite);
+        image.type = Image::Type::Sliced;
+        image.SetBorder(16, 16, 16, 16);
+        image.color = color;
+        return object;
+    }
+};
+
+// A list's rows: cards and buttons of one picture at one size draw from one copy, made once, and
+// look as when each was scaled while drawing; a card of another size gets its own copy. Hidden
+// (a form closed, rows pooled) and shown again, they draw from the kept copies at once, the same
+// pixels, without making any copy again.
+TEST_F(SharedCopiesTest, RowsOfOnePictureShareOneCopyKeptWhileHidden) {
+    NamedPictures pictures(renderer);
+    GameObject& canvas = MakeCanvas("C", 0);
+    struct Case {
+        const char* sprite;
+        Rect rect;
+        Engine::UI::Color color;
+    };
+    const Case cases[] = {{"panel", {100.0f, 100.0f, 900.0f, 96.0f}, Engine::UI::Color::White()},
+                          {"panel", {100.0f, 210.0f, 900.0f, 96.0f}, {0.8f, 0.9f, 0.7f, 1.0f}},
+                          {"panel", {100.0f, 320.0f, 900.0f, 96.0f}, {1.0f, 1.0f, 1.0f, 0.6f}},
+                          {"panel", {100.0f, 430.0f, 700.0f, 96.0f}, Engine::UI::Color::White()},
+                          {"picture", {1020.0f, 100.0f, 104.0f, 64.0f}, Engine::UI::Color::White()},
+                          {"picture", {1020.0f, 210.0f, 104.0f, 64.0f}, Engine::UI::Color::White()}};
+    std::vector<Image*> images;
+    std::vector<GameObject*> objects;
+    for (const Case& c : cases) {
+        objects.push_back(&NamedPanel(canvas, c.sprite, c.rect, c.color));
+        images.push_back(objects.back()->GetComponent<Image>());
+    }
+    Render();
+    const auto direct = Pixels(target);
+    const auto madeBefore = Engine::UI::ScaledPicture::MadeCount();
+    Render();
+    Render();
+    EXPECT_EQ(Engine::UI::ScaledPicture::MadeCount() - madeBefore, 3u) << "one copy per picture and size";
+    for (Image* image : images)
+        EXPECT_TRUE(image->HasScaledCopy());
+    auto differing = [&](const std::vector<Uint8>& frame) {
+        std::size_t off = 0;
+        for (std::size_t i = 0; i < direct.size(); ++i)
+            off += std::abs(int(direct[i]) - int(frame[i])) > 2;
+        return off;
+    };
+    const auto fromCopies = Pixels(target);
+    EXPECT_LT(differing(fromCopies), direct.size() / 1000);
+
+    for (GameObject* object : objects)
+        object->SetActive(false);
+    Render();
+    EXPECT_EQ(Engine::UI::ScaledCopies::Of(world).KeptCount(), 3u);
+    for (GameObject* object : objects)
+        object->SetActive(true);
+    Render();
+    for (Image* image : images)
+        EXPECT_TRUE(image->HasScaledCopy()) << "drawn from the kept copy on the first frame shown";
+    EXPECT_EQ(Engine::UI::ScaledPicture::MadeCount() - madeBefore, 3u);
+    EXPECT_TRUE(Pixels(target) == fromCopies);
+}
+
+// Copies let go of are kept only up to the budget, the most recently released first; a picture
+// handed over directly (its texture may be freed and its address reused) is never shared.
+TEST_F(SharedCopiesTest, KeptCopiesStayWithinTheBudgetAndDirectPicturesAreNotShared) {
+    NamedPictures pictures(renderer);
+    GameObject& canvas = MakeCanvas("C", 0);
+    std::vector<GameObject*> objects;
+    // Each near a quarter of the budget: only the four released last can stay.
+    for (int i = 0; i < 5; ++i)
+        objects.push_back(&NamedPanel(canvas, "panel", {0.0f, 0.0f, 1250.0f - 10.0f * i, 800.0f}));
+    Render();
+    Render();
+    for (GameObject* object : objects)
+        object->SetActive(false);
+    const auto& copies = Engine::UI::ScaledCopies::Of(world);
+    EXPECT_LE(copies.KeptPixels(), Engine::UI::ScaledCopies::KeptPixelBudget);
+    EXPECT_EQ(copies.KeptCount(), 4u);
+
+    SDL_Texture* picture = MakePicture(renderer);
+    for (int i = 0; i < 2; ++i) {
+        auto& image =
+            MakeElement("Direct", canvas, {100.0f, 100.0f + 200.0f * i, 300.0f, 90.0f}).AddComponent<Image>();
+        image.SetSprite(Engine::UI::Sprite{picture, 0, 0, 64, 64, {22, 22, 22, 22}});
+        image.type = Image::Type::Sliced;
+    }
+    const auto madeBefore = Engine::UI::ScaledPicture::MadeCount();
+    Render();
+    Render();
+    EXPECT_EQ(Engine::UI::ScaledPicture::MadeCount() - madeBefore, 2u);
+    worldPtr.reset();
+    SDL_DestroyTexture(picture);
 }
 
 } // namespace
