@@ -145,7 +145,9 @@ bool Image::DrawScaledCopy(DrawContext& ctx, const Rect& rect, const Color& c) {
                  type,
                  Rect{(static_cast<float>(x0 + in.x) - ctx.origin.x) / t,
                       (static_cast<float>(y0 + in.y) - ctx.origin.y) / t, static_cast<float>(in.w) / t,
-                      static_cast<float>(in.h) / t}};
+                      static_cast<float>(in.h) / t},
+                 ctx.renderer,
+                 key};
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     piece(0, 0, w, in.y);
     piece(0, in.y + in.h, w, h - in.y - in.h);
@@ -183,8 +185,13 @@ bool Image::OpaqueArea(const Rect& rect, float groupAlpha, float scale, Rect& ar
         return true;
     }
     if (!m_covered.valid || !(m_covered.rect == rect) || m_covered.scale != scale ||
-        m_covered.texture != m_sprite.texture || m_covered.type != type || !m_scaled.Held())
+        m_covered.texture != m_sprite.texture || m_covered.type != type)
         return false;
+    // Shown again (its form reopened), the image draws from the kept copy it covered with before.
+    if (!m_scaled.Held()) {
+        ScaledCopies* shared = SharedCopies();
+        if (!shared || !shared->Find(m_covered.renderer, m_covered.key)) return false;
+    }
     area = m_covered.inside;
     return true;
 }

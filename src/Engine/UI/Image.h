@@ -34,7 +34,7 @@ class Image final : public Scene::ComponentT<Image, Graphic> {
     void Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) override;
     void AddToSignature(Render::DrawSignature& signature) const override;
     // A colour fill at full alpha, or the opaque inside of a picture whose copy was last drawn at
-    // this very rectangle and scale.
+    // this very rectangle and scale (and is still held, or kept for it while it was hidden).
     bool OpaqueArea(const Rect& rect, float groupAlpha, float scale, Rect& area) const override;
     void Load(const nlohmann::json& properties, Scene::LoadContext& ctx) override;
 
@@ -64,6 +64,8 @@ class Image final : public Scene::ComponentT<Image, Graphic> {
         SDL_Texture* texture = nullptr;
         Type type = Type::Simple;
         Rect inside; // canvas units
+        SDL_Renderer* renderer = nullptr;
+        ScaledPicture::Key key;
     } m_covered;
 };
 

@@ -289,6 +289,39 @@ TEST_F(SharedCopiesTest, RowsOfOnePictureShareOneCopyKeptWhileHidden) {
     EXPECT_TRUE(Pixels(target) == fromCopies);
 }
 
+// A window opaque inside its rim covers what lies under it. Closed and opened again, it says so
+// before its first frame is drawn, from the copy kept for it; once that copy is gone it waits
+// until it has drawn from a new one.
+TEST_F(SharedCopiesTest, AWindowShownAgainCoversFromItsKeptCopyBeforeItIsDrawn) {
+    NamedPictures pictures(renderer);
+    GameObject& canvas = MakeCanvas("C", 0);
+    GameObject& window = NamedPanel(canvas, "panel", {90.0f, 50.0f, 1100.0f, 620.0f});
+    Render();
+    Render();
+    Rect before;
+    ASSERT_TRUE(UI().OpaqueCover(1.0f, before));
+    window.SetActive(false);
+    Render();
+    window.SetActive(true);
+    Rect again;
+    ASSERT_TRUE(UI().OpaqueCover(1.0f, again));
+    EXPECT_TRUE(again == before);
+
+    window.SetActive(false);
+    // Other pictures released after it push its copy out of the budget.
+    for (int i = 0; i < 5; ++i) {
+        GameObject& other = NamedPanel(canvas, "picture", {0.0f, 0.0f, 1250.0f - 10.0f * i, 800.0f});
+        Render();
+        Render();
+        other.SetActive(false);
+    }
+    window.SetActive(true);
+    EXPECT_FALSE(UI().OpaqueCover(1.0f, again));
+    Render();
+    Render();
+    EXPECT_TRUE(UI().OpaqueCover(1.0f, again));
+}
+
 // Copies let go of are kept only up to the budget, the most recently released first; a picture
 // handed over directly (its texture may be freed and its address reused) is never shared.
 TEST_F(SharedCopiesTest, KeptCopiesStayWithinTheBudgetAndDirectPicturesAreNotShared) {
