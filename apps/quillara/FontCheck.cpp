@@ -24,6 +24,10 @@ std::u32string Decode(const std::string& text) {
 
 } // namespace
 
+void FontCheck::StartLooking() {
+    Engine::UI::Text::FontLibrary::Shared();
+}
+
 std::string FontCheck::FontFile() {
     return Engine::UI::Text::FontLibrary::Shared().FontFile();
 }

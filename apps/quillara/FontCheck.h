@@ -8,6 +8,9 @@ namespace Quillara {
 
 class FontCheck {
   public:
+    // Starts looking for the font (fontconfig's search runs on a thread) so that the answer is
+    // ready by the time Covers asks.
+    static void StartLooking();
     // Characters every screen of the game uses.
     static constexpr const char* Sample = "蚂蚁保存设置确认取消";
     // True when the UI font covers Sample; otherwise false and the message for the player.

@@ -186,6 +186,8 @@ int GameApplication::Main(int argc, const char* const* argv, std::ostream& out, 
 int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::ostream& err,
                          FrameRunner runner) {
     if (options.Seed) Engine::Random::Shared().Seed(*options.Seed);
+    // While the data folder, the assets and the window are opened.
+    FontCheck::StartLooking();
     std::string error;
     const std::optional<std::string> folder = DataFolder(options, error);
     if (!folder) return NoDataFolder(options, error);

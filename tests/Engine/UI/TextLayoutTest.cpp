@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstring>
+#include <string>
+
 #include "Engine/UI/Text/FontLibrary.h"
 #include "Engine/UI/Text/ParagraphLayout.h"
 #include "Engine/UI/Text/TextLayout.h"
@@ -99,6 +102,48 @@ TEST(FontLibrary, FindsChineseFaceAndRasterises) {
     EXPECT_GT(white, 20);
     EXPECT_GT(red, 10);
     SDL_FreeSurface(s);
+}
+
+// Every size reads the one font file from memory shared between sizes: it measures and draws
+// exactly what a face opened from the file itself does, at each size and for characters all over
+// the code space (the advances are kept in blocks made as characters are first measured).
+TEST(FontLibrary, SizesSharingTheFileDrawAndMeasureAsTheFileItself) {
+    FontLibrary& fonts = FontLibrary::Shared();
+    int index = 0;
+    const std::string file = FontLibrary::FindCjkFont(&index);
+    ASSERT_FALSE(file.empty());
+    ASSERT_EQ(fonts.FontFile(), file);
+    const char* sample = "开始游戏 Quillara 蚂蚁保存设置";
+    for (int size : {24, 37, 96}) {
+        SCOPED_TRACE("size " + std::to_string(size));
+        TTF_Font* shared = fonts.Get(size);
+        TTF_Font* own = TTF_OpenFontIndex(file.c_str(), size, index);
+        ASSERT_NE(shared, nullptr);
+        ASSERT_NE(own, nullptr);
+        TTF_SetFontKerning(own, 0);
+        EXPECT_EQ(fonts.LineHeight(size), TTF_FontLineSkip(own));
+        for (char32_t cp : {U'A', U'\u3000', U'蚁', U'\uFFFD', U'\U0001F41C'}) {
+            int advance = 0;
+            if (TTF_GlyphMetrics32(own, cp, nullptr, nullptr, nullptr, nullptr, &advance) != 0)
+                advance = size / 2;
+            EXPECT_EQ(fonts.Advance(size, cp), static_cast<float>(advance)) << static_cast<std::uint32_t>(cp);
+        }
+        SDL_Surface* a = TTF_RenderUTF8_Blended(shared, sample, SDL_Color{255, 255, 255, 255});
+        SDL_Surface* b = TTF_RenderUTF8_Blended(own, sample, SDL_Color{255, 255, 255, 255});
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+        ASSERT_EQ(a->w, b->w);
+        ASSERT_EQ(a->h, b->h);
+        int differing = 0;
+        for (int y = 0; y < a->h; ++y)
+            differing += std::memcmp(static_cast<const Uint8*>(a->pixels) + y * a->pitch,
+                                     static_cast<const Uint8*>(b->pixels) + y * b->pitch,
+                                     static_cast<std::size_t>(a->w) * 4) != 0;
+        EXPECT_EQ(differing, 0);
+        SDL_FreeSurface(a);
+        SDL_FreeSurface(b);
+        TTF_CloseFont(own);
+    }
 }
 
 // Measured by paragraph and laid out a piece at a time, a long text has the lines, places and

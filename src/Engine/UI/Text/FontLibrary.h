@@ -2,6 +2,10 @@
 // The UI's font: a CJK-capable face that fontconfig picks for Simplified Chinese, opened once per
 // pixel size, with each size's glyph advances cached (SDL2_ttf's own cache has 256 slots, far
 // fewer than a screen of Chinese text uses, so measuring through it would reload glyphs).
+// fontconfig's search takes milliseconds, so it runs on a thread from construction on and the
+// first question that needs its answer waits for it. Every size reads the one file from shared
+// memory instead of opening it again and seeking in it for each glyph.
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -24,7 +28,7 @@ class FontLibrary {
     static std::string FindCjkFont(int* faceIndex = nullptr);
     // Replaces the face (platforms without fontconfig ship the file); closes open sizes.
     void SetFontFile(std::string path, int faceIndex = 0);
-    const std::string& FontFile() const { return m_path; }
+    const std::string& FontFile();
 
     // The face at a pixel size (clamped to 1..512), or null when no font could be opened.
     TTF_Font* Get(int pixelSize);
@@ -33,10 +37,20 @@ class FontLibrary {
 
   private:
     struct Size;
+    struct Found {
+        std::string path;
+        int faceIndex = 0;
+    };
+    class FileBytes;
     Size* SizeFor(int pixelSize);
+    // Takes fontconfig's answer once it is needed (waiting for it), unless a file was set.
+    void TakeLookup();
 
+    std::future<Found> m_lookup;
     std::string m_path;
     int m_faceIndex = 0;
+    // The font file's bytes, shared by every open size (closed after them).
+    std::unique_ptr<FileBytes> m_bytes;
     bool m_initialisedTtf = false;
     std::unordered_map<int, std::unique_ptr<Size>> m_sizes;
     // The size asked for last: a text is measured at one size, character after character.
