@@ -186,6 +186,8 @@ bool FrameLoop::Unchanged(FrameContext& ctx) {
 }
 
 void FrameLoop::Render(FrameContext& ctx) {
+    // Asked to quit earlier in this frame: nobody would see it, unless a screenshot waits for it.
+    if (m_quit && !m_renderer.HasScreenshotRequests()) return;
     if (m_skipUnchanged && Unchanged(ctx)) return;
     ++m_drawnFrames;
     Engine::Render::Camera* camera = Engine::Render::Camera::Main(m_world);

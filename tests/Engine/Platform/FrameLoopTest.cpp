@@ -168,6 +168,33 @@ TEST_F(FrameLoopTest, QuitEndsRunWithItsCode) {
     EXPECT_EQ(loop->FrameCount(), 3u);
 }
 
+// The frame in which the game is asked to quit is not drawn, since the window goes away at its
+// end; a screenshot asked for in it is still taken.
+TEST_F(FrameLoopTest, TheFrameThatQuitsIsDrawnOnlyForAScreenshotWaitingForIt) {
+    const fs::path shot = TempFolder("quit") / "last.png";
+    for (const bool screenshot : {false, true}) {
+        SCOPED_TRACE(screenshot ? "a screenshot waits" : "no screenshot");
+        loop.reset();
+        world.reset();
+        window.reset();
+        ASSERT_NO_FATAL_FAILURE(OpenHeadlessLoop());
+        std::vector<std::uint64_t> drawn;
+        bool saved = false;
+        loop->AddStep(FramePhase::RenderUI, [&drawn](FrameContext& ctx) { drawn.push_back(ctx.frame); });
+        loop->AddStep(FramePhase::Input, [&](FrameContext& ctx) {
+            if (ctx.frame != 2) return;
+            if (screenshot)
+                ctx.loop.RequestScreenshot(shot.string(),
+                                           [&saved](bool ok, const std::string&) { saved = ok; });
+            ctx.loop.RequestQuit(0);
+        });
+        EXPECT_EQ(loop->Run(), 0);
+        EXPECT_EQ(loop->FrameCount(), 2u);
+        EXPECT_EQ(drawn, screenshot ? (std::vector<std::uint64_t>{1, 2}) : (std::vector<std::uint64_t>{1}));
+        EXPECT_EQ(saved, screenshot);
+    }
+}
+
 TEST_F(FrameLoopTest, SpritesFromATemplateDrawInSortingOrderIntoAHeadlessScreenshot) {
     const fs::path dir = TempFolder("sprites");
     WritePng(dir / "red.png", 100, {220, 30, 30, 255});
