@@ -29,9 +29,11 @@ InstanceLock::Outcome InstanceLock::Acquire(const std::string& dataFolder,
         return Outcome::Failed;
     }
     // The holder's process id, for whoever looks at the file; the lock itself is what counts.
+    // Written over the last holder's and then cut to length: emptying the file first would free
+    // its block, and where the disk is told of freed blocks that waits for the disk.
     const std::string pid = std::to_string(::getpid()) + "\n";
-    if (::ftruncate(fd, 0) == 0) {
-        [[maybe_unused]] ssize_t written = ::write(fd, pid.data(), pid.size());
+    if (::pwrite(fd, pid.data(), pid.size(), 0) == static_cast<ssize_t>(pid.size())) {
+        [[maybe_unused]] int cut = ::ftruncate(fd, static_cast<off_t>(pid.size()));
     }
     lock.reset(new InstanceLock(fd));
     return Outcome::Acquired;

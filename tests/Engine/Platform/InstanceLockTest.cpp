@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -29,6 +31,26 @@ TEST(InstanceLock, OneHolderPerDataFolder) {
     EXPECT_EQ(InstanceLock::Acquire((base / "a").string(), second, error), InstanceLock::Outcome::Acquired);
     second.reset();
     other.reset();
+    fs::remove_all(base);
+}
+
+// The file names the holder alone, whatever an earlier holder (or anything else) left in it.
+TEST(InstanceLock, TheFileHoldsTheHoldersProcessIdOnly) {
+    const fs::path base = fs::temp_directory_path() / ("quillara-lock-pid-" + std::to_string(::getpid()));
+    const std::string mine = std::to_string(::getpid()) + "\n";
+    for (const std::string& before : {std::string(), std::string("7\n"), std::string(300, 'x')}) {
+        SCOPED_TRACE("the file held " + std::to_string(before.size()) + " bytes");
+        fs::remove_all(base);
+        fs::create_directories(base);
+        if (!before.empty()) std::ofstream(base / InstanceLock::FileName, std::ios::binary) << before;
+        std::string error;
+        std::unique_ptr<InstanceLock> lock;
+        ASSERT_EQ(InstanceLock::Acquire(base.string(), lock, error), InstanceLock::Outcome::Acquired)
+            << error;
+        std::ifstream in(base / InstanceLock::FileName, std::ios::binary);
+        const std::string held{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_EQ(held, mine);
+    }
     fs::remove_all(base);
 }
 
