@@ -212,6 +212,10 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
         err << "quillara: " << error << "\n";
         return 1;
     }
+    GamePictures::Early earlyPictures;
+    if (resourceOptions->Mode == static_cast<int>(Common::Resource::PlayMode::Offline) ||
+        resourceOptions->Mode == static_cast<int>(Common::Resource::PlayMode::EditorSimulate))
+        earlyPictures = GamePictures::DecodeEarly(*startupAssets);
     Engine::Storage::PreferenceStore preferences(data);
     if (!preferences.Open())
         Engine::Log::Error("preferences could not be opened: " + preferences.LastError());
@@ -259,7 +263,8 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
                 if (!asset) return nullptr;
                 auto bytes = asset->Bytes();
                 return std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
-            });
+            },
+            std::move(earlyPictures));
         Game::UI::LoadingScreen::SetProgressSource(DownloadProgress(*packageManager));
         // Every way out of this scope drops the source before the manager it reads goes away.
         struct ProgressSourceReset {

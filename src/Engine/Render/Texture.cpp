@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "Engine/Render/DecodedPicture.h"
 #include "Engine/Render/QoiDecoder.h"
 
 namespace Engine::Render {
@@ -142,6 +143,23 @@ std::unique_ptr<Texture> Texture::FromQoi(SDL_Renderer* renderer, const std::uin
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     auto texture = std::make_unique<Texture>(t, header->width, header->height);
     texture->SetOpaque(opaque);
+    return texture;
+}
+
+std::unique_ptr<Texture> Texture::FromDecoded(SDL_Renderer* renderer, const DecodedPicture& picture,
+                                              std::string* error) {
+    SDL_Texture* t = renderer
+                         ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                             picture.Width(), picture.Height())
+                         : nullptr;
+    if (!t || SDL_UpdateTexture(t, nullptr, picture.Pixels(), picture.Width() * 4) != 0) {
+        if (error) *error = renderer ? SDL_GetError() : "no renderer";
+        if (t) SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    auto texture = std::make_unique<Texture>(t, picture.Width(), picture.Height());
+    texture->SetOpaque(picture.Opaque());
     return texture;
 }
 

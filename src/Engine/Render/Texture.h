@@ -16,6 +16,8 @@ struct SDL_Rect;
 
 namespace Engine::Render {
 
+class DecodedPicture;
+
 class Texture {
   public:
     Texture(SDL_Texture* texture, int width, int height);
@@ -29,6 +31,9 @@ class Texture {
     // Decodes a PNG (or any format SDL2_image knows) held in memory.
     static std::unique_ptr<Texture> FromImageBytes(SDL_Renderer* renderer, const void* data, std::size_t size,
                                                    std::string* error = nullptr);
+    // The same texture FromImageBytes makes of the picture's bytes, from its decoded pixels.
+    static std::unique_ptr<Texture> FromDecoded(SDL_Renderer* renderer, const DecodedPicture& picture,
+                                                std::string* error = nullptr);
 
     SDL_Texture* Sdl() const { return m_texture; }
     int Width() const { return m_width; }

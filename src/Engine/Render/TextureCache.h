@@ -6,6 +6,7 @@
 // free textures, and a changed generation says a kept pointer must be looked up again.
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Engine/Render/DecodedPicture.h"
 #include "Engine/Render/Texture.h"
 
 struct SDL_Renderer;
@@ -32,6 +34,11 @@ class TextureCache {
     Texture* Get(const std::string& path);
     // Adds (or replaces) a texture made elsewhere, e.g. a generated one.
     Texture* Put(const std::string& path, std::unique_ptr<Texture> texture);
+    // The picture at `path` being decoded elsewhere (on a thread, from the same bytes the source
+    // gives): its first Get waits for it and makes the texture from it, or reads the picture as
+    // usual when it came to nothing.
+    using Decoding = std::future<std::optional<DecodedPicture>>;
+    void Expect(const std::string& path, Decoding decoding);
     void Clear();
     std::uint64_t Generation() const { return m_generation; }
     std::size_t Size() const { return m_textures.size(); }
@@ -44,6 +51,7 @@ class TextureCache {
     std::string m_baseFolder;
     ByteSource m_source;
     std::unordered_map<std::string, std::unique_ptr<Texture>> m_textures;
+    std::unordered_map<std::string, Decoding> m_expected;
     std::uint64_t m_generation = 0;
 };
 
