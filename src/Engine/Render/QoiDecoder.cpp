@@ -1,5 +1,6 @@
 #include "Engine/Render/QoiDecoder.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -17,6 +18,11 @@ std::uint32_t Big32(const std::uint8_t* p) {
 struct Px {
     std::uint8_t r = 0, g = 0, b = 0, a = 255;
 };
+
+std::uint32_t Argb(const Px& p) {
+    return static_cast<std::uint32_t>(p.a) << 24 | static_cast<std::uint32_t>(p.r) << 16 |
+           static_cast<std::uint32_t>(p.g) << 8 | p.b;
+}
 
 int Hash(const Px& p) {
     return (p.r * 3 + p.g * 5 + p.b * 7 + p.a * 11) % 64;
@@ -70,23 +76,30 @@ bool QoiDecoder::Decode(const std::uint8_t* data, std::size_t size, const Header
     for (Px& p : seen)
         p = Px{0, 0, 0, 0};
     Px px;
-    int run = 0;
+    std::uint32_t argb = Argb(px);
+    int run = 0; // pixels of the current colour still to write
     std::uint8_t alphas = 0xff;
     std::size_t at = HeaderSize;
     const std::size_t end = size - EndSize;
     for (int y = 0; y < header.height; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) +
                                                      static_cast<std::ptrdiff_t>(y) * pitch);
-        for (int x = 0; x < header.width; ++x) {
+        // A run may go on into the next row; most of a picture's pixels come in runs.
+        for (int x = 0; x < header.width;) {
             if (run > 0) {
-                --run;
-            } else {
-                if (at >= end || !Chunk(data, at, end, px, run, seen)) return false;
-                seen[Hash(px)] = px;
+                const int n = std::min(run, header.width - x);
+                std::fill_n(row + x, n, argb);
+                run -= n;
+                x += n;
+                continue;
             }
+            int repeat = 0;
+            if (at >= end || !Chunk(data, at, end, px, repeat, seen)) return false;
+            seen[Hash(px)] = px;
             alphas &= px.a;
-            row[x] = static_cast<std::uint32_t>(px.a) << 24 | static_cast<std::uint32_t>(px.r) << 16 |
-                     static_cast<std::uint32_t>(px.g) << 8 | px.b;
+            argb = Argb(px);
+            row[x++] = argb;
+            run = repeat;
         }
     }
     opaque = alphas == 0xff;
