@@ -212,10 +212,12 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
         err << "quillara: " << error << "\n";
         return 1;
     }
+    // Offline and in the editor mode the start-up assets are the files the game reads throughout.
+    const bool startupIsCurrent =
+        resourceOptions->Mode == static_cast<int>(Common::Resource::PlayMode::Offline) ||
+        resourceOptions->Mode == static_cast<int>(Common::Resource::PlayMode::EditorSimulate);
     GamePictures::Early earlyPictures;
-    if (resourceOptions->Mode == static_cast<int>(Common::Resource::PlayMode::Offline) ||
-        resourceOptions->Mode == static_cast<int>(Common::Resource::PlayMode::EditorSimulate))
-        earlyPictures = GamePictures::DecodeEarly(*startupAssets);
+    if (startupIsCurrent) earlyPictures = GamePictures::DecodeEarly(*startupAssets);
     Engine::Storage::PreferenceStore preferences(data);
     if (!preferences.Open())
         Engine::Log::Error("preferences could not be opened: " + preferences.LastError());
@@ -239,12 +241,8 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
                                   ". Use --headless to run "
                                   "without a display.",
                               false);
-    if (!FontCheck::Covers(error)) return StartupFailure(options, error, true);
-    UseWindowIcon(*window, *startupAssets);
-    Engine::Log::Info(std::string("Quillara ") + Version() + ", data folder " + data + ", assets " +
-                      startupAssets->Source() + ", video driver " + window->VideoDriver() +
-                      ", render driver " + window->RenderDriver() + ", font " + FontCheck::FontFile() +
-                      ", log file " + (logFile ? logFile->Path() : std::string("none")));
+    // A hidden window shows no icon.
+    if (!window->Headless()) UseWindowIcon(*window, *startupAssets);
     RegisterComponents();
     {
         Engine::Scene::World world;
@@ -264,7 +262,7 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
                 auto bytes = asset->Bytes();
                 return std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
             },
-            std::move(earlyPictures));
+            startupIsCurrent, std::move(earlyPictures));
         Game::UI::LoadingScreen::SetProgressSource(DownloadProgress(*packageManager));
         // Every way out of this scope drops the source before the manager it reads goes away.
         struct ProgressSourceReset {
@@ -293,6 +291,14 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
             return sessionError;
         }
         Engine::UI::UIFrameHooks::Install(loop);
+        // As late as can be before the first scene, whose labels need the font: fontconfig's
+        // search runs on its thread until then, and the early pictures are uploaded meanwhile.
+        pictures.MakeEarlyTextures();
+        if (!FontCheck::Covers(error)) return StartupFailure(options, error, true);
+        Engine::Log::Info(std::string("Quillara ") + Version() + ", data folder " + data + ", assets " +
+                          startupAssets->Source() + ", video driver " + window->VideoDriver() +
+                          ", render driver " + window->RenderDriver() + ", font " + FontCheck::FontFile() +
+                          ", log file " + (logFile ? logFile->Path() : std::string("none")));
 
         world.SetSceneReader(
             [&startupAssets](const std::string& path) { return ReadScene(*startupAssets, path); });

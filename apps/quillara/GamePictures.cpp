@@ -17,14 +17,22 @@ const std::vector<std::string>& GamePictures::EarlyPictures() {
 GamePictures::Early GamePictures::DecodeEarly(const StartupAssets& startup) {
     Early early;
     for (const std::string& path : EarlyPictures()) {
-        auto decode = [&startup, path]() -> std::optional<Engine::Render::DecodedPicture> {
+        // The size is told as soon as the header is read; a decoding that ends without telling it
+        // breaks the promise, which the cache takes as no size.
+        auto size = std::make_shared<std::promise<std::optional<Engine::Render::DecodedPicture::Size>>>();
+        auto sizing = size->get_future();
+        auto decode = [&startup, path, size]() -> std::optional<Engine::Render::DecodedPicture> {
             std::string error;
             StartupAssets::Bytes bytes = startup.Read(path, error);
-            if (!bytes) return std::nullopt;
+            if (!bytes) {
+                size->set_value(std::nullopt);
+                return std::nullopt;
+            }
+            size->set_value(Engine::Render::DecodedPicture::SizeOf(bytes->data(), bytes->size()));
             return Engine::Render::DecodedPicture::FromBytes(bytes->data(), bytes->size());
         };
         try {
-            early.emplace_back(path, std::async(std::launch::async, std::move(decode)));
+            early.push_back({path, std::move(sizing), std::async(std::launch::async, std::move(decode))});
         } catch (const std::system_error&) {
             // No thread to spare: the picture is read when it is first drawn.
         }
@@ -33,17 +41,20 @@ GamePictures::Early GamePictures::DecodeEarly(const StartupAssets& startup) {
 }
 
 GamePictures::GamePictures(Engine::Render::TextureCache& textures, const StartupAssets& startup,
-                           Ready resourcesReady, ResourceLoad load, Early early)
+                           Ready resourcesReady, ResourceLoad load, bool startupIsCurrent, Early early)
     : m_textures(textures) {
-    for (auto& [path, decoding] : early)
-        textures.Expect(path, std::move(decoding));
-    textures.SetByteSource([&startup, ready = std::move(resourcesReady), load = std::move(load)](
-                               const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
-        std::string error;
-        StartupAssets::Bytes bytes = ready() ? load(path, error) : startup.Read(path, error);
-        if (!bytes) return std::nullopt; // the cache logs the failure once
-        return *bytes;
-    });
+    for (EarlyPicture& picture : early)
+        textures.Expect(picture.path, std::move(picture.decoding), std::move(picture.size));
+    textures.MakeRoomForExpected();
+    textures.SetByteSource(
+        [&startup, startupIsCurrent, ready = std::move(resourcesReady),
+         load = std::move(load)](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
+            std::string error;
+            StartupAssets::Bytes bytes =
+                !startupIsCurrent && ready() ? load(path, error) : startup.Read(path, error);
+            if (!bytes) return std::nullopt; // the cache logs the failure once
+            return *bytes;
+        });
     Engine::UI::SetSpriteResolver([this](SDL_Renderer* renderer, const std::string& name) {
         Engine::UI::Sprite sprite;
         if (renderer != m_textures.Renderer()) return sprite;
@@ -55,6 +66,10 @@ GamePictures::GamePictures(Engine::Render::TextureCache& textures, const Startup
         }
         return sprite;
     });
+}
+
+void GamePictures::MakeEarlyTextures() {
+    m_textures.MakeExpected();
 }
 
 GamePictures::~GamePictures() {

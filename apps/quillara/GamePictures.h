@@ -7,15 +7,10 @@
 #include <future>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "Engine/Render/DecodedPicture.h"
+#include "Engine/Render/TextureCache.h"
 #include "StartupAssets.h"
-
-namespace Engine::Render {
-class TextureCache;
-}
 
 namespace Quillara {
 
@@ -24,8 +19,12 @@ class GamePictures {
     // The resource service's synchronous load; none (and the reason) while it is not initialised.
     using ResourceLoad = std::function<StartupAssets::Bytes(const std::string& path, std::string& error)>;
     using Ready = std::function<bool()>;
-    using Early =
-        std::vector<std::pair<std::string, std::future<std::optional<Engine::Render::DecodedPicture>>>>;
+    struct EarlyPicture {
+        std::string path;
+        Engine::Render::TextureCache::Sizing size;
+        Engine::Render::TextureCache::Decoding decoding;
+    };
+    using Early = std::vector<EarlyPicture>;
 
     // The main menu's backdrop: a full-screen picture that would take its first frame milliseconds
     // to read and decode.
@@ -36,9 +35,16 @@ class GamePictures {
     // update may bring other ones.
     static Early DecodeEarly(const StartupAssets& startup);
 
+    // Where the start-up assets are the very files the resource service gives (`startupIsCurrent`:
+    // the built-in package offline, the project's files in the editor mode) every picture is read
+    // from them, since the service would open the same bundles a second time; elsewhere from the
+    // service once it is initialised.
     GamePictures(Engine::Render::TextureCache& textures, const StartupAssets& startup, Ready resourcesReady,
-                 ResourceLoad load, Early early = {});
+                 ResourceLoad load, bool startupIsCurrent = false, Early early = {});
     ~GamePictures();
+    // Makes the textures of the early pictures now (waiting for their decoding), while nothing
+    // else is to be done. Blank textures at their sizes are made when the pictures are handed over.
+    void MakeEarlyTextures();
     GamePictures(const GamePictures&) = delete;
     GamePictures& operator=(const GamePictures&) = delete;
 

@@ -1,12 +1,16 @@
-// The pictures decoded while the window opens are ones the main menu's first frame draws, and
-// they decode from the start-up assets: a layout that stopped showing one would leave a decoding
-// nobody takes, and one that failed would only cost the thread.
+// Where the game's pictures come from. The pictures decoded while the window opens are ones the
+// main menu's first frame draws, and they decode from the start-up assets: a layout that stopped
+// showing one would leave a decoding nobody takes. Once the resource service is initialised the
+// pictures come from it, unless the start-up assets are the very files it gives.
 #include <gtest/gtest.h>
+
+#include <SDL.h>
 
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "Engine/Render/TextureCache.h"
 #include "GamePictures.h"
 #include "StartupAssets.h"
 
@@ -22,15 +26,51 @@ TEST(GamePictures, TheEarlyPicturesAreTheMainMenusAndDecodeFromTheStartupAssets)
     auto early = Quillara::GamePictures::DecodeEarly(*assets);
     ASSERT_EQ(early.size(), Quillara::GamePictures::EarlyPictures().size());
     ASSERT_FALSE(early.empty());
-    for (auto& [path, decoding] : early) {
-        SCOPED_TRACE(path);
-        EXPECT_NE(layout.find('"' + path + '"'), std::string::npos);
-        const auto picture = decoding.get();
-        ASSERT_TRUE(picture);
-        EXPECT_EQ(picture->Width(), 1280);
-        EXPECT_EQ(picture->Height(), 720);
-        EXPECT_TRUE(picture->Opaque());
+    for (auto& picture : early) {
+        SCOPED_TRACE(picture.path);
+        EXPECT_NE(layout.find('"' + picture.path + '"'), std::string::npos);
+        const auto size = picture.size.get();
+        const auto decoded = picture.decoding.get();
+        ASSERT_TRUE(size && decoded);
+        EXPECT_EQ(decoded->Width(), size->width);
+        EXPECT_EQ(decoded->Height(), size->height);
+        EXPECT_EQ(size->width, 1280);
+        EXPECT_EQ(size->height, 720);
+        EXPECT_TRUE(decoded->Opaque());
     }
+}
+
+TEST(GamePictures, TheResourceServiceGivesThePicturesOnceReadyUnlessTheStartupAssetsAreCurrent) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+    ASSERT_TRUE(target && renderer) << SDL_GetError();
+    std::string error;
+    auto assets = Quillara::StartupAssets::OpenProject(QUILLARA_SOURCE_DIR, error);
+    ASSERT_NE(assets, nullptr) << error;
+    struct Case {
+        bool ready;
+        bool startupIsCurrent;
+        int loads; // pictures asked of the resource service
+    };
+    for (const Case c : {Case{false, false, 0}, Case{true, false, 1}, Case{true, true, 0}}) {
+        SCOPED_TRACE(std::string(c.ready ? "ready" : "not ready") + (c.startupIsCurrent ? ", current" : ""));
+        int loads = 0;
+        Engine::Render::TextureCache textures(renderer);
+        {
+            Quillara::GamePictures pictures(
+                textures, *assets, [&c] { return c.ready; },
+                [&](const std::string& path, std::string& why) {
+                    ++loads;
+                    return assets->Read(path, why);
+                },
+                c.startupIsCurrent);
+            EXPECT_NE(textures.Get("Assets/Game/Art/button.png"), nullptr);
+        }
+        EXPECT_EQ(loads, c.loads);
+        textures.Clear();
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 // frames, decoded while the window opens instead of in the frame that first shows them.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
-#include <vector>
 
 namespace Engine::Render {
 
@@ -14,18 +14,25 @@ class DecodedPicture {
     // QOI pictures only; nothing for any other format or for damaged data (the picture is then
     // decoded the usual way when it is first drawn).
     static std::optional<DecodedPicture> FromBytes(const std::uint8_t* data, std::size_t size);
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+    // The size FromBytes would decode the picture at, read from its header alone.
+    static std::optional<Size> SizeOf(const std::uint8_t* data, std::size_t size);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     bool Opaque() const { return m_opaque; }
     // ARGB8888, rows Width() pixels apart.
-    const std::uint32_t* Pixels() const { return m_pixels.data(); }
+    const std::uint32_t* Pixels() const { return m_pixels.get(); }
 
   private:
     int m_width = 0;
     int m_height = 0;
     bool m_opaque = false;
-    std::vector<std::uint32_t> m_pixels;
+    // Left uninitialised until decoded: zeroing several megabytes first would be a pass of its own.
+    std::unique_ptr<std::uint32_t[]> m_pixels;
 };
 
 } // namespace Engine::Render

@@ -146,20 +146,29 @@ std::unique_ptr<Texture> Texture::FromQoi(SDL_Renderer* renderer, const std::uin
     return texture;
 }
 
+std::unique_ptr<Texture> Texture::Blank(SDL_Renderer* renderer, int width, int height) {
+    SDL_Texture* t = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                  SDL_TEXTUREACCESS_STREAMING, width, height)
+                              : nullptr;
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return std::make_unique<Texture>(t, width, height);
+}
+
+bool Texture::Upload(const DecodedPicture& picture) {
+    if (picture.Width() != m_width || picture.Height() != m_height) return false;
+    if (SDL_UpdateTexture(m_texture, nullptr, picture.Pixels(), picture.Width() * 4) != 0) return false;
+    m_opaque = picture.Opaque();
+    return true;
+}
+
 std::unique_ptr<Texture> Texture::FromDecoded(SDL_Renderer* renderer, const DecodedPicture& picture,
                                               std::string* error) {
-    SDL_Texture* t = renderer
-                         ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                             picture.Width(), picture.Height())
-                         : nullptr;
-    if (!t || SDL_UpdateTexture(t, nullptr, picture.Pixels(), picture.Width() * 4) != 0) {
+    auto texture = Blank(renderer, picture.Width(), picture.Height());
+    if (!texture || !texture->Upload(picture)) {
         if (error) *error = renderer ? SDL_GetError() : "no renderer";
-        if (t) SDL_DestroyTexture(t);
         return nullptr;
     }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    auto texture = std::make_unique<Texture>(t, picture.Width(), picture.Height());
-    texture->SetOpaque(picture.Opaque());
     return texture;
 }
 

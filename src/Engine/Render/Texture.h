@@ -34,6 +34,11 @@ class Texture {
     // The same texture FromImageBytes makes of the picture's bytes, from its decoded pixels.
     static std::unique_ptr<Texture> FromDecoded(SDL_Renderer* renderer, const DecodedPicture& picture,
                                                 std::string* error = nullptr);
+    // A texture of that size for Upload to fill: made ahead, its fresh memory is paid for before
+    // the pixels are there.
+    static std::unique_ptr<Texture> Blank(SDL_Renderer* renderer, int width, int height);
+    // Copies the decoded pixels in; false when the sizes differ or SDL cannot.
+    bool Upload(const DecodedPicture& picture);
 
     SDL_Texture* Sdl() const { return m_texture; }
     int Width() const { return m_width; }

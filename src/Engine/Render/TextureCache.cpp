@@ -11,10 +11,10 @@ namespace {
 constexpr std::size_t MaxImageBytes = 64u << 20;
 
 // Whatever went wrong where the picture was decoded, it is read again the usual way.
-std::optional<DecodedPicture> Take(TextureCache::Decoding& decoding) {
-    if (!decoding.valid()) return std::nullopt;
+template <typename T> std::optional<T> Take(std::future<std::optional<T>>& pending) {
+    if (!pending.valid()) return std::nullopt;
     try {
-        return decoding.get();
+        return pending.get();
     } catch (...) {
         return std::nullopt;
     }
@@ -23,12 +23,7 @@ std::optional<DecodedPicture> Take(TextureCache::Decoding& decoding) {
 
 Texture* TextureCache::Get(const std::string& path) {
     if (auto it = m_textures.find(path); it != m_textures.end()) return it->second.get();
-    if (auto expected = m_expected.find(path); expected != m_expected.end()) {
-        std::optional<DecodedPicture> decoded = Take(expected->second);
-        m_expected.erase(expected);
-        if (auto texture = decoded ? Texture::FromDecoded(m_renderer, *decoded) : nullptr)
-            return (m_textures[path] = std::move(texture)).get();
-    }
+    if (Texture* texture = TakeExpected(path)) return texture;
     auto bytes = m_source ? m_source(path) : ReadFile(path);
     std::unique_ptr<Texture> texture;
     std::string error = "not found";
@@ -44,8 +39,38 @@ Texture* TextureCache::Put(const std::string& path, std::unique_ptr<Texture> tex
     return (slot = std::move(texture)).get();
 }
 
-void TextureCache::Expect(const std::string& path, Decoding decoding) {
-    m_expected[path] = std::move(decoding);
+void TextureCache::Expect(const std::string& path, Decoding decoding, Sizing size) {
+    m_expected[path] = Expected{std::move(decoding), std::move(size), nullptr};
+}
+
+void TextureCache::MakeRoomForExpected() {
+    for (auto& [path, expected] : m_expected)
+        if (!expected.room)
+            if (const auto size = Take(expected.size))
+                expected.room = Texture::Blank(m_renderer, size->width, size->height);
+}
+
+Texture* TextureCache::TakeExpected(const std::string& path) {
+    auto found = m_expected.find(path);
+    if (found == m_expected.end()) return nullptr;
+    Expected expected = std::move(found->second);
+    m_expected.erase(found);
+    const std::optional<DecodedPicture> decoded = Take(expected.decoding);
+    if (!decoded) return nullptr;
+    std::unique_ptr<Texture> texture = std::move(expected.room);
+    if (!texture || !texture->Upload(*decoded)) texture = Texture::FromDecoded(m_renderer, *decoded);
+    if (!texture) return nullptr;
+    auto& slot = m_textures[path];
+    if (slot) ++m_generation;
+    return (slot = std::move(texture)).get();
+}
+
+void TextureCache::MakeExpected() {
+    std::vector<std::string> paths;
+    for (const auto& [path, expected] : m_expected)
+        paths.push_back(path);
+    for (const std::string& path : paths)
+        TakeExpected(path);
 }
 
 void TextureCache::Clear() {

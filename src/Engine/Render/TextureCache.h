@@ -36,9 +36,17 @@ class TextureCache {
     Texture* Put(const std::string& path, std::unique_ptr<Texture> texture);
     // The picture at `path` being decoded elsewhere (on a thread, from the same bytes the source
     // gives): its first Get waits for it and makes the texture from it, or reads the picture as
-    // usual when it came to nothing.
+    // usual when it came to nothing. Its size may be told apart, as soon as the header is read.
     using Decoding = std::future<std::optional<DecodedPicture>>;
-    void Expect(const std::string& path, Decoding decoding);
+    using Sizing = std::future<std::optional<DecodedPicture::Size>>;
+    void Expect(const std::string& path, Decoding decoding, Sizing size = {});
+    // Makes blank textures at the sizes told for the pictures expected (waiting for the sizes),
+    // so that their decoded pixels are later only copied in: fresh texture memory costs more
+    // than the copy, and is better paid for while the pixels are still being decoded.
+    void MakeRoomForExpected();
+    // Makes the textures of the pictures expected now, waiting for their decoding: for a moment
+    // the render thread would otherwise spend waiting.
+    void MakeExpected();
     void Clear();
     std::uint64_t Generation() const { return m_generation; }
     std::size_t Size() const { return m_textures.size(); }
@@ -46,12 +54,20 @@ class TextureCache {
 
   private:
     std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) const;
+    // The texture of the picture expected at `path` (dropping the expectation), or null when
+    // its decoding came to nothing.
+    Texture* TakeExpected(const std::string& path);
 
     SDL_Renderer* m_renderer;
     std::string m_baseFolder;
     ByteSource m_source;
     std::unordered_map<std::string, std::unique_ptr<Texture>> m_textures;
-    std::unordered_map<std::string, Decoding> m_expected;
+    struct Expected {
+        Decoding decoding;
+        Sizing size;
+        std::unique_ptr<Texture> room; // made ahead at the size told
+    };
+    std::unordered_map<std::string, Expected> m_expected;
     std::uint64_t m_generation = 0;
 };
 

@@ -92,6 +92,31 @@ TEST_F(TextureCacheTest, APictureDecodedAheadDrawsAsTheOneReadWhenFirstDrawn) {
     EXPECT_EQ(decoded->Height(), read->Height());
     EXPECT_EQ(decoded->Opaque(), read->Opaque());
     EXPECT_TRUE(Drawn(*decoded) == Drawn(*read));
+
+    // Made ahead of the first Get, while the render thread has nothing else to do: into a blank
+    // texture made at the size told (or a wrong size told, which is not used), or at once.
+    struct Told {
+        const char* name;
+        std::optional<DecodedPicture::Size> size;
+    };
+    for (const Told& told : {Told{"the size told", DecodedPicture::Size{1280, 720}},
+                             Told{"a wrong size told", DecodedPicture::Size{64, 64}}, Told{"no size", {}}}) {
+        SCOPED_TRACE(told.name);
+        auto made = Cache();
+        std::promise<std::optional<DecodedPicture::Size>> size;
+        size.set_value(told.size);
+        made->Expect(BackdropPath, DecodeOnAThread(), size.get_future());
+        made->MakeRoomForExpected();
+        EXPECT_EQ(made->Size(), 0u);
+        made->MakeExpected();
+        EXPECT_EQ(made->Size(), 1u);
+        auto* early = made->Get(BackdropPath);
+        ASSERT_NE(early, nullptr);
+        EXPECT_EQ(reads, 0);
+        EXPECT_EQ(early->Width(), 1280);
+        EXPECT_TRUE(early->Opaque());
+        EXPECT_TRUE(Drawn(*early) == Drawn(*read));
+    }
 }
 
 TEST_F(TextureCacheTest, ADecodingThatCameToNothingLeavesThePictureToTheSource) {
@@ -107,7 +132,12 @@ TEST_F(TextureCacheTest, ADecodingThatCameToNothingLeavesThePictureToTheSource) 
         SCOPED_TRACE(c.name);
         reads = 0;
         auto cache = Cache();
-        cache->Expect(BackdropPath, std::async(std::launch::async, c.decode));
+        std::promise<std::optional<DecodedPicture::Size>> size;
+        size.set_value(DecodedPicture::Size{1280, 720});
+        cache->Expect(BackdropPath, std::async(std::launch::async, c.decode), size.get_future());
+        cache->MakeRoomForExpected();
+        cache->MakeExpected();
+        EXPECT_EQ(cache->Size(), 0u);
         auto* texture = cache->Get(BackdropPath);
         ASSERT_NE(texture, nullptr);
         EXPECT_EQ(texture->Width(), 1280);
