@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <iterator>
 #include <system_error>
 
 #include "Engine/Render/TextureCache.h"
@@ -63,6 +65,9 @@ GamePictures::GamePictures(Engine::Render::TextureCache& textures, const Startup
             sprite.w = texture->Width();
             sprite.h = texture->Height();
             sprite.opaque = texture->Opaque();
+            const auto& inside = texture->OpaqueInside();
+            const int region[4] = {inside.x, inside.y, inside.w, inside.h};
+            std::copy(std::begin(region), std::end(region), std::begin(sprite.opaqueInside));
         }
         return sprite;
     });

@@ -24,17 +24,48 @@ namespace {
 
 // Only the 32-bit formats pictures are decoded to are looked at; anything else counts as having
 // transparent pixels, which costs blending but never draws wrongly.
+bool Readable(SDL_Surface* surface) {
+    return surface->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(surface);
+}
+
+bool OpaqueAt(SDL_Surface* surface, int x, int y) {
+    const Uint32 amask = surface->format->Amask;
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    return (row[x] & amask) == amask;
+}
+
 bool AllOpaque(SDL_Surface* surface) {
     const SDL_PixelFormat* f = surface->format;
     if (f->Amask == 0) return f->palette == nullptr && SDL_HasColorKey(surface) == SDL_FALSE;
-    if (f->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    if (!Readable(surface)) return false;
+    for (int y = 0; y < surface->h; ++y)
         for (int x = 0; x < surface->w; ++x)
-            if ((row[x] & f->Amask) != f->Amask) return false;
-    }
+            if (!OpaqueAt(surface, x, y)) return false;
     return true;
+}
+
+// The opaque run of the centre row, grown up and down while whole rows of that run stay opaque.
+Texture::Region OpaqueAroundCentre(SDL_Surface* surface) {
+    if (surface->format->Amask == 0 || !Readable(surface) || surface->w <= 0 || surface->h <= 0) return {};
+    const int w = surface->w, h = surface->h, cx = w / 2, cy = h / 2;
+    if (!OpaqueAt(surface, cx, cy)) return {};
+    int x0 = cx, x1 = cx + 1;
+    while (x0 > 0 && OpaqueAt(surface, x0 - 1, cy))
+        --x0;
+    while (x1 < w && OpaqueAt(surface, x1, cy))
+        ++x1;
+    auto rowOpaque = [&](int y) {
+        for (int x = x0; x < x1; ++x)
+            if (!OpaqueAt(surface, x, y)) return false;
+        return true;
+    };
+    int y0 = cy, y1 = cy + 1;
+    while (y0 > 0 && rowOpaque(y0 - 1))
+        --y0;
+    while (y1 < h && rowOpaque(y1))
+        ++y1;
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 } // namespace
@@ -116,6 +147,8 @@ std::unique_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surfac
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     auto texture = std::make_unique<Texture>(t, surface->w, surface->h);
     texture->SetOpaque(AllOpaque(surface));
+    texture->m_opaqueInside =
+        texture->Opaque() ? Region{0, 0, surface->w, surface->h} : OpaqueAroundCentre(surface);
     return texture;
 }
 
@@ -143,6 +176,7 @@ std::unique_ptr<Texture> Texture::FromQoi(SDL_Renderer* renderer, const std::uin
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     auto texture = std::make_unique<Texture>(t, header->width, header->height);
     texture->SetOpaque(opaque);
+    if (opaque) texture->m_opaqueInside = {0, 0, header->width, header->height};
     return texture;
 }
 
@@ -159,6 +193,7 @@ bool Texture::Upload(const DecodedPicture& picture) {
     if (picture.Width() != m_width || picture.Height() != m_height) return false;
     if (SDL_UpdateTexture(m_texture, nullptr, picture.Pixels(), picture.Width() * 4) != 0) return false;
     m_opaque = picture.Opaque();
+    m_opaqueInside = m_opaque ? Region{0, 0, m_width, m_height} : Region{};
     return true;
 }
 

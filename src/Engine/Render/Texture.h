@@ -47,6 +47,15 @@ class Texture {
     // needs no blending.
     bool Opaque() const { return m_opaque; }
     void SetOpaque(bool opaque) { m_opaque = opaque; }
+    // A rectangle (texture pixels) known to be opaque: the opaque rectangle around the centre of a
+    // picture made from a surface (a panel's inside, within its rim), the whole of an opaque
+    // picture; empty when none is known. A screen over the house can say what it covers from it
+    // before it has drawn its picture once.
+    struct Region {
+        int x = 0, y = 0, w = 0, h = 0;
+        bool Empty() const { return w <= 0 || h <= 0; }
+    };
+    const Region& OpaqueInside() const { return m_opaqueInside; }
 
     // The part `source` of the picture at exactly w x h pixels, or null when it is to be scaled
     // while drawing (first asked for, or SDL cannot make the copy). `frame` tells requests of one
@@ -72,6 +81,7 @@ class Texture {
     int m_width;
     int m_height;
     bool m_opaque = false;
+    Region m_opaqueInside;
     mutable std::vector<Scaled> m_scaled; // a cache: drawing a const picture may fill it
 };
 

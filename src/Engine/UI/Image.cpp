@@ -106,7 +106,7 @@ bool Image::DrawScaledCopy(DrawContext& ctx, const Rect& rect, const Color& c) {
                                   static_cast<int>(type)},
                                  w,
                                  h};
-    SDL_Texture* copy = m_scaled.Get(
+    const ScaledPicture::Copy* copy = m_scaled.Get(
         ctx.renderer, key,
         [&] {
             SDL_SetTextureBlendMode(m_sprite.texture, SDL_BLENDMODE_NONE);
@@ -118,24 +118,16 @@ bool Image::DrawScaledCopy(DrawContext& ctx, const Rect& rect, const Color& c) {
         },
         SharedCopies());
     if (!copy) return false;
-    SDL_SetTextureColorMod(copy, c.R8(), c.G8(), c.B8());
-    SDL_SetTextureAlphaMod(copy, c.A8());
-    const ScaledPicture::Area& in = m_scaled.OpaqueInside();
+    const ScaledPicture::Area& in = copy->inside;
     if (c.A8() != 255 || in.Empty()) {
-        SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-        const SDL_Rect at{x0, y0, w, h};
-        SDL_RenderCopy(ctx.renderer, copy, nullptr, &at);
+        copy->SetMods(c.R8(), c.G8(), c.B8(), c.A8(), true);
+        copy->CopyPart(0, 0, w, h, x0, y0);
         return true;
     }
     // Shown at full opacity, the opaque inside covers what is under it whatever the blend: it is
     // copied as is, and only the borders around it (none for an opaque copy) are blended.
-    auto piece = [&](int px, int py, int pw, int ph) {
-        if (pw <= 0 || ph <= 0) return;
-        const SDL_Rect src{px, py, pw, ph};
-        const SDL_Rect dst{x0 + px, y0 + py, pw, ph};
-        SDL_RenderCopy(ctx.renderer, copy, &src, &dst);
-    };
-    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+    auto piece = [&](int px, int py, int pw, int ph) { copy->CopyPart(px, py, pw, ph, x0 + px, y0 + py); };
+    copy->SetMods(c.R8(), c.G8(), c.B8(), c.A8(), false);
     piece(in.x, in.y, in.w, in.h);
     const float t = ctx.transform;
     m_covered = {true,
@@ -148,7 +140,7 @@ bool Image::DrawScaledCopy(DrawContext& ctx, const Rect& rect, const Color& c) {
                       static_cast<float>(in.h) / t},
                  ctx.renderer,
                  key};
-    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    copy->SetMods(c.R8(), c.G8(), c.B8(), c.A8(), true);
     piece(0, 0, w, in.y);
     piece(0, in.y + in.h, w, h - in.y - in.h);
     piece(0, in.y, in.x, in.h);
@@ -184,15 +176,50 @@ bool Image::OpaqueArea(const Rect& rect, float groupAlpha, float scale, Rect& ar
         area = rect;
         return true;
     }
+    return CoveredFromCopy(rect, scale, area) || CoveredByPicture(rect, scale, area);
+}
+
+bool Image::CoveredFromCopy(const Rect& rect, float scale, Rect& area) const {
     if (!m_covered.valid || !(m_covered.rect == rect) || m_covered.scale != scale ||
         m_covered.texture != m_sprite.texture || m_covered.type != type)
         return false;
     // Shown again (its form reopened), the image draws from the kept copy it covered with before.
     if (!m_scaled.Held()) {
         ScaledCopies* shared = SharedCopies();
-        if (!shared || !shared->Find(m_covered.renderer, m_covered.key)) return false;
+        const auto kept = shared ? shared->Find(m_covered.renderer, m_covered.key) : nullptr;
+        if (!kept || !kept->Complete()) return false;
     }
     area = m_covered.inside;
+    return true;
+}
+
+// Before any copy is made (a screen's first frames), what the picture's own opaque inside
+// covers: the stretched middle of a nine-slice whose middle piece lies in it, or a whole simple
+// picture that does. A pixel is given up on every side for the renderer's rounding.
+bool Image::CoveredByPicture(const Rect& rect, float scale, Rect& area) const {
+    if (!m_sprite ||
+        (!m_direct && (!m_resolvedFor || m_resolvedGeneration != RenderTargets::Generation(m_resolvedFor))))
+        return false;
+    const Sprite& s = m_sprite;
+    const int* in = s.opaqueInside;
+    auto inside = [&](int x0, int y0, int x1, int y1) {
+        return x0 < x1 && y0 < y1 && x0 >= in[0] && y0 >= in[1] && x1 <= in[0] + in[2] && y1 <= in[1] + in[3];
+    };
+    Rect opaque = rect;
+    if (type == Type::Sliced) {
+        const int l = std::clamp(s.border[0], 0, s.w), t = std::clamp(s.border[1], 0, s.h);
+        const int r = std::clamp(s.border[2], 0, s.w - l), b = std::clamp(s.border[3], 0, s.h - t);
+        if (!inside(s.x + l, s.y + t, s.x + s.w - r, s.y + s.h - b)) return false;
+        const float fx = (l + r) > rect.w && (l + r) > 0 ? rect.w / static_cast<float>(l + r) : 1.0f;
+        const float fy = (t + b) > rect.h && (t + b) > 0 ? rect.h / static_cast<float>(t + b) : 1.0f;
+        opaque = {rect.x + l * fx, rect.y + t * fy, rect.w - (l + r) * fx, rect.h - (t + b) * fy};
+    } else if (!inside(s.x, s.y, s.x + s.w, s.y + s.h)) {
+        return false;
+    }
+    const float pixel = scale > 0.0f ? 1.0f / scale : 1.0f;
+    opaque = {opaque.x + pixel, opaque.y + pixel, opaque.w - 2 * pixel, opaque.h - 2 * pixel};
+    if (opaque.w <= 0.0f || opaque.h <= 0.0f) return false;
+    area = opaque;
     return true;
 }
 

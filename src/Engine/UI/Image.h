@@ -33,8 +33,9 @@ class Image final : public Scene::ComponentT<Image, Graphic> {
 
     void Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) override;
     void AddToSignature(Render::DrawSignature& signature) const override;
-    // A colour fill at full alpha, or the opaque inside of a picture whose copy was last drawn at
-    // this very rectangle and scale (and is still held, or kept for it while it was hidden).
+    // A colour fill at full alpha, the opaque inside of a picture whose copy was last drawn at
+    // this very rectangle and scale (and is still held, or kept for it while it was hidden), or
+    // the part its picture's known opaque inside covers.
     bool OpaqueArea(const Rect& rect, float groupAlpha, float scale, Rect& area) const override;
     void Load(const nlohmann::json& properties, Scene::LoadContext& ctx) override;
 
@@ -46,6 +47,8 @@ class Image final : public Scene::ComponentT<Image, Graphic> {
     void DrawSliced(DrawContext& ctx, const Rect& rect);
     // The picture from its copy at the drawn size; false when it is to be drawn directly.
     bool DrawScaledCopy(DrawContext& ctx, const Rect& rect, const Color& tint);
+    bool CoveredFromCopy(const Rect& rect, float scale, Rect& area) const;
+    bool CoveredByPicture(const Rect& rect, float scale, Rect& area) const;
     // Where this image's copy is shared: only a named picture's texture lives as long as its renderer.
     ScaledCopies* SharedCopies() const;
 

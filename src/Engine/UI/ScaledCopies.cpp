@@ -29,15 +29,17 @@ std::size_t ScaledCopies::KeyHash::operator()(const ScaledPicture::Key& key) con
     return h;
 }
 
-std::shared_ptr<const ScaledPicture::Copy> ScaledCopies::Find(SDL_Renderer* renderer,
-                                                              const ScaledPicture::Key& key) {
+std::shared_ptr<ScaledPicture::Copy> ScaledCopies::Find(SDL_Renderer* renderer,
+                                                        const ScaledPicture::Key& key) {
     auto [from, to] = m_copies.equal_range(key);
     for (auto it = from; it != to; ++it)
-        if (auto copy = it->second.lock(); copy && copy->renderer == renderer && copy->Live()) return copy;
+        if (auto copy = it->second.lock();
+            copy && copy->renderer == renderer && copy->Live() && !copy->Failed())
+            return copy;
     return nullptr;
 }
 
-void ScaledCopies::Add(const std::shared_ptr<const ScaledPicture::Copy>& copy) {
+void ScaledCopies::Add(const std::shared_ptr<ScaledPicture::Copy>& copy) {
     if (!copy) return;
     // Entries of copies nobody holds any more are swept as the index doubles, not on every miss.
     if (m_copies.size() >= m_sweepAt) {
@@ -47,7 +49,7 @@ void ScaledCopies::Add(const std::shared_ptr<const ScaledPicture::Copy>& copy) {
     m_copies.emplace(copy->key, copy);
 }
 
-void ScaledCopies::Keep(const std::shared_ptr<const ScaledPicture::Copy>& copy) {
+void ScaledCopies::Keep(const std::shared_ptr<ScaledPicture::Copy>& copy) {
     if (!copy || !copy->Live()) return;
     // A copy shared by several rows is kept once, as recently as its last release.
     if (auto at = m_keptAt.find(copy.get()); at != m_keptAt.end()) {

@@ -23,15 +23,26 @@ class ScaledCopies {
   public:
     // Pixels of copies kept while no image draws them (16 MiB of ARGB).
     static constexpr std::size_t KeptPixelBudget = std::size_t{1} << 22;
+    // Work on copies in one frame, in pixels a step (see ScaledPicture::Copy): a few row cards
+    // whole, or one of the two steps of a window's copy, the window drawn directly meanwhile.
+    static constexpr std::size_t FramePixelBudget = std::size_t{1} << 18;
 
     static ScaledCopies& Of(Scene::World& world);
 
-    // A live copy of `key` made for this renderer, held by an image or kept; null when there is none.
-    std::shared_ptr<const ScaledPicture::Copy> Find(SDL_Renderer* renderer, const ScaledPicture::Key& key);
+    // A live copy of `key` made (or being made) for this renderer, held by an image or kept; null
+    // when there is none.
+    std::shared_ptr<ScaledPicture::Copy> Find(SDL_Renderer* renderer, const ScaledPicture::Key& key);
     // Offers a new copy to the other images.
-    void Add(const std::shared_ptr<const ScaledPicture::Copy>& copy);
+    void Add(const std::shared_ptr<ScaledPicture::Copy>& copy);
     // Keeps a copy an image lets go of, dropping the longest kept ones beyond the budget.
-    void Keep(const std::shared_ptr<const ScaledPicture::Copy>& copy);
+    void Keep(const std::shared_ptr<ScaledPicture::Copy>& copy);
+
+    // The UI system starts every frame's drawing with this.
+    void BeginFrame() { m_spentThisFrame = 0; }
+    std::size_t PixelsLeftThisFrame() const {
+        return m_spentThisFrame < FramePixelBudget ? FramePixelBudget - m_spentThisFrame : 0;
+    }
+    void Spend(std::size_t pixels) { m_spentThisFrame += pixels; }
 
     std::size_t KeptPixels() const { return m_keptPixels; }
     std::size_t KeptCount() const { return m_kept.size(); }
@@ -42,11 +53,12 @@ class ScaledCopies {
     };
     void DropExpired();
 
-    std::unordered_multimap<ScaledPicture::Key, std::weak_ptr<const ScaledPicture::Copy>, KeyHash> m_copies;
+    std::unordered_multimap<ScaledPicture::Key, std::weak_ptr<ScaledPicture::Copy>, KeyHash> m_copies;
     std::size_t m_sweepAt = 64;
-    std::list<std::shared_ptr<const ScaledPicture::Copy>> m_kept; // oldest first
-    std::unordered_map<const ScaledPicture::Copy*, decltype(m_kept)::iterator> m_keptAt;
+    std::list<std::shared_ptr<ScaledPicture::Copy>> m_kept; // oldest first
+    std::unordered_map<ScaledPicture::Copy*, decltype(m_kept)::iterator> m_keptAt;
     std::size_t m_keptPixels = 0;
+    std::size_t m_spentThisFrame = 0;
 };
 
 } // namespace Engine::UI

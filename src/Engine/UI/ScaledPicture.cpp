@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <vector>
+#include <limits>
 
 #include "Engine/UI/RenderTargets.h"
 #include "Engine/UI/ScaledCopies.h"
@@ -16,6 +16,8 @@ std::uint64_t g_made = 0;
 bool OpaquePixel(Uint32 p) {
     return (p >> 24) == 0xff;
 }
+
+const ScaledPicture::Area kNoArea;
 
 // What is opaque in the copy now drawn on the renderer's target: whether all of it, and the
 // opaque rectangle around the centre (the opaque run of the centre row, grown up and down while
@@ -74,16 +76,69 @@ Opacity ReadOpacity(SDL_Renderer* renderer, int w, int h) {
     return result;
 }
 
-const ScaledPicture::Area kNoArea;
-
 } // namespace
 
+ScaledPicture::Copy::Copy(SDL_Renderer* r, const Key& k)
+    : renderer(r), generation(RenderTargets::Generation(r)), key(k) {}
+
 bool ScaledPicture::Copy::Live() const {
-    return texture && RenderTargets::Generation(renderer) == generation;
+    return RenderTargets::Generation(renderer) == generation;
 }
 
 ScaledPicture::Copy::~Copy() {
-    if (Live()) SDL_DestroyTexture(texture);
+    if (m_texture && Live()) SDL_DestroyTexture(m_texture);
+}
+
+std::size_t ScaledPicture::Copy::StepPixels() const {
+    return static_cast<std::size_t>(key.w) * static_cast<std::size_t>(key.h);
+}
+
+std::size_t ScaledPicture::Copy::Continue(const Paint& paint, std::size_t pixels) {
+    std::size_t done = 0;
+    while ((m_step == Step::Texture || m_step == Step::Picture) && (done == 0 || done < pixels)) {
+        const bool ok = m_step == Step::Texture ? MakeTexture() : DrawPicture(paint);
+        done += StepPixels();
+        if (!ok) m_step = Step::Failed;
+    }
+    return done;
+}
+
+bool ScaledPicture::Copy::MakeTexture() {
+    m_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.w, key.h);
+    if (!m_texture) return false;
+    SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_BLEND);
+    m_step = Step::Picture;
+    return true;
+}
+
+bool ScaledPicture::Copy::DrawPicture(const Paint& paint) {
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, m_texture) != 0) return false;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    paint();
+    const Opacity opacity = ReadOpacity(renderer, key.w, key.h);
+    SDL_SetRenderTarget(renderer, previous);
+    opaque = opacity.all;
+    inside = opacity.inside;
+    m_step = Step::Done;
+    ++g_made;
+    return true;
+}
+
+void ScaledPicture::Copy::SetMods(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a,
+                                  bool blend) const {
+    SDL_SetTextureColorMod(m_texture, r, g, b);
+    SDL_SetTextureAlphaMod(m_texture, a);
+    SDL_SetTextureBlendMode(m_texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
+void ScaledPicture::Copy::CopyPart(int x, int y, int w, int h, int dx, int dy) const {
+    if (w <= 0 || h <= 0) return;
+    const SDL_Rect src{x, y, w, h};
+    const SDL_Rect dst{dx, dy, w, h};
+    SDL_RenderCopy(renderer, m_texture, &src, &dst);
 }
 
 std::uint64_t ScaledPicture::MadeCount() {
@@ -91,7 +146,7 @@ std::uint64_t ScaledPicture::MadeCount() {
 }
 
 const ScaledPicture::Area& ScaledPicture::OpaqueInside() const {
-    return m_copy ? m_copy->inside : kNoArea;
+    return Held() ? m_copy->inside : kNoArea;
 }
 
 void ScaledPicture::Release(ScaledCopies* shared) {
@@ -99,53 +154,26 @@ void ScaledPicture::Release(ScaledCopies* shared) {
     m_copy.reset();
 }
 
-SDL_Texture* ScaledPicture::Get(SDL_Renderer* renderer, const Key& key, const Paint& paint,
-                                ScaledCopies* shared) {
-    if (m_copy && m_copy->renderer == renderer && m_copy->key == key && m_copy->Live())
-        return m_copy->texture;
-    if (shared) {
-        if (auto found = shared->Find(renderer, key)) {
-            m_copy = std::move(found);
-            m_lastAsked = key;
-            return m_copy->texture;
-        }
+const ScaledPicture::Copy* ScaledPicture::Get(SDL_Renderer* renderer, const Key& key, const Paint& paint,
+                                              ScaledCopies* shared) {
+    const bool mine = m_copy && m_copy->renderer == renderer && m_copy->key == key && m_copy->Live();
+    if (!mine) {
+        std::shared_ptr<Copy> found = shared ? shared->Find(renderer, key) : nullptr;
+        const bool askedBefore = m_lastAsked == key;
+        m_lastAsked = key;
+        if (!found && !askedBefore) return nullptr;
+        Release(shared);
+        m_copy = found ? std::move(found) : std::make_shared<Copy>(renderer, key);
+        if (shared && !found) shared->Add(m_copy);
     }
-    const bool askedBefore = m_lastAsked == key;
-    m_lastAsked = key;
-    if (!askedBefore) return nullptr;
-    Release(shared);
-    m_copy = Make(renderer, key, paint);
-    if (!m_copy) return nullptr;
-    if (shared) shared->Add(m_copy);
-    return m_copy->texture;
-}
-
-std::shared_ptr<const ScaledPicture::Copy> ScaledPicture::Make(SDL_Renderer* renderer, const Key& key,
-                                                               const Paint& paint) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.w, key.h);
-    if (!texture) return nullptr;
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-    if (SDL_SetRenderTarget(renderer, texture) != 0) {
-        SDL_DestroyTexture(texture);
-        return nullptr;
-    }
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-    SDL_RenderClear(renderer);
-    paint();
-    const Opacity opacity = ReadOpacity(renderer, key.w, key.h);
-    SDL_SetRenderTarget(renderer, previous);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    auto copy = std::make_shared<Copy>();
-    copy->texture = texture;
-    copy->renderer = renderer;
-    copy->generation = RenderTargets::Generation(renderer);
-    copy->key = key;
-    copy->opaque = opacity.all;
-    copy->inside = opacity.inside;
-    ++g_made;
-    return copy;
+    if (m_copy->Complete()) return m_copy.get();
+    if (m_copy->Failed()) return nullptr;
+    const std::size_t allowed =
+        shared ? shared->PixelsLeftThisFrame() : std::numeric_limits<std::size_t>::max();
+    if (allowed == 0) return nullptr;
+    const std::size_t done = m_copy->Continue(paint, allowed);
+    if (shared) shared->Spend(done);
+    return m_copy->Complete() ? m_copy.get() : nullptr;
 }
 
 } // namespace Engine::UI

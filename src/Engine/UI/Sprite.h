@@ -16,6 +16,9 @@ struct Sprite {
     // Every pixel of the region is opaque (when the resolver knows it): shown at full alpha it
     // covers what is under it, and is copied without blending.
     bool opaque = false;
+    // A rectangle of the texture (x, y, w, h in texture pixels) known to be opaque, as a panel is
+    // inside its rim (when the resolver knows it; empty otherwise).
+    int opaqueInside[4] = {0, 0, 0, 0};
     explicit operator bool() const { return texture != nullptr; }
 };
 

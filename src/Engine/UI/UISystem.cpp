@@ -12,6 +12,7 @@
 #include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ScaledCopies.h"
 
 namespace Engine::UI {
 
@@ -280,6 +281,7 @@ void UISystem::Render(SDL_Renderer* renderer) {
     SDL_RenderGetScale(renderer, &sx, &sy);
     DrawContext ctx{renderer, std::max(0.01f, std::min(sx, sy)), 1.0f, {}, kUnclipped};
     Prepare();
+    ScaledCopies::Of(m_world).BeginFrame();
     Draw(ctx, {0, 0, CanvasWidth, CanvasHeight}, nullptr);
 }
 
@@ -289,6 +291,7 @@ void UISystem::Render(SDL_Renderer* renderer, float scale, Vector2 origin, const
     const float s = std::max(0.01f, scale);
     DrawContext ctx{renderer, s, s, origin, kUnclipped};
     Prepare();
+    ScaledCopies::Of(m_world).BeginFrame();
     Draw(ctx, {0, 0, CanvasWidth, CanvasHeight}, viewport);
 }
 

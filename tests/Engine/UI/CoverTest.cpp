@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "Engine/Platform/FrameLoop.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/Scene/World.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
@@ -115,6 +117,39 @@ TEST_F(Cover, AnOpaqueWindowHidesTheHouseBehindItOnly) {
 TEST_F(Cover, AnOpaqueColourHidesTheHouseBehindIt) {
     Element("Fill", {100.0f, 50.0f, 900.0f, 600.0f}).color = {0.9f, 0.8f, 0.7f, 1.0f};
     ExpectSameWithAndWithoutCover(true);
+}
+
+// A window whose picture is known to be opaque inside its rim covers the house from its first
+// frame, before it has any copy to draw from, and the house drawn around it looks the same.
+TEST_F(Cover, AWindowKnownOpaqueInsideCoversFromItsFirstFrame) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 48, 48, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) {
+            const bool rim = x < 3 || y < 5 || x > 44 || y > 44;
+            static_cast<Uint32*>(s->pixels)[y * 48 + x] =
+                SDL_MapRGBA(s->format, Uint8(4 * x), Uint8(200 - y), 120, rim ? 90 : 255);
+        }
+    auto texture = Engine::Render::Texture::FromSurface(window->SdlRenderer(), s);
+    SDL_FreeSurface(s);
+    ASSERT_TRUE(texture);
+    const auto& inside = texture->OpaqueInside();
+    EXPECT_EQ(std::vector<int>({inside.x, inside.y, inside.w, inside.h}), std::vector<int>({3, 5, 42, 40}));
+    Image& image = Element("Window", {40.5f, 96.25f, 1200.0f, 612.0f});
+    Engine::UI::Sprite sprite{texture->Sdl(), 0, 0, 48, 48, {12, 12, 12, 12}};
+    std::copy_n(std::vector<int>({inside.x, inside.y, inside.w, inside.h}).begin(), 4, sprite.opaqueInside);
+    image.SetSprite(sprite);
+    image.type = Image::Type::Sliced;
+    Rect cover;
+    ASSERT_TRUE(Engine::UI::UISystem::Of(*world).OpaqueCover(1.0f, cover));
+    EXPECT_TRUE(cover.w > 1100.0f && cover.h > 560.0f) << cover.w << "x" << cover.h;
+    const auto around = Frame();
+    EXPECT_FALSE(image.HasScaledCopy());
+    loop->GetRenderer().SetCoverSource({});
+    const auto whole = Frame();
+    std::size_t off = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i)
+        off += std::abs(int(whole[i]) - int(around[i])) > 2;
+    EXPECT_LT(off, whole.size() / 2000) << off << " channels differ";
 }
 
 // A faded window, or one half off the canvas, is no cover: the house shows through or beside it.

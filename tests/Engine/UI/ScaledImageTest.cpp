@@ -289,15 +289,30 @@ TEST_F(SharedCopiesTest, RowsOfOnePictureShareOneCopyKeptWhileHidden) {
     EXPECT_TRUE(Pixels(target) == fromCopies);
 }
 
-// A window opaque inside its rim covers what lies under it. Closed and opened again, it says so
-// before its first frame is drawn, from the copy kept for it; once that copy is gone it waits
-// until it has drawn from a new one.
-TEST_F(SharedCopiesTest, AWindowShownAgainCoversFromItsKeptCopyBeforeItIsDrawn) {
+// A window-sized copy is made over two frames after the one that first draws the window, the
+// texture and then the picture, and the frames meanwhile draw it directly; rows' cards asked for
+// alongside wait for the next frame's budget. Opaque inside its rim, the window then covers what
+// lies under it; closed and opened again, it says so before its first frame is drawn, from the
+// copy kept for it, and once that copy is gone it waits until it has drawn from a new one.
+TEST_F(SharedCopiesTest, AWindowsCopyIsSpreadOverFramesAndCoversAgainWhenReopened) {
     NamedPictures pictures(renderer);
     GameObject& canvas = MakeCanvas("C", 0);
     GameObject& window = NamedPanel(canvas, "panel", {90.0f, 50.0f, 1100.0f, 620.0f});
+    GameObject& row = NamedPanel(canvas, "picture", {140.0f, 120.0f, 1000.0f, 104.0f});
+    auto* windowImage = window.GetComponent<Image>();
+    auto* rowImage = row.GetComponent<Image>();
     Render();
-    Render();
+    const auto direct = Pixels(target);
+    std::vector<std::pair<bool, bool>> held;
+    for (int frame = 0; frame < 3; ++frame) {
+        Render();
+        if (frame == 0) {
+            EXPECT_TRUE(Pixels(target) == direct) << "drawn directly while the copy is made";
+        }
+        held.emplace_back(windowImage->HasScaledCopy(), rowImage->HasScaledCopy());
+    }
+    const std::vector<std::pair<bool, bool>> expected = {{false, false}, {true, false}, {true, true}};
+    EXPECT_EQ(held, expected);
     Rect before;
     ASSERT_TRUE(UI().OpaqueCover(1.0f, before));
     window.SetActive(false);
@@ -317,8 +332,8 @@ TEST_F(SharedCopiesTest, AWindowShownAgainCoversFromItsKeptCopyBeforeItIsDrawn) 
     }
     window.SetActive(true);
     EXPECT_FALSE(UI().OpaqueCover(1.0f, again));
-    Render();
-    Render();
+    for (int frame = 0; frame < 3; ++frame)
+        Render();
     EXPECT_TRUE(UI().OpaqueCover(1.0f, again));
 }
 
