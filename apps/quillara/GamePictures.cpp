@@ -68,6 +68,10 @@ GamePictures::GamePictures(Engine::Render::TextureCache& textures, const Startup
             const auto& inside = texture->OpaqueInside();
             const int region[4] = {inside.x, inside.y, inside.w, inside.h};
             std::copy(std::begin(region), std::end(region), std::begin(sprite.opaqueInside));
+            const auto& plain = texture->PlainInside();
+            const int plainRegion[4] = {plain.x, plain.y, plain.w, plain.h};
+            std::copy(std::begin(plainRegion), std::end(plainRegion), std::begin(sprite.plainInside));
+            std::copy_n(texture->PlainColour(), 4, sprite.plainColour);
         }
         return sprite;
     });

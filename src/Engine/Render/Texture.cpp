@@ -45,27 +45,43 @@ bool AllOpaque(SDL_Surface* surface) {
     return true;
 }
 
-// The opaque run of the centre row, grown up and down while whole rows of that run stay opaque.
-Texture::Region OpaqueAroundCentre(SDL_Surface* surface) {
-    if (surface->format->Amask == 0 || !Readable(surface) || surface->w <= 0 || surface->h <= 0) return {};
+Uint32 PixelAt(SDL_Surface* surface, int x, int y) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                           static_cast<std::ptrdiff_t>(y) * surface->pitch)[x];
+}
+
+// The run of the centre row where `keeps` holds, grown up and down while it holds over the whole
+// run; empty when it does not hold at the centre.
+template <class Keeps> Texture::Region AroundCentre(SDL_Surface* surface, Keeps keeps) {
     const int w = surface->w, h = surface->h, cx = w / 2, cy = h / 2;
-    if (!OpaqueAt(surface, cx, cy)) return {};
+    if (!keeps(cx, cy)) return {};
     int x0 = cx, x1 = cx + 1;
-    while (x0 > 0 && OpaqueAt(surface, x0 - 1, cy))
+    while (x0 > 0 && keeps(x0 - 1, cy))
         --x0;
-    while (x1 < w && OpaqueAt(surface, x1, cy))
+    while (x1 < w && keeps(x1, cy))
         ++x1;
-    auto rowOpaque = [&](int y) {
+    auto row = [&](int y) {
         for (int x = x0; x < x1; ++x)
-            if (!OpaqueAt(surface, x, y)) return false;
+            if (!keeps(x, y)) return false;
         return true;
     };
     int y0 = cy, y1 = cy + 1;
-    while (y0 > 0 && rowOpaque(y0 - 1))
+    while (y0 > 0 && row(y0 - 1))
         --y0;
-    while (y1 < h && rowOpaque(y1))
+    while (y1 < h && row(y1))
         ++y1;
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// What a panel's picture says of its inside: the opaque rectangle around the centre, and the one
+// of the centre pixel's very colour (a window's plain paper).
+void ReadInside(SDL_Surface* surface, Texture::Region& opaque, Texture::Region& plain, Uint8 colour[4]) {
+    if (!Readable(surface) || surface->w <= 0 || surface->h <= 0) return;
+    if (surface->format->Amask != 0)
+        opaque = AroundCentre(surface, [&](int x, int y) { return OpaqueAt(surface, x, y); });
+    const Uint32 centre = PixelAt(surface, surface->w / 2, surface->h / 2);
+    plain = AroundCentre(surface, [&](int x, int y) { return PixelAt(surface, x, y) == centre; });
+    SDL_GetRGBA(centre, surface->format, &colour[0], &colour[1], &colour[2], &colour[3]);
 }
 
 } // namespace
@@ -147,8 +163,8 @@ std::unique_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surfac
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     auto texture = std::make_unique<Texture>(t, surface->w, surface->h);
     texture->SetOpaque(AllOpaque(surface));
-    texture->m_opaqueInside =
-        texture->Opaque() ? Region{0, 0, surface->w, surface->h} : OpaqueAroundCentre(surface);
+    ReadInside(surface, texture->m_opaqueInside, texture->m_plainInside, texture->m_plainColour);
+    if (texture->Opaque()) texture->m_opaqueInside = {0, 0, surface->w, surface->h};
     return texture;
 }
 

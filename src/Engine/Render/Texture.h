@@ -56,6 +56,10 @@ class Texture {
         bool Empty() const { return w <= 0 || h <= 0; }
     };
     const Region& OpaqueInside() const { return m_opaqueInside; }
+    // A rectangle (texture pixels) around the centre all of one colour (RGBA in `PlainColour`), as
+    // a window's paper is: stretched, it is that colour whatever the scaling, so it can be filled.
+    const Region& PlainInside() const { return m_plainInside; }
+    const std::uint8_t* PlainColour() const { return m_plainColour; }
 
     // The part `source` of the picture at exactly w x h pixels, or null when it is to be scaled
     // while drawing (first asked for, or SDL cannot make the copy). `frame` tells requests of one
@@ -82,6 +86,8 @@ class Texture {
     int m_height;
     bool m_opaque = false;
     Region m_opaqueInside;
+    Region m_plainInside;
+    std::uint8_t m_plainColour[4] = {0, 0, 0, 0};
     mutable std::vector<Scaled> m_scaled; // a cache: drawing a const picture may fill it
 };
 

@@ -96,6 +96,9 @@ bool Image::DrawScaledCopy(DrawContext& ctx, const Rect& rect, const Color& c) {
     if (type == Type::Simple && static_cast<int>(dst.w) == m_sprite.w &&
         static_cast<int>(dst.h) == m_sprite.h)
         return false; // drawn pixel for pixel already
+    // A plain middle is filled, its borders are a small part of the picture: a copy of a window
+    // would cost about what drawing it does, and the memory of a window.
+    if (PlainMiddle()) return false;
     const int x0 = static_cast<int>(dst.x), y0 = static_cast<int>(dst.y);
     const int w = static_cast<int>(std::ceil(dst.x + dst.w)) - x0;
     const int h = static_cast<int>(std::ceil(dst.y + dst.h)) - y0;
@@ -160,14 +163,46 @@ void Image::DrawSliced(DrawContext& ctx, const Rect& rect) {
     const int sy[4] = {s.y, s.y + t, s.y + s.h - b, s.y + s.h};
     const float dx[4] = {rect.x, rect.x + l * fx, rect.XMax() - r * fx, rect.XMax()};
     const float dy[4] = {rect.y, rect.y + t * fy, rect.YMax() - b * fy, rect.YMax()};
+    const bool plain = PlainMiddle();
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             const SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
             const SDL_FRect dst =
                 ctx.ToRenderer({dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]});
             if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
-            SDL_RenderCopyF(ctx.renderer, s.texture, &src, &dst);
+            if (plain && row == 1 && col == 1)
+                FillPlain(ctx.renderer, dst);
+            else
+                SDL_RenderCopyF(ctx.renderer, s.texture, &src, &dst);
         }
+}
+
+// The middle piece of a nine-slice lies in the picture's plain inside: stretched, it is its one
+// colour whatever the scaling.
+bool Image::PlainMiddle() const {
+    if (type != Type::Sliced) return false;
+    const Sprite& s = m_sprite;
+    const int l = std::clamp(s.border[0], 0, s.w), t = std::clamp(s.border[1], 0, s.h);
+    const int r = std::clamp(s.border[2], 0, s.w - l), b = std::clamp(s.border[3], 0, s.h - t);
+    const int* in = s.plainInside;
+    const int x0 = s.x + l, y0 = s.y + t, x1 = s.x + s.w - r, y1 = s.y + s.h - b;
+    return x0 < x1 && y0 < y1 && x0 >= in[0] && y0 >= in[1] && x1 <= in[0] + in[2] && y1 <= in[1] + in[3];
+}
+
+// Filled as the picture would be drawn there: its colour under the texture's tint and blending,
+// modulated as SDL modulates a copied pixel. A fill costs a small part of what scaling a
+// window-sized middle costs.
+void Image::FillPlain(SDL_Renderer* renderer, const SDL_FRect& dst) const {
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(m_sprite.texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(m_sprite.texture, &a);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(m_sprite.texture, &blend);
+    const unsigned char* c = m_sprite.plainColour;
+    auto mod = [](unsigned char v, Uint8 m) { return static_cast<Uint8>(v * m / 255); };
+    SDL_SetRenderDrawBlendMode(renderer, blend);
+    SDL_SetRenderDrawColor(renderer, mod(c[0], r), mod(c[1], g), mod(c[2], b), mod(c[3], a));
+    SDL_RenderFillRectF(renderer, &dst);
 }
 
 bool Image::OpaqueArea(const Rect& rect, float groupAlpha, float scale, Rect& area) const {

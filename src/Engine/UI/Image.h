@@ -47,6 +47,8 @@ class Image final : public Scene::ComponentT<Image, Graphic> {
     void DrawSliced(DrawContext& ctx, const Rect& rect);
     // The picture from its copy at the drawn size; false when it is to be drawn directly.
     bool DrawScaledCopy(DrawContext& ctx, const Rect& rect, const Color& tint);
+    bool PlainMiddle() const;
+    void FillPlain(SDL_Renderer* renderer, const SDL_FRect& dst) const;
     bool CoveredFromCopy(const Rect& rect, float scale, Rect& area) const;
     bool CoveredByPicture(const Rect& rect, float scale, Rect& area) const;
     // Where this image's copy is shared: only a named picture's texture lives as long as its renderer.

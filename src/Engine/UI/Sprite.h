@@ -19,6 +19,10 @@ struct Sprite {
     // A rectangle of the texture (x, y, w, h in texture pixels) known to be opaque, as a panel is
     // inside its rim (when the resolver knows it; empty otherwise).
     int opaqueInside[4] = {0, 0, 0, 0};
+    // A rectangle of the texture all of one colour (RGBA in plainColour), as a window's paper is:
+    // a nine-slice whose middle lies in it fills its middle instead of scaling it.
+    int plainInside[4] = {0, 0, 0, 0};
+    unsigned char plainColour[4] = {0, 0, 0, 0};
     explicit operator bool() const { return texture != nullptr; }
 };
 

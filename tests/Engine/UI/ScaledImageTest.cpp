@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
+#include "Engine/Render/Texture.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/ScaledCopies.h"
 #include "Engine/UI/Sprite.h"
@@ -197,6 +199,68 @@ TEST_F(UIFixture, PanelsWithTranslucentBordersLookTheSameWithTheirInsideCopied) 
     worldPtr.reset();
     SDL_DestroyTexture(panel);
     SDL_DestroyTexture(house);
+}
+
+// A window's picture: a shaded, partly see-through rim around paper of one colour.
+SDL_Surface* MakeWindowPicture() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ABGR8888);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const bool paper = x >= 10 && x < 54 && y >= 12 && y < 52;
+            const Uint8 a = paper ? 255 : Uint8(120 + 2 * x);
+            static_cast<Uint32*>(s->pixels)[y * 64 + x] =
+                paper ? SDL_MapRGBA(s->format, 251, 240, 217, 255)
+                      : SDL_MapRGBA(s->format, Uint8(3 * x), Uint8(4 * y), 60, a);
+        }
+    return s;
+}
+
+// A nine-slice whose middle is plain paper fills it instead of scaling it, and makes no copy: drawn
+// so, plain, tinted or faded, over a backdrop, it looks as when its middle is scaled.
+TEST_F(UIFixture, APlainMiddleIsFilledAndLooksAsScaled) {
+    SDL_Surface* surface = MakeWindowPicture();
+    auto texture = Engine::Render::Texture::FromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    ASSERT_TRUE(texture);
+    const auto& plain = texture->PlainInside();
+    EXPECT_EQ(std::vector<int>({plain.x, plain.y, plain.w, plain.h}), std::vector<int>({10, 12, 44, 40}));
+    const unsigned char* colour = texture->PlainColour();
+    EXPECT_EQ(std::vector<int>(colour, colour + 4), std::vector<int>({251, 240, 217, 255}));
+
+    GameObject& canvas = MakeCanvas("C", 0);
+    MakeElement("Backdrop", canvas, {0, 0, 1280, 720}).AddComponent<Image>().color = {0.2f, 0.5f, 0.4f, 1.0f};
+    const Engine::UI::Color colours[] = {
+        Engine::UI::Color::White(), {0.9f, 0.7f, 0.5f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.6f}};
+    std::vector<Image*> images;
+    for (int i = 0; i < 3; ++i) {
+        auto& image =
+            MakeElement("Window", canvas, {40.5f + 410.0f * i, 60.25f, 390.0f, 600.0f}).AddComponent<Image>();
+        image.type = Image::Type::Sliced;
+        image.color = colours[i];
+        images.push_back(&image);
+    }
+    auto drawWith = [&](bool plainKnown) {
+        Engine::UI::Sprite sprite{texture->Sdl(), 0, 0, 64, 64, {16, 16, 16, 16}};
+        if (plainKnown) {
+            const int region[4] = {plain.x, plain.y, plain.w, plain.h};
+            std::copy(std::begin(region), std::end(region), std::begin(sprite.plainInside));
+            std::copy_n(colour, 4, sprite.plainColour);
+        }
+        for (Image* image : images)
+            image->SetSprite(sprite);
+        Render();
+        return Pixels(target);
+    };
+    const auto scaled = drawWith(false);
+    const auto filled = drawWith(true);
+    drawWith(true);
+    for (Image* image : images)
+        EXPECT_FALSE(image->HasScaledCopy());
+    std::size_t off = 0;
+    for (std::size_t i = 0; i < scaled.size(); ++i)
+        off += std::abs(int(scaled[i]) - int(filled[i])) > 2;
+    EXPECT_LT(off, scaled.size() / 1000) << off << " channels differ";
+    worldPtr.reset();
 }
 
 // Pictures by name, as layouts use them: the resolver hands out one texture per name for the
