@@ -292,8 +292,7 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
         }
         Engine::UI::UIFrameHooks::Install(loop);
         // As late as can be before the first scene, whose labels need the font: fontconfig's
-        // search runs on its thread until then, and the early pictures are uploaded meanwhile.
-        pictures.MakeEarlyTextures();
+        // search runs on its thread until then.
         if (!FontCheck::Covers(error)) return StartupFailure(options, error, true);
         Engine::Log::Info(std::string("Quillara ") + Version() + ", data folder " + data + ", assets " +
                           startupAssets->Source() + ", video driver " + window->VideoDriver() +

@@ -19,22 +19,11 @@ const std::vector<std::string>& GamePictures::EarlyPictures() {
 GamePictures::Early GamePictures::DecodeEarly(const StartupAssets& startup) {
     Early early;
     for (const std::string& path : EarlyPictures()) {
-        // The size is told as soon as the header is read; a decoding that ends without telling it
-        // breaks the promise, which the cache takes as no size.
-        auto size = std::make_shared<std::promise<std::optional<Engine::Render::DecodedPicture::Size>>>();
-        auto sizing = size->get_future();
-        auto decode = [&startup, path, size]() -> std::optional<Engine::Render::DecodedPicture> {
-            std::string error;
-            StartupAssets::Bytes bytes = startup.Read(path, error);
-            if (!bytes) {
-                size->set_value(std::nullopt);
-                return std::nullopt;
-            }
-            size->set_value(Engine::Render::DecodedPicture::SizeOf(bytes->data(), bytes->size()));
-            return Engine::Render::DecodedPicture::FromBytes(bytes->data(), bytes->size());
-        };
         try {
-            early.push_back({path, std::move(sizing), std::async(std::launch::async, std::move(decode))});
+            early.push_back({path, Engine::Render::DecodeAhead::Start([&startup, path] {
+                                 std::string error;
+                                 return startup.Read(path, error);
+                             })});
         } catch (const std::system_error&) {
             // No thread to spare: the picture is read when it is first drawn.
         }
@@ -46,7 +35,7 @@ GamePictures::GamePictures(Engine::Render::TextureCache& textures, const Startup
                            Ready resourcesReady, ResourceLoad load, bool startupIsCurrent, Early early)
     : m_textures(textures) {
     for (EarlyPicture& picture : early)
-        textures.Expect(picture.path, std::move(picture.decoding), std::move(picture.size));
+        textures.Expect(picture.path, std::move(picture.ahead));
     textures.MakeRoomForExpected();
     textures.SetByteSource(
         [&startup, startupIsCurrent, ready = std::move(resourcesReady),
@@ -75,10 +64,6 @@ GamePictures::GamePictures(Engine::Render::TextureCache& textures, const Startup
         }
         return sprite;
     });
-}
-
-void GamePictures::MakeEarlyTextures() {
-    m_textures.MakeExpected();
 }
 
 GamePictures::~GamePictures() {

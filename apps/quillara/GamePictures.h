@@ -21,8 +21,7 @@ class GamePictures {
     using Ready = std::function<bool()>;
     struct EarlyPicture {
         std::string path;
-        Engine::Render::TextureCache::Sizing size;
-        Engine::Render::TextureCache::Decoding decoding;
+        Engine::Render::DecodeAhead ahead;
     };
     using Early = std::vector<EarlyPicture>;
 
@@ -42,9 +41,6 @@ class GamePictures {
     GamePictures(Engine::Render::TextureCache& textures, const StartupAssets& startup, Ready resourcesReady,
                  ResourceLoad load, bool startupIsCurrent = false, Early early = {});
     ~GamePictures();
-    // Makes the textures of the early pictures now (waiting for their decoding), while nothing
-    // else is to be done. Blank textures at their sizes are made when the pictures are handed over.
-    void MakeEarlyTextures();
     GamePictures(const GamePictures&) = delete;
     GamePictures& operator=(const GamePictures&) = delete;
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "Engine/Render/TextureCache.h"
 #include "GamePictures.h"
@@ -29,14 +30,15 @@ TEST(GamePictures, TheEarlyPicturesAreTheMainMenusAndDecodeFromTheStartupAssets)
     for (auto& picture : early) {
         SCOPED_TRACE(picture.path);
         EXPECT_NE(layout.find('"' + picture.path + '"'), std::string::npos);
-        const auto size = picture.size.get();
-        const auto decoded = picture.decoding.get();
-        ASSERT_TRUE(size && decoded);
-        EXPECT_EQ(decoded->Width(), size->width);
-        EXPECT_EQ(decoded->Height(), size->height);
+        const auto size = picture.ahead.size.get();
+        ASSERT_TRUE(size);
         EXPECT_EQ(size->width, 1280);
         EXPECT_EQ(size->height, 720);
-        EXPECT_TRUE(decoded->Opaque());
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size->width) * size->height);
+        picture.ahead.room.set_value({pixels.data(), size->width * 4});
+        const auto written = picture.ahead.written.get();
+        EXPECT_TRUE(written.ok);
+        EXPECT_TRUE(written.opaque);
     }
 }
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "Engine/Render/DecodedPicture.h"
 #include "Engine/Render/QoiDecoder.h"
 
 namespace Engine::Render {
@@ -205,22 +204,14 @@ std::unique_ptr<Texture> Texture::Blank(SDL_Renderer* renderer, int width, int h
     return std::make_unique<Texture>(t, width, height);
 }
 
-bool Texture::Upload(const DecodedPicture& picture) {
-    if (picture.Width() != m_width || picture.Height() != m_height) return false;
-    if (SDL_UpdateTexture(m_texture, nullptr, picture.Pixels(), picture.Width() * 4) != 0) return false;
-    m_opaque = picture.Opaque();
-    m_opaqueInside = m_opaque ? Region{0, 0, m_width, m_height} : Region{};
-    return true;
+bool Texture::Lock(void*& pixels, int& pitch) {
+    return SDL_LockTexture(m_texture, nullptr, &pixels, &pitch) == 0;
 }
 
-std::unique_ptr<Texture> Texture::FromDecoded(SDL_Renderer* renderer, const DecodedPicture& picture,
-                                              std::string* error) {
-    auto texture = Blank(renderer, picture.Width(), picture.Height());
-    if (!texture || !texture->Upload(picture)) {
-        if (error) *error = renderer ? SDL_GetError() : "no renderer";
-        return nullptr;
-    }
-    return texture;
+void Texture::Unlock(bool opaque) {
+    SDL_UnlockTexture(m_texture);
+    m_opaque = opaque;
+    m_opaqueInside = opaque ? Region{0, 0, m_width, m_height} : Region{};
 }
 
 std::unique_ptr<Texture> Texture::FromImageBytes(SDL_Renderer* renderer, const void* data, std::size_t size,

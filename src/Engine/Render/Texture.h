@@ -16,8 +16,6 @@ struct SDL_Rect;
 
 namespace Engine::Render {
 
-class DecodedPicture;
-
 class Texture {
   public:
     Texture(SDL_Texture* texture, int width, int height);
@@ -31,14 +29,13 @@ class Texture {
     // Decodes a PNG (or any format SDL2_image knows) held in memory.
     static std::unique_ptr<Texture> FromImageBytes(SDL_Renderer* renderer, const void* data, std::size_t size,
                                                    std::string* error = nullptr);
-    // The same texture FromImageBytes makes of the picture's bytes, from its decoded pixels.
-    static std::unique_ptr<Texture> FromDecoded(SDL_Renderer* renderer, const DecodedPicture& picture,
-                                                std::string* error = nullptr);
-    // A texture of that size for Upload to fill: made ahead, its fresh memory is paid for before
-    // the pixels are there.
+    // A streaming texture of that size, its pixels to be written between Lock and Unlock: made
+    // ahead, its fresh memory is paid for before the pixels are there.
     static std::unique_ptr<Texture> Blank(SDL_Renderer* renderer, int width, int height);
-    // Copies the decoded pixels in; false when the sizes differ or SDL cannot.
-    bool Upload(const DecodedPicture& picture);
+    // The pixels of a Blank texture to write (ARGB8888), until Unlock; false when SDL cannot.
+    bool Lock(void*& pixels, int& pitch);
+    // Ends the writing; `opaque` tells whether every pixel written has full alpha.
+    void Unlock(bool opaque);
 
     SDL_Texture* Sdl() const { return m_texture; }
     int Width() const { return m_width; }

@@ -10,7 +10,15 @@ namespace Engine::Render {
 namespace {
 constexpr std::size_t MaxImageBytes = 64u << 20;
 
-// Whatever went wrong where the picture was decoded, it is read again the usual way.
+// Whatever went wrong on the thread, the picture is read again the usual way.
+template <typename T> std::optional<T> Take(std::future<T>& pending) {
+    if (!pending.valid()) return std::nullopt;
+    try {
+        return pending.get();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
 template <typename T> std::optional<T> Take(std::future<std::optional<T>>& pending) {
     if (!pending.valid()) return std::nullopt;
     try {
@@ -39,15 +47,31 @@ Texture* TextureCache::Put(const std::string& path, std::unique_ptr<Texture> tex
     return (slot = std::move(texture)).get();
 }
 
-void TextureCache::Expect(const std::string& path, Decoding decoding, Sizing size) {
-    m_expected[path] = Expected{std::move(decoding), std::move(size), nullptr};
+void TextureCache::Expect(const std::string& path, DecodeAhead ahead) {
+    m_expected.erase(path);
+    m_expected[path] = Expected{nullptr, std::move(ahead), false};
+}
+
+void TextureCache::MakeRoom(Expected& expected) {
+    if (expected.handedOver) return;
+    expected.handedOver = true;
+    DecodeAhead::Room room;
+    if (const auto size = Take(expected.ahead.size))
+        if (auto texture = Texture::Blank(m_renderer, size->width, size->height))
+            if (texture->Lock(room.pixels, room.pitch)) expected.texture = std::move(texture);
+    if (!expected.texture) room = {};
+    try {
+        expected.ahead.room.set_value(room);
+    } catch (const std::future_error&) {
+        // A thread that cannot be told where to write writes nowhere.
+        if (expected.texture) expected.texture->Unlock(false);
+        expected.texture.reset();
+    }
 }
 
 void TextureCache::MakeRoomForExpected() {
     for (auto& [path, expected] : m_expected)
-        if (!expected.room)
-            if (const auto size = Take(expected.size))
-                expected.room = Texture::Blank(m_renderer, size->width, size->height);
+        MakeRoom(expected);
 }
 
 Texture* TextureCache::TakeExpected(const std::string& path) {
@@ -55,22 +79,14 @@ Texture* TextureCache::TakeExpected(const std::string& path) {
     if (found == m_expected.end()) return nullptr;
     Expected expected = std::move(found->second);
     m_expected.erase(found);
-    const std::optional<DecodedPicture> decoded = Take(expected.decoding);
-    if (!decoded) return nullptr;
-    std::unique_ptr<Texture> texture = std::move(expected.room);
-    if (!texture || !texture->Upload(*decoded)) texture = Texture::FromDecoded(m_renderer, *decoded);
-    if (!texture) return nullptr;
+    MakeRoom(expected);
+    if (!expected.texture) return nullptr;
+    const DecodeAhead::Written written = Take(expected.ahead.written).value_or(DecodeAhead::Written{});
+    expected.texture->Unlock(written.ok && written.opaque);
+    if (!written.ok) return nullptr;
     auto& slot = m_textures[path];
     if (slot) ++m_generation;
-    return (slot = std::move(texture)).get();
-}
-
-void TextureCache::MakeExpected() {
-    std::vector<std::string> paths;
-    for (const auto& [path, expected] : m_expected)
-        paths.push_back(path);
-    for (const std::string& path : paths)
-        TakeExpected(path);
+    return (slot = std::move(expected.texture)).get();
 }
 
 void TextureCache::Clear() {

@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Engine/Render/DecodedPicture.h"
+#include "Engine/Render/DecodeAhead.h"
 #include "Engine/Render/Texture.h"
 
 struct SDL_Renderer;
@@ -34,19 +34,14 @@ class TextureCache {
     Texture* Get(const std::string& path);
     // Adds (or replaces) a texture made elsewhere, e.g. a generated one.
     Texture* Put(const std::string& path, std::unique_ptr<Texture> texture);
-    // The picture at `path` being decoded elsewhere (on a thread, from the same bytes the source
-    // gives): its first Get waits for it and makes the texture from it, or reads the picture as
-    // usual when it came to nothing. Its size may be told apart, as soon as the header is read.
-    using Decoding = std::future<std::optional<DecodedPicture>>;
-    using Sizing = std::future<std::optional<DecodedPicture::Size>>;
-    void Expect(const std::string& path, Decoding decoding, Sizing size = {});
-    // Makes blank textures at the sizes told for the pictures expected (waiting for the sizes),
-    // so that their decoded pixels are later only copied in: fresh texture memory costs more
-    // than the copy, and is better paid for while the pixels are still being decoded.
+    // The picture at `path` being read and decoded on a thread (from the same bytes the source
+    // gives): its first Get makes the texture for it, hands the thread the texture's pixels and
+    // waits for them, or reads the picture as usual when nothing came of it.
+    void Expect(const std::string& path, DecodeAhead ahead);
+    // Makes the textures for the pictures expected as soon as their sizes are known (waiting for
+    // them) and hands their pixels over, so that the threads write into them meanwhile: fresh
+    // texture memory costs more than the decoding.
     void MakeRoomForExpected();
-    // Makes the textures of the pictures expected now, waiting for their decoding: for a moment
-    // the render thread would otherwise spend waiting.
-    void MakeExpected();
     void Clear();
     std::uint64_t Generation() const { return m_generation; }
     std::size_t Size() const { return m_textures.size(); }
@@ -62,11 +57,13 @@ class TextureCache {
     std::string m_baseFolder;
     ByteSource m_source;
     std::unordered_map<std::string, std::unique_ptr<Texture>> m_textures;
+    // The texture goes after the thread writing into it has ended.
     struct Expected {
-        Decoding decoding;
-        Sizing size;
-        std::unique_ptr<Texture> room; // made ahead at the size told
+        std::unique_ptr<Texture> texture; // locked, handed to the thread
+        DecodeAhead ahead;
+        bool handedOver = false; // the thread was told where to write, or that it is not to
     };
+    void MakeRoom(Expected& expected);
     std::unordered_map<std::string, Expected> m_expected;
     std::uint64_t m_generation = 0;
 };

@@ -1,6 +1,7 @@
-// Pictures decoded ahead of their first frame, on a thread: the cache's first Get makes the texture
-// from the decoded pixels, the very pixels the usual path draws; a decoding that came to nothing
-// leaves the picture to the byte source, and a texture put under the path wins over it.
+// Pictures decoded ahead of their first frame, on a thread, straight into the texture the cache
+// makes for them: the very pixels the usual path draws; a decoding that came to nothing leaves
+// the picture to the byte source, a texture put under the path wins over it, and a cache that
+// goes (or forgets the picture) before handing its texture over does not wait for ever.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -14,18 +15,18 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Render/DecodedPicture.h"
+#include "Engine/Render/DecodeAhead.h"
 #include "Engine/Render/TextureCache.h"
 
 namespace {
 
-using Engine::Render::DecodedPicture;
+using Engine::Render::DecodeAhead;
 using Engine::Render::TextureCache;
 
 const std::string BackdropPath = "Assets/Game/Art/menu_backdrop.qoi";
 
-std::vector<std::uint8_t> Backdrop() {
-    std::ifstream in(std::string(QUILLARA_ART_DIR) + "/menu_backdrop.qoi", std::ios::binary);
+std::vector<std::uint8_t> ReadArt(const char* name) {
+    std::ifstream in(std::string(QUILLARA_ART_DIR) + "/" + name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
@@ -35,8 +36,8 @@ class TextureCacheTest : public ::testing::Test {
         target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
         ASSERT_TRUE(target && renderer) << SDL_GetError();
-        bytes = Backdrop();
-        ASSERT_GT(bytes.size(), 100u);
+        bytes = std::make_shared<const std::vector<std::uint8_t>>(ReadArt("menu_backdrop.qoi"));
+        ASSERT_GT(bytes->size(), 100u);
     }
     void TearDown() override {
         if (renderer) SDL_DestroyRenderer(renderer);
@@ -47,13 +48,12 @@ class TextureCacheTest : public ::testing::Test {
         auto cache = std::make_unique<TextureCache>(renderer);
         cache->SetByteSource([this](const std::string&) -> std::optional<std::vector<std::uint8_t>> {
             ++reads;
-            return bytes;
+            return *bytes;
         });
         return cache;
     }
-    TextureCache::Decoding DecodeOnAThread() {
-        return std::async(std::launch::async,
-                          [this] { return DecodedPicture::FromBytes(bytes.data(), bytes.size()); });
+    DecodeAhead Ahead() {
+        return DecodeAhead::Start([b = bytes] { return b; });
     }
     // The canvas after drawing the texture over the whole of it.
     std::vector<Uint32> Drawn(Engine::Render::Texture& texture) {
@@ -71,7 +71,7 @@ class TextureCacheTest : public ::testing::Test {
 
     SDL_Surface* target = nullptr;
     SDL_Renderer* renderer = nullptr;
-    std::vector<std::uint8_t> bytes;
+    DecodeAhead::Bytes bytes;
     int reads = 0;
 };
 
@@ -79,65 +79,49 @@ TEST_F(TextureCacheTest, APictureDecodedAheadDrawsAsTheOneReadWhenFirstDrawn) {
     auto usual = Cache();
     auto* read = usual->Get(BackdropPath);
     ASSERT_NE(read, nullptr);
-    EXPECT_EQ(reads, 1);
+    ASSERT_EQ(reads, 1);
+    const auto expected = Drawn(*read);
 
-    reads = 0;
-    auto ahead = Cache();
-    ahead->Expect(BackdropPath, DecodeOnAThread());
-    auto* decoded = ahead->Get(BackdropPath);
-    ASSERT_NE(decoded, nullptr);
-    EXPECT_EQ(reads, 0);
-    EXPECT_EQ(ahead->Get(BackdropPath), decoded);
-    EXPECT_EQ(decoded->Width(), read->Width());
-    EXPECT_EQ(decoded->Height(), read->Height());
-    EXPECT_EQ(decoded->Opaque(), read->Opaque());
-    EXPECT_TRUE(Drawn(*decoded) == Drawn(*read));
-
-    // Made ahead of the first Get, while the render thread has nothing else to do: into a blank
-    // texture made at the size told (or a wrong size told, which is not used), or at once.
-    struct Told {
-        const char* name;
-        std::optional<DecodedPicture::Size> size;
-    };
-    for (const Told& told : {Told{"the size told", DecodedPicture::Size{1280, 720}},
-                             Told{"a wrong size told", DecodedPicture::Size{64, 64}}, Told{"no size", {}}}) {
-        SCOPED_TRACE(told.name);
-        auto made = Cache();
-        std::promise<std::optional<DecodedPicture::Size>> size;
-        size.set_value(told.size);
-        made->Expect(BackdropPath, DecodeOnAThread(), size.get_future());
-        made->MakeRoomForExpected();
-        EXPECT_EQ(made->Size(), 0u);
-        made->MakeExpected();
-        EXPECT_EQ(made->Size(), 1u);
-        auto* early = made->Get(BackdropPath);
-        ASSERT_NE(early, nullptr);
+    // Its texture made (and handed over) early, or all of it at the first Get.
+    for (const bool roomFirst : {true, false}) {
+        SCOPED_TRACE(roomFirst ? "room made early" : "all at the first Get");
+        reads = 0;
+        auto ahead = Cache();
+        ahead->Expect(BackdropPath, Ahead());
+        if (roomFirst) ahead->MakeRoomForExpected();
+        EXPECT_EQ(ahead->Size(), 0u);
+        auto* decoded = ahead->Get(BackdropPath);
+        ASSERT_NE(decoded, nullptr);
         EXPECT_EQ(reads, 0);
-        EXPECT_EQ(early->Width(), 1280);
-        EXPECT_TRUE(early->Opaque());
-        EXPECT_TRUE(Drawn(*early) == Drawn(*read));
+        EXPECT_EQ(ahead->Get(BackdropPath), decoded);
+        EXPECT_EQ(decoded->Width(), read->Width());
+        EXPECT_EQ(decoded->Height(), read->Height());
+        EXPECT_EQ(decoded->Opaque(), read->Opaque());
+        EXPECT_EQ(decoded->OpaqueInside().w, read->OpaqueInside().w);
+        EXPECT_EQ(decoded->OpaqueInside().h, read->OpaqueInside().h);
+        EXPECT_TRUE(Drawn(*decoded) == expected);
     }
 }
 
 TEST_F(TextureCacheTest, ADecodingThatCameToNothingLeavesThePictureToTheSource) {
+    const auto png = std::make_shared<const std::vector<std::uint8_t>>(ReadArt("button.png"));
+    const auto cut = std::make_shared<const std::vector<std::uint8_t>>(bytes->begin(), bytes->begin() + 4000);
     struct Case {
         const char* name;
-        std::function<std::optional<DecodedPicture>()> decode;
+        DecodeAhead::Read read;
     };
     const std::vector<Case> cases{
-        {"not a picture it decodes", [] { return DecodedPicture::FromBytes(nullptr, 0); }},
-        {"a decoding that threw", []() -> std::optional<DecodedPicture> { throw std::runtime_error("no"); }},
+        {"nothing read", [] { return DecodeAhead::Bytes(); }},
+        {"not QOI", [png] { return png; }},
+        {"cut short", [cut] { return cut; }},
+        {"a read that threw", []() -> DecodeAhead::Bytes { throw std::runtime_error("no"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         reads = 0;
         auto cache = Cache();
-        std::promise<std::optional<DecodedPicture::Size>> size;
-        size.set_value(DecodedPicture::Size{1280, 720});
-        cache->Expect(BackdropPath, std::async(std::launch::async, c.decode), size.get_future());
+        cache->Expect(BackdropPath, DecodeAhead::Start(c.read));
         cache->MakeRoomForExpected();
-        cache->MakeExpected();
-        EXPECT_EQ(cache->Size(), 0u);
         auto* texture = cache->Get(BackdropPath);
         ASSERT_NE(texture, nullptr);
         EXPECT_EQ(texture->Width(), 1280);
@@ -145,18 +129,25 @@ TEST_F(TextureCacheTest, ADecodingThatCameToNothingLeavesThePictureToTheSource) 
     }
 }
 
-TEST_F(TextureCacheTest, ATexturePutUnderThePathWinsOverTheOneExpected) {
+TEST_F(TextureCacheTest, APutTextureWinsAndAForgottenPictureIsNotWaitedForEver) {
     auto cache = Cache();
-    cache->Expect(BackdropPath, DecodeOnAThread());
+    cache->Expect(BackdropPath, Ahead());
     auto* put = cache->Put(BackdropPath,
-                           Engine::Render::Texture::FromImageBytes(renderer, bytes.data(), bytes.size()));
+                           Engine::Render::Texture::FromImageBytes(renderer, bytes->data(), bytes->size()));
     ASSERT_NE(put, nullptr);
     EXPECT_EQ(cache->Get(BackdropPath), put);
-    cache->Expect("Assets/other.qoi", DecodeOnAThread());
+
+    // Cleared while the thread writes into its texture, and gone before any texture was made.
+    cache->Expect("Assets/other.qoi", Ahead());
+    cache->MakeRoomForExpected();
     cache->Clear();
     reads = 0;
     EXPECT_NE(cache->Get("Assets/other.qoi"), nullptr);
-    EXPECT_EQ(reads, 1); // cleared with the textures
+    EXPECT_EQ(reads, 1);
+    {
+        auto gone = Cache();
+        gone->Expect(BackdropPath, Ahead());
+    }
 }
 
 } // namespace
