@@ -1,6 +1,7 @@
 // Process start to the main menu's first frame, headless, against the floor: a process that
 // initialises SDL, opens the same offscreen window, finds the same font through fontconfig and
-// draws one line of Chinese (SdlOnlyMain.cpp); both measured in the same run.
+// draws one line of Chinese (SdlOnlyMain.cpp); both measured in the same run, each on its own and
+// in pairs (the ratio to read).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -8,9 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -65,6 +69,40 @@ void BM_FloorWindowFontAndOneLine(benchmark::State& state) {
         if (Spawn({QUILLARA_SDL_ONLY_EXE}) != 0) state.SkipWithError("no window or no font");
 }
 BENCHMARK(BM_FloorWindowFontAndOneLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// The two side by side, a game start and a floor start in turn, so that the machine's drift
+// touches both alike: the median of the pairs' ratios, and each side's median in milliseconds.
+void BM_GameOverFloorInPairs(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const std::string data = DataFolder();
+    using Clock = std::chrono::steady_clock;
+    auto timed = [](std::vector<std::string> args) {
+        const auto start = Clock::now();
+        const int code = Spawn(std::move(args));
+        return std::pair{code, std::chrono::duration<double, std::milli>(Clock::now() - start).count()};
+    };
+    std::vector<double> gameTimes, floorTimes, ratios;
+    for (auto _ : state) {
+        const auto [gameCode, gameMs] =
+            timed({QUILLARA_GAME_EXE, "--headless", "--data-dir", data, "--script", QUILLARA_MENU_SCRIPT});
+        const auto [floorCode, floorMs] = timed({QUILLARA_SDL_ONLY_EXE});
+        if (gameCode != 0 || floorCode != 0) {
+            state.SkipWithError("the game did not reach the menu, or the floor found no window or font");
+            return;
+        }
+        gameTimes.push_back(gameMs);
+        floorTimes.push_back(floorMs);
+        ratios.push_back(gameMs / floorMs);
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    state.counters["game_ms"] = median(gameTimes);
+    state.counters["floor_ms"] = median(floorTimes);
+    state.counters["game_over_floor"] = median(ratios);
+}
+BENCHMARK(BM_GameOverFloorInPairs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(21);
 
 } // namespace
 
