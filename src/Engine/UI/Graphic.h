@@ -55,6 +55,9 @@ class Graphic : public Scene::Component {
         (void)rect, (void)groupAlpha, (void)scale, (void)area;
         return false;
     }
+    // Looks up for a renderer what it will draw (a picture by name) ahead of drawing, so the
+    // frame that first shows it already knows what it covers.
+    virtual void Resolve(SDL_Renderer* renderer) { (void)renderer; }
 
   protected:
     Graphic() = default;

@@ -33,6 +33,15 @@ void Image::SetBorder(int left, int top, int right, int bottom) {
     m_covered = {};
 }
 
+void Image::Resolve(SDL_Renderer* renderer) {
+    if (m_direct || m_spriteName.empty() || !renderer) return;
+    if (m_resolvedFor == renderer && m_resolvedGeneration == RenderTargets::Generation(renderer)) return;
+    m_sprite = ResolveSprite(renderer, m_spriteName);
+    std::copy(std::begin(m_border), std::end(m_border), std::begin(m_sprite.border));
+    m_resolvedFor = renderer;
+    m_resolvedGeneration = RenderTargets::Generation(renderer);
+}
+
 ScaledCopies* Image::SharedCopies() const {
     if (m_direct) return nullptr;
     Scene::World* world = GetWorld();
@@ -45,13 +54,7 @@ void Image::OnDisable() {
 
 void Image::Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) {
     if (rect.w <= 0.0f || rect.h <= 0.0f) return;
-    if (!m_direct && !m_spriteName.empty() &&
-        (m_resolvedFor != ctx.renderer || m_resolvedGeneration != RenderTargets::Generation(ctx.renderer))) {
-        m_sprite = ResolveSprite(ctx.renderer, m_spriteName);
-        std::copy(std::begin(m_border), std::end(m_border), std::begin(m_sprite.border));
-        m_resolvedFor = ctx.renderer;
-        m_resolvedGeneration = RenderTargets::Generation(ctx.renderer);
-    }
+    Resolve(ctx.renderer);
     const Color c = DrawColor(groupAlpha);
     m_covered = {};
     if (c.A8() == 0) return;
@@ -72,9 +75,9 @@ void Image::Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) {
     DrawPicture(ctx, rect);
 }
 
-void Image::DrawPicture(DrawContext& ctx, const Rect& rect) {
+void Image::DrawPicture(DrawContext& ctx, const Rect& rect, unsigned pieces) {
     if (type == Type::Sliced) {
-        DrawSliced(ctx, rect);
+        DrawSliced(ctx, rect, pieces);
         return;
     }
     const SDL_Rect src{m_sprite.x, m_sprite.y, m_sprite.w, m_sprite.h};
@@ -96,9 +99,6 @@ bool Image::DrawScaledCopy(DrawContext& ctx, const Rect& rect, const Color& c) {
     if (type == Type::Simple && static_cast<int>(dst.w) == m_sprite.w &&
         static_cast<int>(dst.h) == m_sprite.h)
         return false; // drawn pixel for pixel already
-    // A plain middle is filled, its borders are a small part of the picture: a copy of a window
-    // would cost about what drawing it does, and the memory of a window.
-    if (PlainMiddle()) return false;
     const int x0 = static_cast<int>(dst.x), y0 = static_cast<int>(dst.y);
     const int w = static_cast<int>(std::ceil(dst.x + dst.w)) - x0;
     const int h = static_cast<int>(std::ceil(dst.y + dst.h)) - y0;
@@ -109,17 +109,28 @@ bool Image::DrawScaledCopy(DrawContext& ctx, const Rect& rect, const Color& c) {
                                   static_cast<int>(type)},
                                  w,
                                  h};
+    // A plain middle, where SDL puts the middle piece in the copy.
+    ScaledPicture::Plain plain;
+    if (PlainMiddle()) {
+        const Grid g = GridFor(rect);
+        const SDL_FRect m = ctx.ToRenderer({g.dx[1], g.dy[1], g.dx[2] - g.dx[1], g.dy[2] - g.dy[1]});
+        plain.area = {static_cast<int>(m.x - static_cast<float>(x0)),
+                      static_cast<int>(m.y - static_cast<float>(y0)), static_cast<int>(m.w),
+                      static_cast<int>(m.h)};
+        std::copy_n(m_sprite.plainColour, 4, plain.colour.begin());
+    }
     const ScaledPicture::Copy* copy = m_scaled.Get(
         ctx.renderer, key,
-        [&] {
+        [&](int px, int py, unsigned pieces) {
             SDL_SetTextureBlendMode(m_sprite.texture, SDL_BLENDMODE_NONE);
             SDL_SetTextureColorMod(m_sprite.texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(m_sprite.texture, 255);
             DrawContext local = ctx;
-            local.origin = {ctx.origin.x - static_cast<float>(x0), ctx.origin.y - static_cast<float>(y0)};
-            DrawPicture(local, rect);
+            local.origin = {ctx.origin.x - static_cast<float>(x0 + px),
+                            ctx.origin.y - static_cast<float>(y0 + py)};
+            DrawPicture(local, rect, pieces);
         },
-        SharedCopies());
+        SharedCopies(), plain.area.Empty() ? nullptr : &plain);
     if (!copy) return false;
     const ScaledPicture::Area& in = copy->inside;
     if (c.A8() != 255 || in.Empty()) {
@@ -153,19 +164,29 @@ bool Image::DrawScaledCopy(DrawContext& ctx, const Rect& rect, const Color& c) {
 
 // Nine pieces: the borders keep their size (shrunk evenly when the rectangle is smaller than
 // both borders together), the middle row and column stretch.
-void Image::DrawSliced(DrawContext& ctx, const Rect& rect) {
+Image::Grid Image::GridFor(const Rect& rect) const {
     const Sprite& s = m_sprite;
     const int l = std::clamp(s.border[0], 0, s.w), t = std::clamp(s.border[1], 0, s.h);
     const int r = std::clamp(s.border[2], 0, s.w - l), b = std::clamp(s.border[3], 0, s.h - t);
     const float fx = (l + r) > rect.w && (l + r) > 0 ? rect.w / static_cast<float>(l + r) : 1.0f;
     const float fy = (t + b) > rect.h && (t + b) > 0 ? rect.h / static_cast<float>(t + b) : 1.0f;
-    const int sx[4] = {s.x, s.x + l, s.x + s.w - r, s.x + s.w};
-    const int sy[4] = {s.y, s.y + t, s.y + s.h - b, s.y + s.h};
-    const float dx[4] = {rect.x, rect.x + l * fx, rect.XMax() - r * fx, rect.XMax()};
-    const float dy[4] = {rect.y, rect.y + t * fy, rect.YMax() - b * fy, rect.YMax()};
+    return {{s.x, s.x + l, s.x + s.w - r, s.x + s.w},
+            {s.y, s.y + t, s.y + s.h - b, s.y + s.h},
+            {rect.x, rect.x + l * fx, rect.XMax() - r * fx, rect.XMax()},
+            {rect.y, rect.y + t * fy, rect.YMax() - b * fy, rect.YMax()}};
+}
+
+void Image::DrawSliced(DrawContext& ctx, const Rect& rect, unsigned pieces) {
+    const Sprite& s = m_sprite;
+    const Grid g = GridFor(rect);
+    const int* sx = g.sx;
+    const int* sy = g.sy;
+    const float* dx = g.dx;
+    const float* dy = g.dy;
     const bool plain = PlainMiddle();
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
+            if (!(pieces >> (row * 3 + col) & 1u)) continue;
             const SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
             const SDL_FRect dst =
                 ctx.ToRenderer({dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]});

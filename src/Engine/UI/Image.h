@@ -37,14 +37,21 @@ class Image final : public Scene::ComponentT<Image, Graphic> {
     // this very rectangle and scale (and is still held, or kept for it while it was hidden), or
     // the part its picture's known opaque inside covers.
     bool OpaqueArea(const Rect& rect, float groupAlpha, float scale, Rect& area) const override;
+    void Resolve(SDL_Renderer* renderer) override;
     void Load(const nlohmann::json& properties, Scene::LoadContext& ctx) override;
 
   protected:
     void OnDisable() override;
 
   private:
-    void DrawPicture(DrawContext& ctx, const Rect& rect);
-    void DrawSliced(DrawContext& ctx, const Rect& rect);
+    // A nine-slice's pieces: source columns and rows (texture pixels), and where they go (canvas).
+    struct Grid {
+        int sx[4], sy[4];
+        float dx[4], dy[4];
+    };
+    Grid GridFor(const Rect& rect) const;
+    void DrawPicture(DrawContext& ctx, const Rect& rect, unsigned pieces = ScaledPicture::AllPieces);
+    void DrawSliced(DrawContext& ctx, const Rect& rect, unsigned pieces);
     // The picture from its copy at the drawn size; false when it is to be drawn directly.
     bool DrawScaledCopy(DrawContext& ctx, const Rect& rect, const Color& tint);
     bool PlainMiddle() const;

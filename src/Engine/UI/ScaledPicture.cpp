@@ -19,6 +19,17 @@ bool OpaquePixel(Uint32 p) {
 
 const ScaledPicture::Area kNoArea;
 
+// Which pixels of the renderer's target (w x h) are opaque, one byte each; none when they cannot be read.
+std::vector<char> ReadOpaqueMask(SDL_Renderer* renderer, int w, int h) {
+    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0)
+        return {};
+    std::vector<char> mask(pixels.size());
+    std::transform(pixels.begin(), pixels.end(), mask.begin(),
+                   [](Uint32 p) { return OpaquePixel(p) ? 1 : 0; });
+    return mask;
+}
+
 // What is opaque in the copy now drawn on the renderer's target: whether all of it, and the
 // opaque rectangle around the centre (the opaque run of the centre row, grown up and down while
 // whole rows of that run stay opaque). A nine-slice panel's translucency lies in its borders, so
@@ -78,67 +89,150 @@ Opacity ReadOpacity(SDL_Renderer* renderer, int w, int h) {
 
 } // namespace
 
-ScaledPicture::Copy::Copy(SDL_Renderer* r, const Key& k)
-    : renderer(r), generation(RenderTargets::Generation(r)), key(k) {}
+ScaledPicture::Copy::Copy(SDL_Renderer* r, const Key& k, const Plain* plain)
+    : renderer(r), generation(RenderTargets::Generation(r)), key(k) {
+    const Area whole{0, 0, key.w, key.h};
+    if (!plain || plain->area.Empty()) {
+        m_parts.push_back({whole, AllPieces, nullptr, {}});
+        return;
+    }
+    m_plain = true;
+    m_plainMiddle = *plain;
+    // The top row of pieces, the bottom row, and the left and right pieces of the middle row.
+    const Area& m = plain->area;
+    const Part bands[] = {{{0, 0, key.w, m.y}, 0x007, nullptr, {}},
+                          {{0, m.y + m.h, key.w, key.h - m.y - m.h}, 0x1c0, nullptr, {}},
+                          {{0, m.y, m.x, m.h}, 0x008, nullptr, {}},
+                          {{m.x + m.w, m.y, key.w - m.x - m.w, m.h}, 0x020, nullptr, {}}};
+    for (const Part& band : bands)
+        if (!band.area.Empty()) m_parts.push_back(band);
+    // Only the middle is known opaque: the bands are a window's rim, mostly see-through.
+    if (plain->colour[3] == 255) inside = m;
+}
 
 bool ScaledPicture::Copy::Live() const {
     return RenderTargets::Generation(renderer) == generation;
 }
 
 ScaledPicture::Copy::~Copy() {
-    if (m_texture && Live()) SDL_DestroyTexture(m_texture);
-}
-
-std::size_t ScaledPicture::Copy::StepPixels() const {
-    return static_cast<std::size_t>(key.w) * static_cast<std::size_t>(key.h);
+    if (!Live()) return;
+    for (const Part& part : m_parts)
+        if (part.texture) SDL_DestroyTexture(part.texture);
 }
 
 std::size_t ScaledPicture::Copy::Continue(const Paint& paint, std::size_t pixels) {
     std::size_t done = 0;
-    while ((m_step == Step::Texture || m_step == Step::Picture) && (done == 0 || done < pixels)) {
-        const bool ok = m_step == Step::Texture ? MakeTexture() : DrawPicture(paint);
-        done += StepPixels();
-        if (!ok) m_step = Step::Failed;
+    while (!m_failed && !Complete() && (done == 0 || done < pixels)) {
+        Part& part = m_parts[m_next / 2];
+        const bool ok = m_next % 2 == 0 ? MakeTexture(part) : DrawPicture(part, paint);
+        done += static_cast<std::size_t>(part.area.w) * static_cast<std::size_t>(part.area.h);
+        if (!ok) {
+            m_failed = true;
+            break;
+        }
+        if (++m_next == 2 * m_parts.size()) {
+            if (m_plain && !inside.Empty()) GrowInside();
+            ++g_made;
+        }
     }
     return done;
 }
 
-bool ScaledPicture::Copy::MakeTexture() {
-    m_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.w, key.h);
-    if (!m_texture) return false;
-    SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_BLEND);
-    m_step = Step::Picture;
+bool ScaledPicture::Copy::MakeTexture(Part& part) {
+    part.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     part.area.w, part.area.h);
+    if (!part.texture) return false;
+    SDL_SetTextureBlendMode(part.texture, SDL_BLENDMODE_BLEND);
     return true;
 }
 
-bool ScaledPicture::Copy::DrawPicture(const Paint& paint) {
+bool ScaledPicture::Copy::DrawPicture(Part& part, const Paint& paint) {
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-    if (SDL_SetRenderTarget(renderer, m_texture) != 0) return false;
+    if (SDL_SetRenderTarget(renderer, part.texture) != 0) return false;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
-    paint();
-    const Opacity opacity = ReadOpacity(renderer, key.w, key.h);
+    paint(part.area.x, part.area.y, part.pieces);
+    if (!m_plain) {
+        const Opacity opacity = ReadOpacity(renderer, key.w, key.h);
+        opaque = opacity.all;
+        inside = opacity.inside;
+    } else if (m_plainMiddle.colour[3] == 255) {
+        part.opaque = ReadOpaqueMask(renderer, part.area.w, part.area.h);
+    }
     SDL_SetRenderTarget(renderer, previous);
-    opaque = opacity.all;
-    inside = opacity.inside;
-    m_step = Step::Done;
-    ++g_made;
     return true;
+}
+
+void ScaledPicture::Copy::GrowInside() {
+    auto opaqueAt = [&](int x, int y) {
+        for (const Part& part : m_parts) {
+            const Area& a = part.area;
+            if (x < a.x || y < a.y || x >= a.x + a.w || y >= a.y + a.h) continue;
+            const auto i = static_cast<std::size_t>(y - a.y) * static_cast<std::size_t>(a.w) +
+                           static_cast<std::size_t>(x - a.x);
+            return i < part.opaque.size() && part.opaque[i] != 0;
+        }
+        return false; // a row or column between pieces, which nothing is drawn on
+    };
+    int x0 = inside.x, y0 = inside.y, x1 = inside.x + inside.w, y1 = inside.y + inside.h;
+    auto column = [&](int x) {
+        for (int y = y0; y < y1; ++y)
+            if (!opaqueAt(x, y)) return false;
+        return true;
+    };
+    auto row = [&](int y) {
+        for (int x = x0; x < x1; ++x)
+            if (!opaqueAt(x, y)) return false;
+        return true;
+    };
+    while (x0 > 0 && column(x0 - 1))
+        --x0;
+    while (x1 < key.w && column(x1))
+        ++x1;
+    while (y0 > 0 && row(y0 - 1))
+        --y0;
+    while (y1 < key.h && row(y1))
+        ++y1;
+    inside = {x0, y0, x1 - x0, y1 - y0};
+    for (Part& part : m_parts)
+        part.opaque = {};
 }
 
 void ScaledPicture::Copy::SetMods(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a,
                                   bool blend) const {
-    SDL_SetTextureColorMod(m_texture, r, g, b);
-    SDL_SetTextureAlphaMod(m_texture, a);
-    SDL_SetTextureBlendMode(m_texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    m_mods = {r, g, b, a};
+    m_blend = blend;
+    for (const Part& part : m_parts) {
+        SDL_SetTextureColorMod(part.texture, r, g, b);
+        SDL_SetTextureAlphaMod(part.texture, a);
+        SDL_SetTextureBlendMode(part.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    }
 }
 
+// The middle is filled as the picture's copy would be drawn there: its colour under the tint,
+// modulated as SDL modulates a copied pixel.
 void ScaledPicture::Copy::CopyPart(int x, int y, int w, int h, int dx, int dy) const {
     if (w <= 0 || h <= 0) return;
-    const SDL_Rect src{x, y, w, h};
-    const SDL_Rect dst{dx, dy, w, h};
-    SDL_RenderCopy(renderer, m_texture, &src, &dst);
+    auto overlap = [&](const Area& a, SDL_Rect& src, SDL_Rect& dst) {
+        const int x0 = std::max(x, a.x), y0 = std::max(y, a.y);
+        const int x1 = std::min(x + w, a.x + a.w), y1 = std::min(y + h, a.y + a.h);
+        if (x0 >= x1 || y0 >= y1) return false;
+        src = {x0 - a.x, y0 - a.y, x1 - x0, y1 - y0};
+        dst = {dx + (x0 - x), dy + (y0 - y), x1 - x0, y1 - y0};
+        return true;
+    };
+    SDL_Rect src, dst;
+    for (const Part& part : m_parts)
+        if (overlap(part.area, src, dst)) SDL_RenderCopy(renderer, part.texture, &src, &dst);
+    if (m_plain && overlap(m_plainMiddle.area, src, dst)) {
+        auto mod = [](std::uint8_t v, std::uint8_t m) { return static_cast<Uint8>(v * m / 255); };
+        const auto& c = m_plainMiddle.colour;
+        SDL_SetRenderDrawBlendMode(renderer, m_blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, mod(c[0], m_mods[0]), mod(c[1], m_mods[1]), mod(c[2], m_mods[2]),
+                               mod(c[3], m_mods[3]));
+        SDL_RenderFillRect(renderer, &dst);
+    }
 }
 
 std::uint64_t ScaledPicture::MadeCount() {
@@ -155,7 +249,7 @@ void ScaledPicture::Release(ScaledCopies* shared) {
 }
 
 const ScaledPicture::Copy* ScaledPicture::Get(SDL_Renderer* renderer, const Key& key, const Paint& paint,
-                                              ScaledCopies* shared) {
+                                              ScaledCopies* shared, const Plain* plain) {
     const bool mine = m_copy && m_copy->renderer == renderer && m_copy->key == key && m_copy->Live();
     if (!mine) {
         std::shared_ptr<Copy> found = shared ? shared->Find(renderer, key) : nullptr;
@@ -163,7 +257,7 @@ const ScaledPicture::Copy* ScaledPicture::Get(SDL_Renderer* renderer, const Key&
         m_lastAsked = key;
         if (!found && !askedBefore) return nullptr;
         Release(shared);
-        m_copy = found ? std::move(found) : std::make_shared<Copy>(renderer, key);
+        m_copy = found ? std::move(found) : std::make_shared<Copy>(renderer, key, plain);
         if (shared && !found) shared->Add(m_copy);
     }
     if (m_copy->Complete()) return m_copy.get();

@@ -40,16 +40,28 @@ class ScaledPicture {
         int x = 0, y = 0, w = 0, h = 0;
         bool Empty() const { return w <= 0 || h <= 0; }
     };
-    // Draws the picture into the copy (the renderer's target is the copy, origin at its corner).
-    using Paint = std::function<void()>;
+    // Draws the picture into the copy with the copy's corner moved to (-x, -y): the renderer's
+    // target is the part of the copy whose corner is (x, y). Of a nine-slice, only the pieces
+    // whose bits are set in `pieces` (bit row * 3 + column) are drawn.
+    static constexpr unsigned AllPieces = 0x1ff;
+    using Paint = std::function<void(int x, int y, unsigned pieces)>;
+    // A nine-slice's middle of one colour, where the copy puts it (copy pixels): such a copy keeps
+    // only the four bands around it and fills the middle as it is drawn, a small part of a
+    // window's memory and making. Its edges are where SDL puts the middle piece, so no piece of
+    // the picture crosses from a band into another.
+    struct Plain {
+        Area area;
+        std::array<std::uint8_t, 4> colour{}; // RGBA
+    };
 
-    // One copy: its texture and what was learnt of its pixels when it was drawn. It is made in two
-    // steps, the texture first (for a window that is mostly the memory's cost) and its picture
-    // next, which may fall in different frames; it is drawn from once both are done. It frees
-    // its texture when the last holder lets go, unless the renderer went away before.
+    // One copy: its texture (or the bands around a plain middle) and what was learnt of its
+    // pixels when it was drawn. A whole copy is made in two steps, the texture first (for a window
+    // that is mostly the memory's cost) and its picture next, which may fall in different frames;
+    // it is drawn from once every step is done. It frees its textures when the last holder lets
+    // go, unless the renderer went away before.
     class Copy {
       public:
-        Copy(SDL_Renderer* renderer, const Key& key);
+        Copy(SDL_Renderer* renderer, const Key& key, const Plain* plain = nullptr);
         Copy(const Copy&) = delete;
         Copy& operator=(const Copy&) = delete;
         ~Copy();
@@ -57,11 +69,9 @@ class ScaledPicture {
         // Takes steps until about `pixels` pixels of work are done (at least one step), and says
         // how many were; a copy SDL cannot make is Failed (and of no use).
         std::size_t Continue(const Paint& paint, std::size_t pixels);
-        bool Complete() const { return m_step == Step::Done; }
-        bool Failed() const { return m_step == Step::Failed; }
+        bool Complete() const { return !m_failed && m_next == 2 * m_parts.size(); }
+        bool Failed() const { return m_failed; }
         bool Live() const;
-        // The work one step costs, in pixels.
-        std::size_t StepPixels() const;
 
         // The tint and blending the copy is drawn with.
         void SetMods(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, bool blend) const;
@@ -75,12 +85,24 @@ class ScaledPicture {
         Area inside;
 
       private:
-        enum class Step { Texture, Picture, Done, Failed };
-        bool MakeTexture();
-        bool DrawPicture(const Paint& paint);
+        struct Part {
+            Area area;
+            unsigned pieces = AllPieces;
+            SDL_Texture* texture = nullptr;
+            std::vector<char> opaque; // of a band, per pixel, until the copy is complete
+        };
+        bool MakeTexture(Part& part);
+        bool DrawPicture(Part& part, const Paint& paint);
+        // The opaque rectangle around a plain middle, grown into the bands as far as they are opaque.
+        void GrowInside();
 
-        SDL_Texture* m_texture = nullptr;
-        Step m_step = Step::Texture;
+        std::vector<Part> m_parts;
+        bool m_plain = false;
+        Plain m_plainMiddle;
+        std::size_t m_next = 0; // steps done: texture and picture of each part in turn
+        bool m_failed = false;
+        mutable std::array<std::uint8_t, 4> m_mods{255, 255, 255, 255};
+        mutable bool m_blend = true;
     };
 
     ScaledPicture() = default;
@@ -90,9 +112,9 @@ class ScaledPicture {
     // The whole copy for `key`, or null when the picture is to be drawn directly this time. With
     // `shared`, a copy another image made (or let go of lately) is taken at once, a new one is
     // offered to the others and made within the frame's budget (see ScaledCopies); without, a
-    // copy is made whole at once.
+    // copy is made whole at once. With `plain`, a new copy keeps only the bands around it.
     const Copy* Get(SDL_Renderer* renderer, const Key& key, const Paint& paint,
-                    ScaledCopies* shared = nullptr);
+                    ScaledCopies* shared = nullptr, const Plain* plain = nullptr);
     // Lets the copy go; `shared` keeps it for a later showing.
     void Release(ScaledCopies* shared = nullptr);
     bool Held() const { return m_copy && m_copy->Complete(); }

@@ -42,9 +42,10 @@ void UIFrameHooks::Install(Engine::Platform::FrameLoop& loop) {
     loop.AddDrawSignature(
         [](Engine::Platform::FrameContext& ctx) { return UISystem::Of(ctx.world).DrawSignature(); });
     Engine::Scene::World& world = loop.GetWorld();
-    const Engine::Render::Letterbox& canvas = loop.GetRenderer().Canvas();
-    loop.GetRenderer().SetCoverSource(
-        [&world, &canvas](Rect& cover) { return UISystem::Of(world).OpaqueCover(canvas.Scale(), cover); });
+    Engine::Render::Renderer& renderer = loop.GetRenderer();
+    loop.GetRenderer().SetCoverSource([&world, &renderer](Rect& cover) {
+        return UISystem::Of(world).OpaqueCover(renderer.Canvas().Scale(), cover, renderer.Sdl());
+    });
     loop.AddStep(Engine::Platform::FramePhase::RenderUI, [](Engine::Platform::FrameContext& ctx) {
         const auto& canvas = ctx.renderer.Canvas();
         const auto vp = canvas.Viewport();

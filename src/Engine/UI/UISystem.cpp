@@ -164,12 +164,13 @@ std::uint64_t UISystem::DrawSignature() {
     return sig.Value();
 }
 
-bool UISystem::OpaqueCover(float scale, Rect& cover) {
+bool UISystem::OpaqueCover(float scale, Rect& cover, SDL_Renderer* renderer) {
     Prepare();
     float best = CanvasWidth * CanvasHeight / 4.0f;
     bool found = false;
     for (const Item& item : m_items) {
         if (item.rect.w * item.rect.h < best) continue;
+        if (renderer) item.graphic->Resolve(renderer);
         Rect area;
         if (!item.graphic->OpaqueArea(item.rect, item.alpha, scale, area)) continue;
         area = Intersect(area, item.clip); // a mask hides the rest

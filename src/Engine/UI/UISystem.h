@@ -63,7 +63,8 @@ class UISystem {
     // The largest canvas rectangle one drawn element would cover with opaque colour if drawn now
     // at `scale` output pixels per canvas unit (runs a pass); false when none covers a quarter of
     // the canvas. What is drawn before the UI need not be drawn there.
-    bool OpaqueCover(float scale, Rect& cover);
+    // With a renderer, pictures not yet looked up for it are looked up first (see Graphic::Resolve).
+    bool OpaqueCover(float scale, Rect& cover, SDL_Renderer* renderer = nullptr);
 
     // The topmost pointer-catching element under a canvas point (runs a pass), or null.
     Scene::GameObject* Raycast(Vector2 point);

@@ -201,13 +201,14 @@ TEST_F(UIFixture, PanelsWithTranslucentBordersLookTheSameWithTheirInsideCopied) 
     SDL_DestroyTexture(house);
 }
 
-// A window's picture: a shaded, partly see-through rim around paper of one colour.
+// A window's picture: paper of one colour in an opaque frame, in a shaded, partly see-through rim.
 SDL_Surface* MakeWindowPicture() {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ABGR8888);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
             const bool paper = x >= 10 && x < 54 && y >= 12 && y < 52;
-            const Uint8 a = paper ? 255 : Uint8(120 + 2 * x);
+            const bool frame = x >= 6 && x < 58 && y >= 8 && y < 56;
+            const Uint8 a = frame ? 255 : Uint8(120 + 2 * x);
             static_cast<Uint32*>(s->pixels)[y * 64 + x] =
                 paper ? SDL_MapRGBA(s->format, 251, 240, 217, 255)
                       : SDL_MapRGBA(s->format, Uint8(3 * x), Uint8(4 * y), 60, a);
@@ -215,8 +216,9 @@ SDL_Surface* MakeWindowPicture() {
     return s;
 }
 
-// A nine-slice whose middle is plain paper fills it instead of scaling it, and makes no copy: drawn
-// so, plain, tinted or faded, over a backdrop, it looks as when its middle is scaled.
+// A nine-slice whose middle is plain paper fills it instead of scaling it, and its copy keeps only
+// the bands around the middle: drawn directly and from that copy, plain, tinted or faded, over a
+// backdrop, it looks as when its middle is scaled.
 TEST_F(UIFixture, APlainMiddleIsFilledAndLooksAsScaled) {
     SDL_Surface* surface = MakeWindowPicture();
     auto texture = Engine::Render::Texture::FromSurface(renderer, surface);
@@ -231,35 +233,51 @@ TEST_F(UIFixture, APlainMiddleIsFilledAndLooksAsScaled) {
     MakeElement("Backdrop", canvas, {0, 0, 1280, 720}).AddComponent<Image>().color = {0.2f, 0.5f, 0.4f, 1.0f};
     const Engine::UI::Color colours[] = {
         Engine::UI::Color::White(), {0.9f, 0.7f, 0.5f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.6f}};
+    // New windows each time: the first frame of each draws its picture directly.
+    GameObject* windows = nullptr;
     std::vector<Image*> images;
-    for (int i = 0; i < 3; ++i) {
-        auto& image =
-            MakeElement("Window", canvas, {40.5f + 410.0f * i, 60.25f, 390.0f, 600.0f}).AddComponent<Image>();
-        image.type = Image::Type::Sliced;
-        image.color = colours[i];
-        images.push_back(&image);
-    }
     auto drawWith = [&](bool plainKnown) {
+        images.clear();
+        if (windows) windows->SetActive(false);
+        windows = &MakeElement("Windows", canvas, {0, 0, 1280, 720});
         Engine::UI::Sprite sprite{texture->Sdl(), 0, 0, 64, 64, {16, 16, 16, 16}};
         if (plainKnown) {
             const int region[4] = {plain.x, plain.y, plain.w, plain.h};
             std::copy(std::begin(region), std::end(region), std::begin(sprite.plainInside));
             std::copy_n(colour, 4, sprite.plainColour);
         }
-        for (Image* image : images)
-            image->SetSprite(sprite);
+        for (int i = 0; i < 3; ++i) {
+            auto& image = MakeElement("Window", *windows, {40.5f + 410.0f * i, 60.25f, 390.0f, 600.0f})
+                              .AddComponent<Image>();
+            image.type = Image::Type::Sliced;
+            image.color = colours[i];
+            image.SetSprite(sprite);
+            images.push_back(&image);
+        }
         Render();
         return Pixels(target);
     };
     const auto scaled = drawWith(false);
     const auto filled = drawWith(true);
-    drawWith(true);
+    Render();
+    const auto fromCopies = Pixels(target);
     for (Image* image : images)
-        EXPECT_FALSE(image->HasScaledCopy());
-    std::size_t off = 0;
-    for (std::size_t i = 0; i < scaled.size(); ++i)
-        off += std::abs(int(scaled[i]) - int(filled[i])) > 2;
-    EXPECT_LT(off, scaled.size() / 1000) << off << " channels differ";
+        EXPECT_TRUE(image->HasScaledCopy()) << "the bands around the middle";
+    // The untinted window covers its paper and its frame, found opaque in the bands.
+    const Rect window{40.5f, 60.25f, 390.0f, 600.0f};
+    Rect cover;
+    ASSERT_TRUE(images[0]->OpaqueArea(window, 1.0f, 1.0f, cover));
+    EXPECT_TRUE(cover.x <= window.x + 7.0f && cover.XMax() >= window.XMax() - 7.0f &&
+                cover.y <= window.y + 9.0f && cover.YMax() >= window.YMax() - 9.0f)
+        << cover.x << "," << cover.y << " " << cover.w << "x" << cover.h;
+    auto differing = [&](const std::vector<Uint8>& frame) {
+        std::size_t off = 0;
+        for (std::size_t i = 0; i < scaled.size(); ++i)
+            off += std::abs(int(scaled[i]) - int(frame[i])) > 2;
+        return off;
+    };
+    EXPECT_LT(differing(filled), scaled.size() / 1000);
+    EXPECT_LT(differing(fromCopies), scaled.size() / 1000);
     worldPtr.reset();
 }
 
@@ -270,8 +288,12 @@ class NamedPictures {
     explicit NamedPictures(SDL_Renderer* renderer)
         : m_picture(MakePicture(renderer)), m_panel(MakePanel(renderer)) {
         Engine::UI::SetSpriteResolver([this](SDL_Renderer*, const std::string& name) {
-            const bool panel = name == "panel";
-            return Engine::UI::Sprite{panel ? m_panel : m_picture, 0, 0, panel ? 48 : 64, panel ? 48 : 64};
+            // "panel" is known to be opaque within its borders, as a decoded picture would say;
+            // "unknown panel" is the same picture without that knowledge.
+            const bool panel = name == "panel" || name == "unknown panel";
+            Engine::UI::Sprite sprite{panel ? m_panel : m_picture, 0, 0, panel ? 48 : 64, panel ? 48 : 64};
+            if (name == "panel") std::copy_n(std::begin({16, 16, 16, 16}), 4, sprite.opaqueInside);
+            return sprite;
         });
     }
     ~NamedPictures() {
@@ -361,7 +383,7 @@ TEST_F(SharedCopiesTest, RowsOfOnePictureShareOneCopyKeptWhileHidden) {
 TEST_F(SharedCopiesTest, AWindowsCopyIsSpreadOverFramesAndCoversAgainWhenReopened) {
     NamedPictures pictures(renderer);
     GameObject& canvas = MakeCanvas("C", 0);
-    GameObject& window = NamedPanel(canvas, "panel", {90.0f, 50.0f, 1100.0f, 620.0f});
+    GameObject& window = NamedPanel(canvas, "unknown panel", {90.0f, 50.0f, 1100.0f, 620.0f});
     GameObject& row = NamedPanel(canvas, "picture", {140.0f, 120.0f, 1000.0f, 104.0f});
     auto* windowImage = window.GetComponent<Image>();
     auto* rowImage = row.GetComponent<Image>();
@@ -399,6 +421,18 @@ TEST_F(SharedCopiesTest, AWindowsCopyIsSpreadOverFramesAndCoversAgainWhenReopene
     for (int frame = 0; frame < 3; ++frame)
         Render();
     EXPECT_TRUE(UI().OpaqueCover(1.0f, again));
+}
+
+// A window named in a layout is looked up before the frame that first shows it is drawn, so that
+// frame already knows it covers what lies under it.
+TEST_F(SharedCopiesTest, ANamedWindowIsLookedUpForItsCoverBeforeItsFirstFrame) {
+    NamedPictures pictures(renderer);
+    GameObject& canvas = MakeCanvas("C", 0);
+    NamedPanel(canvas, "panel", {90.0f, 50.0f, 1100.0f, 620.0f});
+    Rect cover;
+    EXPECT_FALSE(UI().OpaqueCover(1.0f, cover)) << "not looked up yet";
+    ASSERT_TRUE(UI().OpaqueCover(1.0f, cover, renderer));
+    EXPECT_TRUE(cover.w > 1000.0f && cover.h > 500.0f) << cover.w << "x" << cover.h;
 }
 
 // Copies let go of are kept only up to the budget, the most recently released first; a picture
