@@ -2,10 +2,16 @@
 // screen names the failure, offers 重试 (and 使用内置资源), and a tap on it reaches the main menu.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "Engine/Automation/LaunchOptions.h"
 #include "Engine/Core/Log.h"
@@ -177,6 +183,53 @@ TEST_F(RecoveryTest, TheBuiltinPackageServesWhileTheServerStaysBroken) {
     // Only the version was ever asked for: no bundle came from the broken server.
     for (const auto& r : server.Requests())
         EXPECT_NE(r.find(".version"), std::string::npos) << r;
+}
+
+// Offline, the main menu's backdrop is decoded on a thread while the window opens and its
+// pictures come from the built-in package; from a server they come through the resource service
+// and are decoded when first drawn. The menu's first frame is the same, pixel for pixel.
+TEST_F(RecoveryTest, TheMainMenuLooksTheSameOfflineAndFromTheServer) {
+    LoopbackAssetServer server(tree);
+    auto menu = [&](std::optional<std::string> host) {
+        const fs::path dir = FreshTempDir("recovery-menu");
+        WriteFile(dir / "run.qscript", std::string(ConsentAgreed) +
+                                           "expect-visible Default/MainUI/**/StartGameButton\n"
+                                           "screenshot menu\n");
+        Engine::Automation::LaunchOptions options;
+        options.Headless = true;
+        options.Seed = 1;
+        options.DataDir = (dir / "data").string();
+        options.Script = (dir / "run.qscript").string();
+        options.Screenshots = (dir / "shots").string();
+        if (host) {
+            options.PlayMode = "host";
+            options.AssetHost = *host;
+        }
+        std::ostringstream err;
+        EXPECT_EQ(Quillara::GameApplication::Run(options, err), 0) << err.str();
+        SDL_Surface* shot = IMG_Load((dir / "shots" / "menu.png").string().c_str());
+        SDL_Surface* pixels = shot ? SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        std::vector<Uint32> out;
+        if (pixels)
+            for (int y = 0; y < pixels->h; ++y) {
+                const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) +
+                                                                  y * pixels->pitch);
+                out.insert(out.end(), row, row + pixels->w);
+            }
+        SDL_FreeSurface(pixels);
+        SDL_FreeSurface(shot);
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+        return out;
+    };
+    const auto offline = menu(std::nullopt);
+    const auto served = menu(server.BaseUrl());
+    ASSERT_EQ(offline.size(), 1280u * 720u);
+    ASSERT_EQ(served.size(), offline.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < offline.size(); ++i)
+        differing += offline[i] != served[i];
+    EXPECT_EQ(differing, 0u);
 }
 
 } // namespace
