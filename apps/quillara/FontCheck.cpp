@@ -25,7 +25,7 @@ std::u32string Decode(const std::string& text) {
 } // namespace
 
 void FontCheck::StartLooking() {
-    Engine::UI::Text::FontLibrary::Shared();
+    Engine::UI::Text::FontLibrary::LookAhead();
 }
 
 std::string FontCheck::FontFile() {

@@ -186,6 +186,8 @@ int GameApplication::Main(int argc, const char* const* argv, std::ostream& out, 
 int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::ostream& err,
                          FrameRunner runner) {
     if (options.Seed) Engine::Random::Shared().Seed(*options.Seed);
+    // The environment is set before any thread starts: fontconfig's parser reads it.
+    Engine::Platform::Window::NameApplication(QUILLARA_APP_ID);
     // While the data folder, the assets and the window are opened.
     FontCheck::StartLooking();
     std::string error;

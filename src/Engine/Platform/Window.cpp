@@ -43,10 +43,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // A window close is the game's to answer (it may ask to save first); SIGTERM still quits.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    if (!options.appId.empty()) {
-        setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
-        setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
-    }
+    NameApplication(options.appId);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("SDL video");
     if (options.requireDisplay && !options.headless && FellBackToOffscreen()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -80,6 +77,12 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     std::unique_ptr<Window> made(new Window(window, renderer, options.headless));
     if (placement && placement->fullscreen) made->ToggleFullscreen();
     return made;
+}
+
+void Window::NameApplication(const std::string& appId) {
+    if (appId.empty()) return;
+    for (const char* name : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"})
+        if (!std::getenv(name)) setenv(name, appId.c_str(), 0);
 }
 
 std::vector<DisplayArea> Window::Displays() {

@@ -40,6 +40,10 @@ class Window {
     // nullptr (with SDL's reason in `error`) when no window or renderer can be made.
     // NoDisplayError starts `error` when requireDisplay refused the offscreen fallback.
     static std::unique_ptr<Window> Create(const WindowOptions& options, std::string* error = nullptr);
+    // Tells SDL the window class (WindowOptions::appId) through the environment, unless the
+    // environment names one already. Create does it too; a program that starts threads before its
+    // window calls it first, since setting the environment does not go with reading it elsewhere.
+    static void NameApplication(const std::string& appId);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -94,12 +94,21 @@ struct FontLibrary::Size {
     }
 };
 
+namespace {
+bool g_lookAhead = false;
+}
+
 FontLibrary& FontLibrary::Shared() {
-    static FontLibrary library;
+    static FontLibrary library(g_lookAhead);
     return library;
 }
 
-FontLibrary::FontLibrary() {
+void FontLibrary::LookAhead() {
+    g_lookAhead = true;
+    Shared();
+}
+
+FontLibrary::FontLibrary(bool lookAhead) {
     if (TTF_WasInit() == 0) {
         if (TTF_Init() != 0) {
             Log::Error(std::string("TTF_Init: ") + TTF_GetError());
@@ -112,14 +121,17 @@ FontLibrary::FontLibrary() {
         found.path = FindCjkFont(&found.faceIndex);
         return found;
     };
-    try {
-        m_lookup = std::async(std::launch::async, find);
-    } catch (const std::system_error&) {
-        // No thread to spare: search here.
-        std::promise<Found> now;
-        now.set_value(find());
-        m_lookup = now.get_future();
+    if (lookAhead) {
+        try {
+            m_lookup = std::async(std::launch::async, find);
+            return;
+        } catch (const std::system_error&) {
+            // No thread to spare: search here.
+        }
     }
+    std::promise<Found> now;
+    now.set_value(find());
+    m_lookup = now.get_future();
 }
 
 FontLibrary::~FontLibrary() {

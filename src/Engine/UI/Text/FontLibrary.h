@@ -2,9 +2,9 @@
 // The UI's font: a CJK-capable face that fontconfig picks for Simplified Chinese, opened once per
 // pixel size, with each size's glyph advances cached (SDL2_ttf's own cache has 256 slots, far
 // fewer than a screen of Chinese text uses, so measuring through it would reload glyphs).
-// fontconfig's search takes milliseconds, so it runs on a thread from construction on and the
-// first question that needs its answer waits for it. Every size reads the one file from shared
-// memory instead of opening it again and seeking in it for each glyph.
+// fontconfig's search takes milliseconds: the application may start it on a thread (LookAhead)
+// and the first question that needs its answer waits for it. Every size reads the one file from
+// shared memory instead of opening it again and seeking in it for each glyph.
 #include <future>
 #include <memory>
 #include <string>
@@ -18,8 +18,12 @@ class FontLibrary {
   public:
     // The library every label uses; initialises SDL2_ttf on first use.
     static FontLibrary& Shared();
+    // Makes the shared library with fontconfig's search running on a thread. Nothing may set
+    // environment variables meanwhile: fontconfig's parser reads them, and setenv does not go
+    // with a getenv on another thread.
+    static void LookAhead();
 
-    FontLibrary();
+    explicit FontLibrary(bool lookAhead = false);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
