@@ -25,7 +25,7 @@ class ScaledCopies {
     static constexpr std::size_t KeptPixelBudget = std::size_t{1} << 22;
     // Work on copies in one frame, in pixels a step (see ScaledPicture::Copy): a few row cards
     // whole, or one of the two steps of a window's copy, the window drawn directly meanwhile.
-    static constexpr std::size_t FramePixelBudget = std::size_t{1} << 18;
+    static constexpr std::size_t FramePixelBudget = std::size_t{1} << 17;
 
     static ScaledCopies& Of(Scene::World& world);
 

@@ -164,36 +164,43 @@ bool ScaledPicture::Copy::DrawPicture(Part& part, const Paint& paint) {
     return true;
 }
 
+// Left and right the middle rows lie in the side bands, above and below in the top and bottom
+// bands, so each test reads one band's pixels directly.
 void ScaledPicture::Copy::GrowInside() {
-    auto opaqueAt = [&](int x, int y) {
-        for (const Part& part : m_parts) {
-            const Area& a = part.area;
-            if (x < a.x || y < a.y || x >= a.x + a.w || y >= a.y + a.h) continue;
-            const auto i = static_cast<std::size_t>(y - a.y) * static_cast<std::size_t>(a.w) +
-                           static_cast<std::size_t>(x - a.x);
-            return i < part.opaque.size() && part.opaque[i] != 0;
-        }
-        return false; // a row or column between pieces, which nothing is drawn on
+    auto band = [&](unsigned pieces) -> const Part* {
+        for (const Part& part : m_parts)
+            if (part.pieces == pieces && !part.opaque.empty()) return &part;
+        return nullptr;
+    };
+    auto opaqueIn = [](const Part* part, int x, int y) {
+        const Area& a = part->area;
+        return part->opaque[static_cast<std::size_t>(y - a.y) * static_cast<std::size_t>(a.w) +
+                            static_cast<std::size_t>(x - a.x)] != 0;
     };
     int x0 = inside.x, y0 = inside.y, x1 = inside.x + inside.w, y1 = inside.y + inside.h;
-    auto column = [&](int x) {
+    auto column = [&](const Part* side, int x) {
         for (int y = y0; y < y1; ++y)
-            if (!opaqueAt(x, y)) return false;
+            if (!opaqueIn(side, x, y)) return false;
         return true;
     };
-    auto row = [&](int y) {
+    auto row = [&](const Part* edge, int y) {
         for (int x = x0; x < x1; ++x)
-            if (!opaqueAt(x, y)) return false;
+            if (!opaqueIn(edge, x, y)) return false;
         return true;
     };
-    while (x0 > 0 && column(x0 - 1))
-        --x0;
-    while (x1 < key.w && column(x1))
-        ++x1;
-    while (y0 > 0 && row(y0 - 1))
-        --y0;
-    while (y1 < key.h && row(y1))
-        ++y1;
+    // A column or row between the pieces has nothing drawn on it: growing stops there.
+    if (const Part* left = band(0x008); left && left->area.x + left->area.w == x0)
+        while (x0 > left->area.x && column(left, x0 - 1))
+            --x0;
+    if (const Part* right = band(0x020); right && right->area.x == x1)
+        while (x1 < right->area.x + right->area.w && column(right, x1))
+            ++x1;
+    if (const Part* top = band(0x007); top && top->area.y + top->area.h == y0)
+        while (y0 > top->area.y && row(top, y0 - 1))
+            --y0;
+    if (const Part* bottom = band(0x1c0); bottom && bottom->area.y == y1)
+        while (y1 < bottom->area.y + bottom->area.h && row(bottom, y1))
+            ++y1;
     inside = {x0, y0, x1 - x0, y1 - y0};
     for (Part& part : m_parts)
         part.opaque = {};

@@ -348,8 +348,9 @@ TEST_F(SharedCopiesTest, RowsOfOnePictureShareOneCopyKeptWhileHidden) {
     Render();
     const auto direct = Pixels(target);
     const auto madeBefore = Engine::UI::ScaledPicture::MadeCount();
-    Render();
-    Render();
+    // Made within each frame's budget, over a few frames.
+    for (int frame = 0; frame < 4; ++frame)
+        Render();
     EXPECT_EQ(Engine::UI::ScaledPicture::MadeCount() - madeBefore, 3u) << "one copy per picture and size";
     for (Image* image : images)
         EXPECT_TRUE(image->HasScaledCopy());
