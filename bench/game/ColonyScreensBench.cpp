@@ -106,13 +106,16 @@ struct Fill {
 };
 
 // Runs frames until `rows` rows of kind Row are shown; every frame of the fill is timed, the
-// first (the opening) apart.
+// first (the opening) apart. With QUILLARA_BENCH_TRACE set, the opening frame and every fill
+// frame over the goal (1.5x the house) are printed, to find the frames of a fill to look into.
 template <class Row> Fill RunFill(std::size_t rows) {
+    const bool trace = std::getenv("QUILLARA_BENCH_TRACE") != nullptr;
     Fill fill;
     fill.open = TimedFrame();
+    if (trace) std::fprintf(stderr, "open: %.2f x house\n", fill.open / g_houseFrame);
     while (ShownRows<Row>() < rows && fill.frames < 100000) {
         const double t = TimedFrame();
-        if (std::getenv("QUILLARA_BENCH_TRACE") && t > 2 * g_houseFrame)
+        if (trace && t > 1.5 * g_houseFrame)
             std::fprintf(stderr, "frame %d: %.2f x house\n", fill.frames, t / g_houseFrame);
         fill.worst = std::max(fill.worst, t);
         fill.total += t;
