@@ -67,15 +67,19 @@ class Cover : public ::testing::Test, protected Tests::HeadlessLoop {
         rt.sizeDelta = {r.w, r.h};
         return o.AddComponent<Image>();
     }
-    // A 48x48 panel: opaque, but for a see-through 3-pixel rim.
-    Image& Window(Rect r) {
+    // A 48x48 panel: opaque, but for a see-through rim, 3 pixels wide (at the top `topRim`).
+    static SDL_Surface* PanelPixels(int topRim = 3) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 48, 48, 32, SDL_PIXELFORMAT_ARGB8888);
         for (int y = 0; y < 48; ++y)
             for (int x = 0; x < 48; ++x) {
-                const bool rim = x < 3 || y < 3 || x > 44 || y > 44;
+                const bool rim = x < 3 || y < topRim || x > 44 || y > 44;
                 static_cast<Uint32*>(s->pixels)[y * 48 + x] =
                     SDL_MapRGBA(s->format, Uint8(4 * x), Uint8(200 - y), 120, rim ? 90 : 255);
             }
+        return s;
+    }
+    Image& Window(Rect r) {
+        SDL_Surface* s = PanelPixels();
         panel = SDL_CreateTextureFromSurface(window->SdlRenderer(), s);
         SDL_FreeSurface(s);
         Image& image = Element("Window", r);
@@ -122,13 +126,7 @@ TEST_F(Cover, AnOpaqueColourHidesTheHouseBehindIt) {
 // A window whose picture is known to be opaque inside its rim covers the house from its first
 // frame, before it has any copy to draw from, and the house drawn around it looks the same.
 TEST_F(Cover, AWindowKnownOpaqueInsideCoversFromItsFirstFrame) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 48, 48, 32, SDL_PIXELFORMAT_ARGB8888);
-    for (int y = 0; y < 48; ++y)
-        for (int x = 0; x < 48; ++x) {
-            const bool rim = x < 3 || y < 5 || x > 44 || y > 44;
-            static_cast<Uint32*>(s->pixels)[y * 48 + x] =
-                SDL_MapRGBA(s->format, Uint8(4 * x), Uint8(200 - y), 120, rim ? 90 : 255);
-        }
+    SDL_Surface* s = PanelPixels(5);
     auto texture = Engine::Render::Texture::FromSurface(window->SdlRenderer(), s);
     SDL_FreeSurface(s);
     ASSERT_TRUE(texture);

@@ -47,6 +47,23 @@ class RecoveryTest : public ::testing::Test {
         fs::remove_all(tree, ec);
     }
 
+    // A headless, seeded run in `dir` of the script at dir/run.qscript: from the server at `host`,
+    // or offline without one.
+    static Engine::Automation::LaunchOptions RunOptions(const fs::path& dir,
+                                                        const std::optional<std::string>& host) {
+        Engine::Automation::LaunchOptions options;
+        options.Headless = true;
+        options.Seed = 1;
+        options.DataDir = (dir / "data").string();
+        options.Script = (dir / "run.qscript").string();
+        options.Screenshots = (dir / "shots").string();
+        if (host) {
+            options.PlayMode = "host";
+            options.AssetHost = *host;
+        }
+        return options;
+    }
+
     // Runs the game headless on a fresh data folder with the script; returns its exit code.
     int Play(const LoopbackAssetServer& server, const std::string& script,
              Quillara::GameApplication::FrameRunner runner = {}) {
@@ -56,16 +73,8 @@ class RecoveryTest : public ::testing::Test {
              Quillara::GameApplication::FrameRunner runner) {
         const fs::path dir = FreshTempDir("recovery-run");
         WriteFile(dir / "run.qscript", script);
-        Engine::Automation::LaunchOptions options;
-        options.Headless = true;
-        options.Seed = 1;
-        options.DataDir = (dir / "data").string();
-        options.Script = (dir / "run.qscript").string();
-        options.Screenshots = (dir / "shots").string();
-        options.PlayMode = "host";
-        options.AssetHost = host;
         std::ostringstream err;
-        const int code = Quillara::GameApplication::Run(options, err, std::move(runner));
+        const int code = Quillara::GameApplication::Run(RunOptions(dir, host), err, std::move(runner));
         EXPECT_EQ(code, 0) << err.str();
         std::error_code ec;
         fs::remove_all(dir, ec);
@@ -195,18 +204,8 @@ TEST_F(RecoveryTest, TheMainMenuLooksTheSameOfflineAndFromTheServer) {
         WriteFile(dir / "run.qscript", std::string(ConsentAgreed) +
                                            "expect-visible Default/MainUI/**/StartGameButton\n"
                                            "screenshot menu\n");
-        Engine::Automation::LaunchOptions options;
-        options.Headless = true;
-        options.Seed = 1;
-        options.DataDir = (dir / "data").string();
-        options.Script = (dir / "run.qscript").string();
-        options.Screenshots = (dir / "shots").string();
-        if (host) {
-            options.PlayMode = "host";
-            options.AssetHost = *host;
-        }
         std::ostringstream err;
-        EXPECT_EQ(Quillara::GameApplication::Run(options, err), 0) << err.str();
+        EXPECT_EQ(Quillara::GameApplication::Run(RunOptions(dir, host), err), 0) << err.str();
         SDL_Surface* shot = IMG_Load((dir / "shots" / "menu.png").string().c_str());
         SDL_Surface* pixels = shot ? SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
         std::vector<Uint32> out;
