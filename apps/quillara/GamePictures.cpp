@@ -8,6 +8,7 @@
 
 #include "Engine/Render/TextureCache.h"
 #include "Engine/UI/Sprite.h"
+#include "Game/UI/UILogic/ScreenPictures.h"
 
 namespace Quillara {
 
@@ -64,9 +65,11 @@ GamePictures::GamePictures(Engine::Render::TextureCache& textures, const Startup
         }
         return sprite;
     });
+    Game::UI::ScreenPictures::SetPreparer([this](const std::string& picture) { m_textures.Get(picture); });
 }
 
 GamePictures::~GamePictures() {
+    Game::UI::ScreenPictures::SetPreparer({});
     Engine::UI::SetSpriteResolver({});
     m_textures.SetByteSource({});
 }

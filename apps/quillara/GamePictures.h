@@ -2,7 +2,8 @@
 // Where the game's pictures come from: the world's sprites and the UI images ask the renderer's
 // texture cache, whose bytes come through the resource service once it is initialised and from the
 // start-up assets before that (the consent and loading screens). One texture per picture, shared
-// by sprites and images, for the run.
+// by sprites and images, for the run. The pictures of the screens opened from the house are
+// decoded while the game loads, before the house shows (see ScreenPictures).
 #include <functional>
 #include <future>
 #include <optional>

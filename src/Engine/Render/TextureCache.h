@@ -45,6 +45,8 @@ class TextureCache {
     void Clear();
     std::uint64_t Generation() const { return m_generation; }
     std::size_t Size() const { return m_textures.size(); }
+    // The picture at `path` was looked up already (made, or known to fail): Get reads nothing.
+    bool Holds(const std::string& path) const { return m_textures.count(path) != 0; }
     SDL_Renderer* Renderer() const { return m_renderer; }
 
   private:

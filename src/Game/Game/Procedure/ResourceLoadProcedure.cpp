@@ -4,6 +4,7 @@
 #include "Game/DataCenter/DataCenterManager.h"
 #include "Game/Procedure/LoginProcedure.h"
 #include "Game/UI/UIForm/DialogInfo.h"
+#include "Game/UI/UILogic/ScreenPictures.h"
 #include "Game/UI/UILogic/UIExtension.h"
 
 namespace Game::Procedure {
@@ -14,6 +15,7 @@ void ResourceLoadProcedure::OnEnter(ProcedureOwner& owner) {
         data->Init();
         if (data->SaveUnread()) ShowUnreadSave();
     }
+    UI::ScreenPictures::Prepare();
     ChangeState<LoginProcedure>(owner);
 }
 

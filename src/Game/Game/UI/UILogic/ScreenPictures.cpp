@@ -1,0 +1,102 @@
+#include "Game/UI/UILogic/ScreenPictures.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Framework/Resource/ResourceComponent.h"
+#include "Game/Base/GameEntry.h"
+#include "Game/UI/UIForm/Cabinet/CabinetUIForm.h"
+#include "Game/UI/UIForm/Cabinet/ReplaceAntBoxUIForm.h"
+#include "Game/UI/UIForm/Collection/CollectionUIForm.h"
+#include "Game/UI/UIForm/DialogUIForm.h"
+#include "Game/UI/UIForm/Inventory/InventoryUIForm.h"
+#include "Game/UI/UIForm/Inventory/PlaceAntChooseBreedingBoxUIForm.h"
+#include "Game/UI/UIForm/Inventory/PlaceAntChooseCabinetUIForm.h"
+#include "Game/UI/UIForm/SettingUIForm.h"
+#include "Game/UI/UIForm/Shop/ShopUIForm.h"
+#include "Game/UI/UILogic/UIExtension.h"
+
+namespace Game::UI {
+namespace {
+
+ScreenPictures::Preparer& CurrentPreparer() {
+    static ScreenPictures::Preparer preparer;
+    return preparer;
+}
+
+// A picture is named by "sprite", or by a key ending in "Sprite" where a row switches between
+// pictures (a cell's hidden and shown faces).
+bool NamesPicture(std::string_view key) {
+    constexpr std::string_view suffix = "Sprite";
+    return key == "sprite" ||
+           (key.size() >= suffix.size() && key.substr(key.size() - suffix.size()) == suffix);
+}
+
+void Collect(const nlohmann::json& node, std::vector<std::string>& pictures) {
+    if (node.is_object()) {
+        for (const auto& [key, value] : node.items()) {
+            if (value.is_string() && NamesPicture(key)) {
+                const auto& name = value.get_ref<const std::string&>();
+                if (!name.empty() && std::find(pictures.begin(), pictures.end(), name) == pictures.end())
+                    pictures.push_back(name);
+            } else {
+                Collect(value, pictures);
+            }
+        }
+    } else if (node.is_array()) {
+        for (const auto& value : node)
+            Collect(value, pictures);
+    }
+}
+
+} // namespace
+
+void ScreenPictures::SetPreparer(Preparer preparer) {
+    CurrentPreparer() = std::move(preparer);
+}
+
+const std::vector<std::string>& ScreenPictures::Layouts() {
+    using Extension::UIExtension;
+    static const std::vector<std::string> layouts{
+        UIExtension::GetUIFormName<CabinetUIForm>(),
+        UIExtension::GetUIFormName<ReplaceAntBoxUIForm>(),
+        UIExtension::GetUIFormName<InventoryUIForm>(),
+        UIExtension::GetUIFormName<PlaceAntChooseBreedingBoxUIForm>(),
+        UIExtension::GetUIFormName<PlaceAntChooseCabinetUIForm>(),
+        UIExtension::GetUIFormName<ShopUIForm>(),
+        UIExtension::GetUIFormName<CollectionUIForm>(),
+        UIExtension::GetUIFormName<SettingUIForm>(),
+        UIExtension::GetUIFormName<DialogUIForm>(),
+    };
+    return layouts;
+}
+
+std::vector<std::string> ScreenPictures::PicturesOf(std::string_view layout) {
+    std::vector<std::string> pictures;
+    const auto json = nlohmann::json::parse(layout, nullptr, false);
+    if (!json.is_discarded()) Collect(json, pictures);
+    return pictures;
+}
+
+void ScreenPictures::Prepare() {
+    const Preparer& prepare = CurrentPreparer();
+    auto* resource = Base::GameEntry::Resource;
+    if (!prepare || !resource) return;
+    std::vector<std::string> prepared;
+    for (const std::string& layout : Layouts()) {
+        std::string error;
+        auto asset = resource->LoadAssetNow(layout, error);
+        if (!asset) {
+            Engine::Log::Error("ScreenPictures: " + layout + ": " + error);
+            continue;
+        }
+        for (const std::string& picture : PicturesOf(asset->Text())) {
+            if (std::find(prepared.begin(), prepared.end(), picture) != prepared.end()) continue;
+            prepared.push_back(picture);
+            prepare(picture);
+        }
+    }
+}
+
+} // namespace Game::UI

@@ -1,0 +1,28 @@
+#pragma once
+// The pictures of the screens a player opens from the house, had ready before the house first
+// shows: a screen's first opening would otherwise read and decode every picture of its layout in
+// that very frame. The set is what the screens' layouts name (their rows' templates included),
+// read through the resource service; the application says how a picture is made ready (its
+// texture cache decodes it).
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Game::UI {
+
+class ScreenPictures {
+  public:
+    using Preparer = std::function<void(const std::string& picture)>;
+    static void SetPreparer(Preparer preparer);
+
+    // The layouts of the screens opened from the house.
+    static const std::vector<std::string>& Layouts();
+    // Every picture a layout's text names, each once; none when the text is not a layout.
+    static std::vector<std::string> PicturesOf(std::string_view layout);
+    // Reads the layouts (a layout that cannot be read is skipped: its screen decodes its pictures
+    // when it first opens, as it would anyway) and has their pictures made ready.
+    static void Prepare();
+};
+
+} // namespace Game::UI

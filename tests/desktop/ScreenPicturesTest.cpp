@@ -1,0 +1,100 @@
+// The screens opened from the house find their pictures decoded: the game decodes them while it
+// loads, so that a screen's first opening reads and decodes none in its frame.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include "Engine/Automation/LaunchOptions.h"
+#include "Engine/Framework/Procedure/ProcedureManager.h"
+#include "Engine/Framework/UI/UIComponent.h"
+#include "Engine/Platform/FrameLoop.h"
+#include "Engine/Render/TextureCache.h"
+#include "Game/Base/GameEntry.h"
+#include "Game/Procedure/GameProcedure.h"
+#include "Game/UI/UIForm/Cabinet/CabinetUIForm.h"
+#include "Game/UI/UILogic/ScreenPictures.h"
+#include "Game/UI/UILogic/UIExtension.h"
+#include "GameApplication.h"
+
+namespace {
+
+using Game::Base::GameEntry;
+using Game::UI::ScreenPictures;
+
+std::string Layout(const std::string& asset) {
+    std::ifstream in(std::string(QUILLARA_SOURCE_DIR) + "/" + asset);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(ScreenPictures, ALayoutNamesItsImagesAndItsRowsSwitchedPicturesOnce) {
+    const auto pictures = ScreenPictures::PicturesOf(R"({"name": "Form", "components": [
+        {"type": "Image", "properties": {"sprite": "a.png"}}],
+        "children": [{"name": "Row", "components": [
+            {"type": "Image", "properties": {"sprite": "b.png", "color": "#ffffffff"}},
+            {"type": "Image", "properties": {"sprite": "a.png"}},
+            {"type": "Cell", "properties": {"HiddenSprite": "c.png", "ShownSprite": "d.png",
+                                            "Bg": "Row/Bg", "sprite": ""}}]}]})");
+    EXPECT_EQ(std::set<std::string>(pictures.begin(), pictures.end()),
+              (std::set<std::string>{"a.png", "b.png", "c.png", "d.png"}));
+    EXPECT_EQ(pictures.size(), 4u);
+    EXPECT_TRUE(ScreenPictures::PicturesOf("not a layout {").empty());
+}
+
+TEST(ScreenPictures, TheScreensPicturesAreDecodedOnceTheHouseShowsAndTheCabinetDecodesNone) {
+    const auto data =
+        std::filesystem::temp_directory_path() / ("quillara-pictures-" + std::to_string(getpid()));
+    std::filesystem::remove_all(data);
+    const std::string dataText = data.string();
+    const std::string script = std::string(QUILLARA_SOURCE_DIR) + "/tests/desktop/house_idle.qscript";
+    const char* args[] = {"quillara",     "--headless",  "--data-dir", dataText.c_str(), "--script",
+                          script.c_str(), "--play-mode", "editor",     "--project-dir",  QUILLARA_SOURCE_DIR};
+    auto parsed = Engine::Automation::ParseCommandLine(10, args);
+    const int rc =
+        Quillara::GameApplication::Run(parsed.Options, std::cerr, [](Engine::Platform::FrameLoop& loop) {
+            auto& textures = loop.GetRenderer().Textures();
+            auto inHouse = [] {
+                auto* machine = GameEntry::Procedure;
+                return machine && machine->Running() &&
+                       machine->CurrentProcedure() == machine->GetProcedure<Game::Procedure::GameProcedure>();
+            };
+            for (int frame = 0; frame < 600 && !inHouse(); ++frame)
+                loop.RunFrame();
+            EXPECT_TRUE(inHouse());
+            if (!inHouse()) return 1;
+            int named = 0;
+            for (const std::string& layout : ScreenPictures::Layouts()) {
+                const std::string text = Layout(layout);
+                EXPECT_FALSE(text.empty()) << layout;
+                for (const std::string& picture : ScreenPictures::PicturesOf(text)) {
+                    ++named;
+                    EXPECT_TRUE(textures.Holds(picture)) << layout << ": " << picture;
+                    EXPECT_NE(textures.Get(picture), nullptr) << picture;
+                }
+            }
+            EXPECT_GT(named, 0);
+
+            // The house's own pictures decode in its first frames.
+            for (int frame = 0; frame < 30; ++frame)
+                loop.RunFrame();
+            const std::size_t held = textures.Size();
+            Game::Extension::UIExtension::OpenUIForm<Game::UI::CabinetUIForm>(*GameEntry::UI, std::int32_t{0},
+                                                                              "Dialog");
+            for (int frame = 0; frame < 10; ++frame)
+                loop.RunFrame();
+            EXPECT_TRUE(GameEntry::UI->HasUIForm(
+                Game::Extension::UIExtension::GetUIFormName<Game::UI::CabinetUIForm>()));
+            EXPECT_EQ(textures.Size(), held);
+            return 0;
+        });
+    EXPECT_EQ(rc, 0);
+    std::filesystem::remove_all(data);
+}
+
+} // namespace
