@@ -4,7 +4,6 @@
 #include "Game/DataCenter/DataCenterManager.h"
 #include "Game/Procedure/LoginProcedure.h"
 #include "Game/UI/UIForm/DialogInfo.h"
-#include "Game/UI/UILogic/ScreenPictures.h"
 #include "Game/UI/UILogic/UIExtension.h"
 
 namespace Game::Procedure {
@@ -15,7 +14,6 @@ void ResourceLoadProcedure::OnEnter(ProcedureOwner& owner) {
         data->Init();
         if (data->SaveUnread()) ShowUnreadSave();
     }
-    UI::ScreenPictures::Prepare();
     ChangeState<LoginProcedure>(owner);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Reads the save into memory (telling the player when it could not be read) and has the pictures of
-// the screens opened from the house ready, then moves on to the login.
+// Reads the save into memory (telling the player when it could not be read), then moves on to the
+// login.
 #include "Game/Procedure/BaseProcedure.h"
 
 namespace Game::Procedure {

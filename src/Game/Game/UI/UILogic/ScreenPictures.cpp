@@ -25,6 +25,11 @@ ScreenPictures::Preparer& CurrentPreparer() {
     return preparer;
 }
 
+bool& Prepared() {
+    static bool prepared = false;
+    return prepared;
+}
+
 // A picture is named by "sprite", or by a key ending in "Sprite" where a row switches between
 // pictures (a cell's hidden and shown faces).
 bool NamesPicture(std::string_view key) {
@@ -54,6 +59,7 @@ void Collect(const nlohmann::json& node, std::vector<std::string>& pictures) {
 
 void ScreenPictures::SetPreparer(Preparer preparer) {
     CurrentPreparer() = std::move(preparer);
+    Prepared() = false;
 }
 
 const std::vector<std::string>& ScreenPictures::Layouts() {
@@ -82,7 +88,8 @@ std::vector<std::string> ScreenPictures::PicturesOf(std::string_view layout) {
 void ScreenPictures::Prepare() {
     const Preparer& prepare = CurrentPreparer();
     auto* resource = Base::GameEntry::Resource;
-    if (!prepare || !resource) return;
+    if (!prepare || !resource || Prepared()) return;
+    Prepared() = true;
     std::vector<std::string> prepared;
     for (const std::string& layout : Layouts()) {
         std::string error;

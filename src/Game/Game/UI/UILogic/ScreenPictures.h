@@ -1,7 +1,7 @@
 #pragma once
-// The pictures of the screens a player opens from the house, had ready before the house first
-// shows: a screen's first opening would otherwise read and decode every picture of its layout in
-// that very frame. The set is what the screens' layouts name (their rows' templates included),
+// The pictures of the screens a player opens from the house, had ready on the main menu before the
+// house first shows: a screen's first opening would otherwise read and decode every picture of its
+// layout in that very frame. The set is what the screens' layouts name (their rows' templates included),
 // read through the resource service; the application says how a picture is made ready (its
 // texture cache decodes it).
 #include <functional>
@@ -21,7 +21,8 @@ class ScreenPictures {
     // Every picture a layout's text names, each once; none when the text is not a layout.
     static std::vector<std::string> PicturesOf(std::string_view layout);
     // Reads the layouts (a layout that cannot be read is skipped: its screen decodes its pictures
-    // when it first opens, as it would anyway) and has their pictures made ready.
+    // when it first opens, as it would anyway) and has their pictures made ready; once for each
+    // preparer set.
     static void Prepare();
 };
 
