@@ -3,7 +3,7 @@
 // texture cache, whose bytes come through the resource service once it is initialised and from the
 // start-up assets before that (the consent and loading screens). One texture per picture, shared
 // by sprites and images, for the run. The pictures of the screens opened from the house are
-// decoded on the main menu, before the house shows (see ScreenPictures).
+// decoded as the game is entered, before the house's first frame (see ScreenPictures).
 #include <functional>
 #include <future>
 #include <optional>

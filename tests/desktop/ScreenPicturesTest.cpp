@@ -1,5 +1,5 @@
-// The screens opened from the house find their pictures decoded: the game decodes them on the main
-// menu, so that a screen's first opening reads and decodes none in its frame.
+// The screens opened from the house find their pictures decoded: the game decodes them as it enters
+// the house, so that a screen's first opening reads and decodes none in its frame.
 #include <gtest/gtest.h>
 
 #include <unistd.h>

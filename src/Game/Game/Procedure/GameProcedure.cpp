@@ -15,6 +15,7 @@
 #include "Game/UI/UIForm/BottomUIForm.h"
 #include "Game/UI/UIForm/DialogInfo.h"
 #include "Game/UI/UIForm/HeadUIForm.h"
+#include "Game/UI/UILogic/ScreenPictures.h"
 #include "Game/UI/UILogic/UIExtension.h"
 
 namespace Game::Procedure {
@@ -40,6 +41,9 @@ void GameProcedure::OnEnter(ProcedureOwner& owner) {
     }
     game = std::make_unique<SimpleGame>();
     game->Init();
+    // Here rather than on the main menu: the menu's first frame and start-up stay as short as they
+    // can be, and the frame that enters the house is a pause the player expects anyway.
+    UI::ScreenPictures::Prepare();
 }
 
 void GameProcedure::OnUpdate(ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds) {

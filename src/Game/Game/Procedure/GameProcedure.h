@@ -1,5 +1,6 @@
 #pragma once
-// The game itself: builds the game functions, the two bars and the house view on entry, shows
+// The game itself: builds the game functions, the two bars and the house view on entry (with the
+// pictures of the screens opened from the house decoded before its first frame), shows
 // notices as one-button dialogs, handles the back key, and tears everything down on leaving so
 // that the next entry starts again from the save's in-memory copy.
 #include <memory>

@@ -9,7 +9,6 @@
 #include "Game/Procedure/GameProcedure.h"
 #include "Game/Procedure/ResourceInitProcedure.h"
 #include "Game/UI/UIForm/MainUIForm.h"
-#include "Game/UI/UILogic/ScreenPictures.h"
 #include "Game/UI/UILogic/UIExtension.h"
 
 namespace Game::Procedure {
@@ -50,13 +49,6 @@ void MainMenuProcedure::CheckForm() {
     m_problem = StartupProblem{StartupProblem::MainMenuFailed, recovery && recovery->CanUseBuiltin()};
 }
 
-// Once the menu shows, so that the screens' layouts are read after the menu's own (whose failure
-// the loading screen reports) and the house, entered from here, opens them at once.
-void MainMenuProcedure::PreparePictures() {
-    auto* ui = Base::GameEntry::UI;
-    if (!m_problem && ui && m_form && ui->HasUIForm(*m_form)) UI::ScreenPictures::Prepare();
-}
-
 void MainMenuProcedure::Retry() {
     if (m_problem) m_startOver = true;
 }
@@ -74,7 +66,6 @@ void MainMenuProcedure::OnUpdate(ProcedureOwner& owner, float elapseSeconds, flo
         return;
     }
     CheckForm();
-    PreparePictures();
     if (InputUtility::TouchCount() > 0 && InputUtility::Touch0Phase() == TouchPhase::Ended) {
         clickNumber += 1;
         if (clickNumber == ConsoleTouches) Click10();

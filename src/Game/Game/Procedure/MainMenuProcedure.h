@@ -2,8 +2,7 @@
 // The main menu: opens its form, counts completed touches (the eleventh opens the developer
 // console overlay) and moves to the game once start is pressed. A form that fails to load is a
 // problem for the loading screen, whose retry (or built-in package) runs start-up again from
-// resource initialisation, so the player never faces an empty screen. While the menu shows, the
-// pictures of the screens opened from the house are decoded (see ScreenPictures).
+// resource initialisation, so the player never faces an empty screen.
 #include <optional>
 
 #include "Game/Procedure/BaseProcedure.h"
@@ -33,7 +32,6 @@ class MainMenuProcedure : public BaseProcedure, public IStartupRecovery, public 
 
   private:
     void CheckForm();
-    void PreparePictures();
 
     bool IsRead = false;
     int clickNumber = 0;

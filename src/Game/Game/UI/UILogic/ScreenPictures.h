@@ -1,7 +1,7 @@
 #pragma once
-// The pictures of the screens a player opens from the house, had ready on the main menu before the
-// house first shows: a screen's first opening would otherwise read and decode every picture of its
-// layout in that very frame. The set is what the screens' layouts name (their rows' templates included),
+// The pictures of the screens a player opens from the house, had ready as the game is entered,
+// before the house's first frame: a screen's first opening would otherwise read and decode every picture of
+// its layout in that very frame. The set is what the screens' layouts name (their rows' templates included),
 // read through the resource service; the application says how a picture is made ready (its
 // texture cache decodes it).
 #include <functional>
