@@ -101,6 +101,10 @@ class Cover : public ::testing::Test, protected Tests::HeadlessLoop {
         const auto around = Frame();
         Rect cover;
         EXPECT_EQ(Engine::UI::UISystem::Of(*world).OpaqueCover(1.0f, cover), covers);
+        ExpectAlikeDrawnWhole(around);
+    }
+    // The next frame drawn without the cover looks like `around`, drawn with it.
+    void ExpectAlikeDrawnWhole(const std::vector<Uint8>& around) {
         loop->GetRenderer().SetCoverSource({});
         const auto whole = Frame();
         std::size_t off = 0;
@@ -142,12 +146,7 @@ TEST_F(Cover, AWindowKnownOpaqueInsideCoversFromItsFirstFrame) {
     EXPECT_TRUE(cover.w > 1100.0f && cover.h > 560.0f) << cover.w << "x" << cover.h;
     const auto around = Frame();
     EXPECT_FALSE(image.HasScaledCopy());
-    loop->GetRenderer().SetCoverSource({});
-    const auto whole = Frame();
-    std::size_t off = 0;
-    for (std::size_t i = 0; i < whole.size(); ++i)
-        off += std::abs(int(whole[i]) - int(around[i])) > 2;
-    EXPECT_LT(off, whole.size() / 2000) << off << " channels differ";
+    ExpectAlikeDrawnWhole(around);
 }
 
 // A faded window, or one half off the canvas, is no cover: the house shows through or beside it.
