@@ -35,6 +35,27 @@ std::vector<Uint8> Pixels(SDL_Surface* target) {
     return {p, p + target->pitch * target->h};
 }
 
+// Channels more than 2 apart: scaling filters may round a step differently, nothing more.
+std::size_t ChannelsOff(const std::vector<Uint8>& a, const std::vector<Uint8>& b) {
+    std::size_t off = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        off += std::abs(int(a[i]) - int(b[i])) > 2;
+    return off;
+}
+
+// The first frame scales every piece while drawing; the frames after it draw from the copies made
+// at the drawn size, and must look the same. `frame` draws one and returns its pixels.
+template <typename Frame>
+void ExpectCopiesLookLikeScaledDrawing(Frame frame, const std::vector<Image*>& images) {
+    const auto direct = frame();
+    frame();
+    const auto fromCopies = frame();
+    for (Image* image : images)
+        EXPECT_TRUE(image->HasScaledCopy());
+    const std::size_t off = ChannelsOff(direct, fromCopies);
+    EXPECT_LT(off, direct.size() / 1000) << off << " channels differ";
+}
+
 // Sliced and simple images at scaled sizes, a tinted one among them: the frames drawn from the
 // copies at the drawn size look like the first frame, which scaled every piece while drawing.
 TEST_F(UIFixture, ImagesDrawnFromTheirScaledCopiesLookLikeScaledDrawing) {
@@ -58,17 +79,12 @@ TEST_F(UIFixture, ImagesDrawnFromTheirScaledCopiesLookLikeScaledDrawing) {
         image.color = c.color;
         images.push_back(&image);
     }
-    Render();
-    const auto direct = Pixels(target);
-    Render();
-    Render();
-    const auto fromCopies = Pixels(target);
-    for (Image* image : images)
-        EXPECT_TRUE(image->HasScaledCopy());
-    std::size_t off = 0;
-    for (std::size_t i = 0; i < direct.size(); ++i)
-        off += std::abs(int(direct[i]) - int(fromCopies[i])) > 2;
-    EXPECT_LT(off, direct.size() / 1000) << off << " channels differ";
+    ExpectCopiesLookLikeScaledDrawing(
+        [this] {
+            Render();
+            return Pixels(target);
+        },
+        images);
     worldPtr.reset();
     SDL_DestroyTexture(picture);
 }
@@ -95,17 +111,12 @@ TEST_F(UIFixture, OpaqueCopiesCoverAndFadedOnesStillBlend) {
         image.color = {1.0f, 1.0f, 1.0f, alpha};
         images.push_back(&image);
     }
-    Render();
-    const auto direct = Pixels(target);
-    Render();
-    Render();
-    const auto fromCopies = Pixels(target);
-    for (Image* image : images)
-        EXPECT_TRUE(image->HasScaledCopy());
-    std::size_t off = 0;
-    for (std::size_t i = 0; i < direct.size(); ++i)
-        off += std::abs(int(direct[i]) - int(fromCopies[i])) > 2;
-    EXPECT_LT(off, direct.size() / 1000) << off << " channels differ";
+    ExpectCopiesLookLikeScaledDrawing(
+        [this] {
+            Render();
+            return Pixels(target);
+        },
+        images);
     worldPtr.reset();
     SDL_DestroyTexture(picture);
 }
@@ -185,17 +196,12 @@ TEST_F(UIFixture, PanelsWithTranslucentBordersLookTheSameWithTheirInsideCopied) 
         image.color = c.color;
         images.push_back(&image);
     }
-    Render();
-    const auto direct = Pixels(target);
-    Render();
-    Render();
-    const auto fromCopies = Pixels(target);
-    for (Image* image : images)
-        EXPECT_TRUE(image->HasScaledCopy());
-    std::size_t off = 0;
-    for (std::size_t i = 0; i < direct.size(); ++i)
-        off += std::abs(int(direct[i]) - int(fromCopies[i])) > 2;
-    EXPECT_LT(off, direct.size() / 1000) << off << " channels differ";
+    ExpectCopiesLookLikeScaledDrawing(
+        [this] {
+            Render();
+            return Pixels(target);
+        },
+        images);
     worldPtr.reset();
     SDL_DestroyTexture(panel);
     SDL_DestroyTexture(house);
@@ -270,14 +276,8 @@ TEST_F(UIFixture, APlainMiddleIsFilledAndLooksAsScaled) {
     EXPECT_TRUE(cover.x <= window.x + 7.0f && cover.XMax() >= window.XMax() - 7.0f &&
                 cover.y <= window.y + 9.0f && cover.YMax() >= window.YMax() - 9.0f)
         << cover.x << "," << cover.y << " " << cover.w << "x" << cover.h;
-    auto differing = [&](const std::vector<Uint8>& frame) {
-        std::size_t off = 0;
-        for (std::size_t i = 0; i < scaled.size(); ++i)
-            off += std::abs(int(scaled[i]) - int(frame[i])) > 2;
-        return off;
-    };
-    EXPECT_LT(differing(filled), scaled.size() / 1000);
-    EXPECT_LT(differing(fromCopies), scaled.size() / 1000);
+    EXPECT_LT(ChannelsOff(scaled, filled), scaled.size() / 1000);
+    EXPECT_LT(ChannelsOff(scaled, fromCopies), scaled.size() / 1000);
     worldPtr.reset();
 }
 
@@ -354,14 +354,8 @@ TEST_F(SharedCopiesTest, RowsOfOnePictureShareOneCopyKeptWhileHidden) {
     EXPECT_EQ(Engine::UI::ScaledPicture::MadeCount() - madeBefore, 3u) << "one copy per picture and size";
     for (Image* image : images)
         EXPECT_TRUE(image->HasScaledCopy());
-    auto differing = [&](const std::vector<Uint8>& frame) {
-        std::size_t off = 0;
-        for (std::size_t i = 0; i < direct.size(); ++i)
-            off += std::abs(int(direct[i]) - int(frame[i])) > 2;
-        return off;
-    };
     const auto fromCopies = Pixels(target);
-    EXPECT_LT(differing(fromCopies), direct.size() / 1000);
+    EXPECT_LT(ChannelsOff(direct, fromCopies), direct.size() / 1000);
 
     for (GameObject* object : objects)
         object->SetActive(false);
