@@ -11,6 +11,8 @@
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text/FontLibrary.h"
+#include "Engine/UI/Text/RichText.h"
+#include "Engine/UI/Text/TextLayout.h"
 
 namespace UITest {
 namespace {
@@ -91,6 +93,28 @@ class LongText : public UIFixture {
         return pixels;
     }
 
+    // Pixels of the view's rows from `fromRow` on that differ between two drawings. A centred line
+    // starts half a pixel off when its text's widest line differs in parity; a short reference has
+    // other widest lines than the whole text, so a row may be a pixel to either side. Each row is
+    // compared at its best shift.
+    std::size_t DifferingPixels(const std::vector<Uint32>& shown, const std::vector<Uint32>& expected,
+                                std::size_t fromRow) const {
+        const int slack = label->GetAlignment() == Label::Alignment::UpperLeft ? 0 : 1;
+        const int w = static_cast<int>(kView.w);
+        std::size_t differing = 0;
+        for (std::size_t row = fromRow; row < shown.size() / static_cast<std::size_t>(w); ++row) {
+            std::size_t best = SIZE_MAX;
+            for (int dx = -slack; dx <= slack; ++dx) {
+                std::size_t d = 0;
+                for (int x = slack; x < w - slack; ++x)
+                    d += shown[row * w + x] != expected[row * w + x + dx];
+                best = std::min(best, d);
+            }
+            differing += best;
+        }
+        return differing;
+    }
+
     void ExpectOwnLinesAtEveryScrollPosition();
 
     GameObject* canvas = nullptr;
@@ -133,24 +157,62 @@ void LongText::ExpectOwnLinesAtEveryScrollPosition() {
         EXPECT_LE(label->RasterizeCount() - rasterisedBefore, 2u) << "offset " << offset;
         EXPECT_LE(label->CachedBandCount(), 6u) << "offset " << offset;
         const auto expected = ReferencePixels(offset);
-        // A centred line starts half a pixel off when its text's widest line differs in parity;
-        // the short reference has other widest lines than the whole text, so a row may be a pixel
-        // to either side. Each row is compared at its best shift.
-        const int slack = label->GetAlignment() == Label::Alignment::UpperLeft ? 0 : 1;
-        const int w = static_cast<int>(kView.w);
-        std::size_t differing = 0;
-        for (std::size_t row = 0; row < shown.size() / static_cast<std::size_t>(w); ++row) {
-            std::size_t best = SIZE_MAX;
-            for (int dx = -slack; dx <= slack; ++dx) {
-                std::size_t d = 0;
-                for (int x = slack; x < w - slack; ++x)
-                    d += shown[row * w + x] != expected[row * w + x + dx];
-                best = std::min(best, d);
-            }
-            differing += best;
-        }
-        EXPECT_EQ(differing, 0u) << "offset " << offset;
+        EXPECT_EQ(DifferingPixels(shown, expected, 0), 0u) << "offset " << offset;
     }
+}
+
+// The scroll range (and so the scroll bar) comes from the long text's measuring; it is what laying
+// out the whole text at once gives, wrapped paragraphs included, and the end of the range shows
+// the last line.
+TEST_F(LongText, ContentHeightIsTheWholeLayoutsAndTheEndShowsTheLastLine) {
+    std::string text;
+    for (int i = 0; i < kLines; ++i) {
+        text += LineText(i);
+        if (i % 97 == 0)
+            text += "，这一行很长很长，长到在视图的宽度里要折成两行或者更多行才能放得下，再加一些字";
+        text += "\n";
+    }
+    text += "最后一行";
+    label->SetText(text);
+    label->SetAlignment(Label::Alignment::UpperCenter);
+    Render();
+
+    auto& fonts = Engine::UI::Text::FontLibrary::Shared();
+    Engine::UI::Text::LayoutSettings s;
+    s.boxWidth = kView.w;
+    s.lineHeight = lineHeight;
+    s.horizontal = Engine::UI::Text::HorizontalAlign::Center;
+    const auto whole = Engine::UI::Text::TextLayout::Build(
+        Engine::UI::Text::RichText::Parse(text, label->color),
+        [&](char32_t c) { return fonts.Advance(24, c == '\t' ? U' ' : c); }, s);
+    ASSERT_GT(whole.Lines().size(), static_cast<std::size_t>(kLines) + 300);
+    const float height = static_cast<float>(whole.Lines().size()) * lineHeight;
+    EXPECT_EQ(label->PreferredHeight(kView.w), height);
+    EXPECT_EQ(scroll->ScrollRange().y, height - kView.h);
+
+    // At the end of the range the last line sits at the bottom of the view: its pixels are those of
+    // a label of that one line placed there.
+    scroll->SetVerticalNormalizedPosition(0.0f);
+    Render();
+    const auto shown = ViewPixels();
+    content->Object()->SetActive(false);
+    RectTransform& ref = TopAnchored("Reference", *view);
+    ref.anchoredPosition = {0, kView.h - lineHeight};
+    ref.sizeDelta = {0, lineHeight};
+    auto& last = ref.Object()->AddComponent<Label>();
+    last.SetAlignment(Label::Alignment::UpperCenter);
+    last.SetFontSize(24);
+    last.SetText("最后一行");
+    Render();
+    const auto expected = ViewPixels();
+    ASSERT_EQ(shown.size(), expected.size());
+    const auto w = static_cast<std::size_t>(kView.w);
+    const auto lastRow = static_cast<std::size_t>(kView.h - lineHeight);
+    const std::size_t inked = static_cast<std::size_t>(
+        std::count_if(expected.begin() + static_cast<std::ptrdiff_t>(lastRow * w), expected.end(),
+                      [&](Uint32 p) { return p != expected[lastRow * w]; }));
+    EXPECT_GT(inked, 50u);
+    EXPECT_EQ(DifferingPixels(shown, expected, lastRow), 0u);
 }
 
 TEST_F(LongText, ScrollingBackDrawsFromTheKeptBandsAndHidingReleasesThem) {

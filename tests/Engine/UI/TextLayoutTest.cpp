@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "Engine/UI/Text/FontLibrary.h"
@@ -148,44 +150,80 @@ TEST(FontLibrary, SizesSharingTheFileDrawAndMeasureAsTheFileItself) {
 
 // Measured by paragraph and laid out a piece at a time, a long text has the lines, places and
 // bounds of the whole text laid out at once: wrapped and unwrapped paragraphs, blank lines,
-// trailing spaces, every alignment.
+// trailing spaces (ASCII, tabs, ideographic), characters of one to four bytes and broken byte
+// sequences, every alignment; in a box of whole pixels (lines centred on half pixels) and one of
+// fractions; with whole advances, as a font's, and fractional ones.
 TEST(ParagraphLayout, PiecesLieWhereTheWholeLayoutPutsThem) {
-    std::string text;
+    std::string plain, mixed;
     for (int i = 0; i < 3000; ++i) {
-        if (i % 7 == 0) text += "\n";
-        text += "第" + std::to_string(i) + "行 ";
-        if (i % 5 == 0) text += "一二三四五六七八九十一二三四五六七八九十，wrapped words here";
-        text += "  \n";
+        if (i % 7 == 0) plain += "\n";
+        plain += "第" + std::to_string(i) + "行 ";
+        if (i % 5 == 0) plain += "一二三四五六七八九十一二三四五六七八九十，wrapped words here";
+        plain += "  \n";
+        mixed += "柜" + std::to_string(i / 50) + "的蚁卵↑,幼=,茧↓";
+        if (i % 3 == 0) mixed += "é\t";
+        if (i % 11 == 0) mixed += "\xF0\x9F\x90\x9C";         // a four-byte character
+        if (i % 13 == 0) mixed += "\xE8\x9A";                 // cut short
+        if (i % 17 == 0) mixed += "\x80\xC0\xAF\xED\xA0\x80"; // stray, overlong, surrogate
+        if (i % 19 == 0) mixed += "\xE3\x80\x80";             // an ideographic space
+        if (i % 23 == 5) mixed += "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十";
+        if (i == 1500) mixed += std::string(200, 'w') + "\t\xE3\x80\x80 "; // the widest
+        mixed += "\n";
     }
-    ASSERT_TRUE(ParagraphLayout::Suits(text, true));
-    auto widths = [](char32_t c) { return c < 128 ? 6.0f : 13.0f; };
-    for (auto align : {HorizontalAlign::Left, HorizontalAlign::Center, HorizontalAlign::Right}) {
-        const LayoutSettings settings = Box(171.5f, 0, align);
-        const TextLayout whole = TextLayout::Build(RichText::Parse(text, Color::White()), widths, settings);
-        const ParagraphLayout byParagraph = ParagraphLayout::Build(text, widths, settings);
-        ASSERT_EQ(static_cast<std::size_t>(byParagraph.LineCount()), whole.Lines().size());
-        const GlyphBox a = whole.Bounds(), b = byParagraph.Bounds();
-        EXPECT_EQ(a.x, b.x);
-        EXPECT_EQ(a.y, b.y);
-        EXPECT_EQ(a.w, b.w);
-        EXPECT_EQ(a.h, b.h);
-        for (int first : {0, 1, 17, 1234, byParagraph.LineCount() - 3}) {
-            const auto piece = byParagraph.Lay(text, Color::White(), first, first + 2, widths);
-            ASSERT_FALSE(piece.layout.Lines().empty());
-            // The piece starts at its first paragraph; find that line in the whole by its place.
-            const auto& lines = piece.layout.Lines();
-            const auto at = static_cast<std::size_t>(lines.front().y / settings.lineHeight);
-            ASSERT_LE(at, static_cast<std::size_t>(first));
-            ASSERT_GE(at + lines.size(), static_cast<std::size_t>(first + 3));
-            for (std::size_t k = 0; k < lines.size(); ++k) {
-                const LaidOutLine& w = whole.Lines()[at + k];
-                EXPECT_EQ(lines[k].x, w.x);
-                EXPECT_EQ(lines[k].y, w.y);
-                EXPECT_EQ(lines[k].span.width, w.span.width);
-                EXPECT_EQ(lines[k].span.end - lines[k].span.begin, w.span.end - w.span.begin);
+    const struct {
+        const char* name;
+        const std::string& text;
+        std::function<float(char32_t)> widths;
+    } texts[] = {
+        {"plain", plain, [](char32_t c) { return c < 128 ? 6.0f : 13.0f; }},
+        {"mixed", mixed, [](char32_t c) { return c < 128       ? 7.0f
+                                                 : c < 0x10000 ? 26.0f
+                                                               : 31.0f; }},
+        {"fractional advances", mixed, [](char32_t c) { return c < 128 ? 6.25f : 13.5f; }},
+    };
+    for (const auto& t : texts) {
+        // The widest paragraph, trailing spaces left out (what a box fitted to the text needs).
+        LayoutSettings unwrapped = Box(0, 0);
+        unwrapped.wrap = false;
+        const TextLayout unwrappedWhole =
+            TextLayout::Build(RichText::Parse(t.text, Color::White()), t.widths, unwrapped);
+        float widest = 0;
+        for (const auto& line : unwrappedWhole.Lines())
+            widest = std::max(widest, line.span.width);
+        for (float boxWidth : {171.5f, 172.0f, 640.0f})
+            for (auto align : {HorizontalAlign::Left, HorizontalAlign::Center, HorizontalAlign::Right}) {
+                SCOPED_TRACE(std::string(t.name) + ", box " + std::to_string(boxWidth) + ", alignment " +
+                             std::to_string(static_cast<int>(align)));
+                ASSERT_TRUE(ParagraphLayout::Suits(t.text, true));
+                const LayoutSettings settings = Box(boxWidth, 0, align);
+                const TextLayout whole =
+                    TextLayout::Build(RichText::Parse(t.text, Color::White()), t.widths, settings);
+                const ParagraphLayout byParagraph = ParagraphLayout::Build(t.text, t.widths, settings);
+                ASSERT_EQ(static_cast<std::size_t>(byParagraph.LineCount()), whole.Lines().size());
+                EXPECT_EQ(byParagraph.WidestParagraph(), widest);
+                const GlyphBox a = whole.Bounds(), b = byParagraph.Bounds();
+                EXPECT_EQ(a.x, b.x);
+                EXPECT_EQ(a.y, b.y);
+                EXPECT_EQ(a.w, b.w);
+                EXPECT_EQ(a.h, b.h);
+                for (int first : {0, 1, 17, 1234, byParagraph.LineCount() - 3}) {
+                    const auto piece = byParagraph.Lay(t.text, Color::White(), first, first + 2, t.widths);
+                    ASSERT_FALSE(piece.layout.Lines().empty());
+                    // The piece starts at its first paragraph; find that line in the whole by its place.
+                    const auto& lines = piece.layout.Lines();
+                    const auto at = static_cast<std::size_t>(lines.front().y / settings.lineHeight);
+                    ASSERT_LE(at, static_cast<std::size_t>(first));
+                    ASSERT_GE(at + lines.size(), static_cast<std::size_t>(first + 3));
+                    for (std::size_t k = 0; k < lines.size(); ++k) {
+                        const LaidOutLine& w = whole.Lines()[at + k];
+                        EXPECT_EQ(lines[k].x, w.x);
+                        EXPECT_EQ(lines[k].y, w.y);
+                        EXPECT_EQ(lines[k].span.width, w.span.width);
+                        EXPECT_EQ(lines[k].span.end - lines[k].span.begin, w.span.end - w.span.begin);
+                    }
+                    EXPECT_EQ(piece.layout.Bounds().w, a.w);
+                }
             }
-            EXPECT_EQ(piece.layout.Bounds().w, a.w);
-        }
     }
 }
 

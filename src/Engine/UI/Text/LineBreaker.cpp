@@ -69,9 +69,6 @@ bool IsClosingPunctuation(char32_t c) {
 bool IsOpeningPunctuation(char32_t c) {
     return !CannotBeAMark(c) && Contains(kOpening, c);
 }
-bool IsBreakingSpace(char32_t c) {
-    return c == ' ' || c == '\t' || c == 0x3000;
-}
 
 std::vector<LineSpan> BreakLines(std::span<const char32_t> text, std::span<const float> advances,
                                  float maxWidth) {

@@ -18,7 +18,10 @@ struct LineSpan {
 bool IsCjk(char32_t c);
 bool IsClosingPunctuation(char32_t c);
 bool IsOpeningPunctuation(char32_t c);
-bool IsBreakingSpace(char32_t c);
+// Asked once per character of every text measured, so answered here, inline.
+inline bool IsBreakingSpace(char32_t c) {
+    return c == ' ' || c == '\t' || c == 0x3000;
+}
 
 // `advances` holds one advance per character. A `maxWidth` of 0 or less does not wrap.
 // Always returns at least one line.

@@ -1,6 +1,9 @@
 #include "Engine/UI/Text/ParagraphLayout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <unordered_map>
 
 #include "Engine/UI/Text/LineBreaker.h"
 #include "Engine/UI/Text/Utf8.h"
@@ -12,50 +15,202 @@ bool ParagraphLayout::Suits(std::string_view text, bool richText) {
            (!richText || text.find('<') == std::string_view::npos);
 }
 
+namespace {
+
+// A long text asks for the advances of the same few hundred characters again and again; the
+// measure (a call through std::function and the font's tables) is asked once per character, and
+// the Basic Multilingual Plane is looked up by index.
+class AdvanceMemo {
+  public:
+    explicit AdvanceMemo(const TextLayout::Measure& measure)
+        : m_measure(measure), m_bmp(0x10000, std::numeric_limits<float>::quiet_NaN()) {}
+    // What is known without asking: NaN for a character not measured yet, and for every one beyond
+    // the Basic Multilingual Plane (those are looked up by operator()).
+    float Known(char32_t c) const { return c < 0x10000 ? m_bmp[c] : std::numeric_limits<float>::quiet_NaN(); }
+    float operator()(char32_t c) {
+        if (c >= 0x10000) {
+            const auto it = m_beyond.find(c);
+            return it != m_beyond.end() ? it->second : Learn(c);
+        }
+        const float a = m_bmp[c];
+        return std::isnan(a) ? Learn(c) : a;
+    }
+    float Learn(char32_t c) {
+        const float a = m_measure(c);
+        m_allWhole = m_allWhole && a >= 0.0f && a < 65536.0f && std::floor(a) == a;
+        if (c < 0x10000)
+            m_bmp[c] = a;
+        else
+            m_beyond.emplace(c, a);
+        return a;
+    }
+    // Every advance measured so far is a whole number of pixels (as a font's are), small enough
+    // that any sum of them along a line is exact.
+    bool AllWhole() const { return m_allWhole; }
+
+  private:
+    const TextLayout::Measure& m_measure;
+    std::vector<float> m_bmp;
+    std::unordered_map<char32_t, float> m_beyond;
+    bool m_allWhole = true;
+};
+
+// A paragraph's characters one after another, as DecodeUtf8 gives them. Chinese (three bytes) and
+// ASCII, nearly all of a notice, are read here; the rest goes through DecodeNextUtf8.
+inline char32_t NextCharacter(std::string_view text, std::size_t& i) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data()) + i;
+    if (p[0] < 0x80) {
+        ++i;
+        return p[0];
+    }
+    if ((p[0] & 0xF0) == 0xE0 && i + 3 <= text.size() && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
+        const char32_t c = (char32_t{p[0] & 0x0Fu} << 12) | (char32_t{p[1] & 0x3Fu} << 6) | (p[2] & 0x3Fu);
+        if (c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) {
+            i += 3;
+            return c;
+        }
+    }
+    return DecodeNextUtf8(text, i);
+}
+
+// What BreakLines needs to know of a paragraph before breaking it: `total` is what it compares
+// with the box, `drawn` (up to `drawnEnd`, trailing spaces left out) the width of the line it
+// makes of a paragraph that fits. The sums run in BreakLines's order, so they come out the same.
+struct Widths {
+    float total = 0.0f;
+    float drawn = 0.0f;
+    int drawnEnd = 0;
+};
+
+// Summed asking the memo character by character: for a paragraph with characters beyond the
+// Basic Multilingual Plane, or a measure that answers NaN (which the memo cannot tell from "not
+// measured yet").
+Widths MeasureEachTime(std::string_view paragraph, AdvanceMemo& advance) {
+    Widths w;
+    int n = 0;
+    for (std::size_t i = 0; i < paragraph.size(); ++n) {
+        const char32_t c = NextCharacter(paragraph, i);
+        w.total += advance(c);
+        if (!IsBreakingSpace(c)) {
+            w.drawn = w.total;
+            w.drawnEnd = n + 1;
+        }
+    }
+    return w;
+}
+
+// Sums a paragraph as far as its characters are known; at the first that is not, stops and
+// gives it. Out of line, with plain locals and no call in the loop, so the sums stay in
+// registers: this loop is where a long text's time goes.
+[[gnu::noinline]] bool SumKnown(std::string_view paragraph, const AdvanceMemo& advance, Widths& out,
+                                char32_t& unknown) {
+    float total = 0.0f, drawn = 0.0f;
+    int drawnEnd = 0, n = 0;
+    for (std::size_t i = 0; i < paragraph.size(); ++n) {
+        const char32_t c = NextCharacter(paragraph, i);
+        const float a = advance.Known(c);
+        if (std::isnan(a)) [[unlikely]] {
+            unknown = c;
+            return false;
+        }
+        total += a;
+        if (!IsBreakingSpace(c)) {
+            drawn = total;
+            drawnEnd = n + 1;
+        }
+    }
+    out = {total, drawn, drawnEnd};
+    return true;
+}
+
+// A character met for the first time is measured and the paragraph summed again from its start.
+Widths Measure(std::string_view paragraph, AdvanceMemo& advance) {
+    Widths w;
+    char32_t unknown = 0;
+    while (!SumKnown(paragraph, advance, w, unknown))
+        if (unknown >= 0x10000 || std::isnan(advance.Learn(unknown)))
+            return MeasureEachTime(paragraph, advance);
+    return w;
+}
+
+// A paragraph wider than the box, broken as TextLayout breaks it.
+std::vector<LineSpan> Break(std::string_view paragraph, AdvanceMemo& advance, float maxWidth) {
+    std::u32string cps;
+    std::vector<float> adv;
+    for (std::size_t i = 0; i < paragraph.size();) {
+        cps.push_back(NextCharacter(paragraph, i));
+        adv.push_back(advance(cps.back()));
+    }
+    return BreakLines(cps, adv, maxWidth);
+}
+
+// Where a line's pen ends: its left edge plus its characters' advances, added one by one as
+// TextLayout adds them.
+float PenAfter(const LineSpan& span, float x, std::string_view paragraph, AdvanceMemo& advance) {
+    // From 0 the sum is the line's own width, summed the same way.
+    if (x == 0.0f) return span.width;
+    // With whole advances and the left edge on a half pixel (a centred line in a box of whole
+    // pixels), every partial sum is a multiple of 0.5 far below 2^23: exact, so the one addition
+    // gives what adding one by one gives.
+    constexpr float kExact = 4194304.0f; // 2^22
+    if (advance.AllWhole() && std::fabs(x) < kExact && span.width < kExact) {
+        const float twice = x * 2.0f;
+        if (twice == static_cast<float>(static_cast<std::int32_t>(twice))) return x + span.width;
+    }
+    float pen = x;
+    int k = 0;
+    for (std::size_t i = 0; i < paragraph.size() && k < span.end; ++k) {
+        const char32_t c = NextCharacter(paragraph, i);
+        if (k >= span.begin) pen += advance(c);
+    }
+    return pen;
+}
+
+} // namespace
+
 // Line breaking starts afresh after every '\n', so each paragraph is broken on its own, as the
-// whole text's breaking would break it. Lines, places and bounds are summed as TextLayout sums them.
-ParagraphLayout ParagraphLayout::Build(std::string_view text, const TextLayout::Measure& advance,
+// whole text's breaking would break it. Lines, places and bounds are summed as TextLayout sums
+// them, so every float comes out the same. A paragraph no wider than the box (most lines of a
+// list) is one line, found without breaking it: BreakLines would find just that line.
+ParagraphLayout ParagraphLayout::Build(std::string_view text, const TextLayout::Measure& measure,
                                        const LayoutSettings& settings) {
     ParagraphLayout p;
     p.m_settings = settings;
     p.m_settings.vertical = VerticalAlign::Top;
     const LayoutSettings& s = p.m_settings;
-    std::vector<float> adv;
+    const float maxWidth = s.wrap ? s.boxWidth : 0.0f;
+    AdvanceMemo advance(measure);
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
     bool any = false;
     int line = 0;
+    auto place = [&](const LineSpan& span, std::string_view paragraph) {
+        float x = 0.0f;
+        if (s.horizontal == HorizontalAlign::Center) x = (s.boxWidth - span.width) * 0.5f;
+        if (s.horizontal == HorizontalAlign::Right) x = s.boxWidth - span.width;
+        const float y = s.lineHeight * static_cast<float>(line);
+        if (span.end > span.begin) {
+            const float pen = PenAfter(span, x, paragraph, advance);
+            minX = any ? std::min(minX, x) : x;
+            maxX = any ? std::max(maxX, pen) : pen;
+            minY = any ? minY : y;
+            maxY = y + s.lineHeight;
+            any = true;
+        }
+        ++line;
+    };
+    p.m_paragraphs.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     for (std::size_t begin = 0;;) {
         std::size_t end = text.find('\n', begin);
         if (end == std::string_view::npos) end = text.size();
         p.m_paragraphs.push_back({static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(line)});
-        const std::u32string cps = DecodeUtf8(text.substr(begin, end - begin));
-        adv.resize(cps.size());
-        for (std::size_t i = 0; i < cps.size(); ++i)
-            adv[i] = advance(cps[i]);
-        std::size_t last = cps.size();
-        while (last > 0 && IsBreakingSpace(cps[last - 1]))
-            --last;
-        float unwrapped = 0.0f;
-        for (std::size_t i = 0; i < last; ++i)
-            unwrapped += adv[i];
-        p.m_widest = std::max(p.m_widest, unwrapped);
-        for (const LineSpan& span : BreakLines(cps, adv, s.wrap ? s.boxWidth : 0.0f)) {
-            float x = 0.0f;
-            if (s.horizontal == HorizontalAlign::Center) x = (s.boxWidth - span.width) * 0.5f;
-            if (s.horizontal == HorizontalAlign::Right) x = s.boxWidth - span.width;
-            const float y = s.lineHeight * static_cast<float>(line);
-            if (span.end > span.begin) {
-                float pen = x;
-                for (int k = span.begin; k < span.end; ++k)
-                    pen += adv[static_cast<std::size_t>(k)];
-                minX = any ? std::min(minX, x) : x;
-                maxX = any ? std::max(maxX, pen) : pen;
-                minY = any ? minY : y;
-                maxY = y + s.lineHeight;
-                any = true;
-            }
-            ++line;
-        }
+        const std::string_view paragraph = text.substr(begin, end - begin);
+        const Widths w = Measure(paragraph, advance);
+        p.m_widest = std::max(p.m_widest, w.drawn);
+        if (maxWidth <= 0.0f || w.total <= maxWidth)
+            place({0, w.drawnEnd, w.drawn}, paragraph);
+        else
+            for (const LineSpan& span : Break(paragraph, advance, maxWidth))
+                place(span, paragraph);
         if (end >= text.size()) break;
         begin = end + 1;
     }
