@@ -79,7 +79,9 @@ void Label::OnDisable() {
 
 void Label::SetText(std::string_view markup) {
     if (markup == m_text) return;
-    m_text = std::string(markup);
+    // Into the buffer the label has: a long text set again (the next week's notice) is then
+    // copied without fresh pages.
+    m_text.assign(markup);
     ++m_textVersion;
 }
 

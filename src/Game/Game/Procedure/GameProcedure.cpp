@@ -1,5 +1,7 @@
 #include "Game/Procedure/GameProcedure.h"
 
+#include <utility>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Framework/Entity/EntityComponent.h"
 #include "Engine/Framework/UI/UIComponent.h"
@@ -106,7 +108,7 @@ void GameProcedure::OpenNoticePopup(const std::string& title, const std::string&
     info.Title = title;
     info.ContentText = content;
     info.ConfirmText = "确认";
-    UIExtension::OpenDialogUIForm(*ui, info);
+    UIExtension::OpenDialogUIForm(*ui, std::move(info));
 }
 
 void GameProcedure::OnTimePassed(Engine::Event::Sender, Game::Event::TimePassedEventArgs&) {}

@@ -1,6 +1,7 @@
 #include "Game/UI/UILogic/UIExtension.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Engine/Scene/World.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -14,8 +15,8 @@ std::string_view UIExtension::BaseNameOf(std::string_view className) {
     return cut == std::string_view::npos ? className : className.substr(0, cut);
 }
 
-std::optional<int> UIExtension::OpenDialogUIForm(UIComponent& uiComponent, const UI::DialogInfo& info) {
-    return OpenUIForm<UI::DialogUIForm>(uiComponent, info, "Dialog");
+std::optional<int> UIExtension::OpenDialogUIForm(UIComponent& uiComponent, UI::DialogInfo info) {
+    return OpenUIForm<UI::DialogUIForm>(uiComponent, std::move(info), "Dialog");
 }
 
 std::optional<int> UIExtension::OpenConfirmDialogUIForm(UIComponent& uiComponent, std::string title,
@@ -28,7 +29,7 @@ std::optional<int> UIExtension::OpenConfirmDialogUIForm(UIComponent& uiComponent
     info.CancelText = "取消";
     info.ConfirmText = "确认";
     info.ConfirmAction = std::move(onConfirm);
-    return OpenDialogUIForm(uiComponent, info);
+    return OpenDialogUIForm(uiComponent, std::move(info));
 }
 
 void UIExtension::OpenOffFunctionUI(UIComponent& component) {

@@ -47,7 +47,8 @@ class UIExtension {
             uiComponent.CloseUIForm(form);
     }
 
-    static std::optional<int> OpenDialogUIForm(UIComponent& uiComponent, const UI::DialogInfo& info);
+    // By value: a notice's content can be every colony's line, which is then moved, not copied.
+    static std::optional<int> OpenDialogUIForm(UIComponent& uiComponent, UI::DialogInfo info);
     // The player's confirmation of an action: "确认" runs onConfirm, "取消" closes.
     static std::optional<int> OpenConfirmDialogUIForm(UIComponent& uiComponent, std::string title,
                                                       std::string content, std::function<void()> onConfirm);
