@@ -4,8 +4,15 @@
 //
 // Ratios are counters: `open_vs_house` for the frame that opens the screen (its rows not yet
 // added), `worst_vs_house` and `mean_vs_house` for the frames of the fill after it, `vs_house`
-// once full, each against the median house frame measured at the start of the run. A fill's
+// once full, each against the median house frame measured at the start of the run, and
+// `worst_cpu_vs_house` for the fill frame (the opening included) that kept the thread running
+// longest: unlike its length, that does not count the time the thread waited for the CPU. A fill's
 // iteration time is its worst frame; the first iteration also makes the form and its rows.
+//
+// With QUILLARA_BENCH_TRACE set, every traced frame also says how much of its time the thread
+// spent running (CPU time), how often it was switched out, and how many pages it faulted in: a
+// frame that was descheduled by another process on a busy machine shows far less CPU time than
+// its length and a switch, one that touched fresh memory shows faults.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,7 +20,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <time.h>
 
 #include "Engine/Framework/UI/UIComponent.h"
 #include "Engine/Platform/FrameLoop.h"
@@ -43,10 +54,40 @@ constexpr int BoxTypes = 50;
 Engine::Platform::FrameLoop* g_loop = nullptr;
 double g_houseFrame = 0; // median seconds
 
+// The thread's running time and its context switches and page faults so far.
+struct ThreadUsage {
+    double cpu = 0;
+    long switches = 0, faults = 0;
+
+    static ThreadUsage Now() {
+        ThreadUsage u;
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        u.cpu = static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+        rusage ru{};
+        getrusage(RUSAGE_THREAD, &ru);
+        u.switches = ru.ru_nvcsw + ru.ru_nivcsw;
+        u.faults = ru.ru_minflt + ru.ru_majflt;
+        return u;
+    }
+};
+
+ThreadUsage g_frameUsage; // over the last timed frame
+
 double TimedFrame() {
+    const ThreadUsage before = ThreadUsage::Now();
     const auto start = std::chrono::steady_clock::now();
     g_loop->RunFrame();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const ThreadUsage after = ThreadUsage::Now();
+    g_frameUsage = {after.cpu - before.cpu, after.switches - before.switches, after.faults - before.faults};
+    return seconds;
+}
+
+void TraceFrame(const char* what, double seconds) {
+    std::fprintf(stderr, "%s: %.2f x house (cpu %.2f x house, %ld switches, %ld page faults)\n", what,
+                 seconds / g_houseFrame, g_frameUsage.cpu / g_houseFrame, g_frameUsage.switches,
+                 g_frameUsage.faults);
 }
 
 double MedianFrame(int frames) {
@@ -102,6 +143,7 @@ void CloseAll() {
 
 struct Fill {
     double open = 0, worst = 0, total = 0;
+    double worstCpu = 0; // the most CPU time one frame of the fill (the opening included) took
     int frames = 0;
 };
 
@@ -112,12 +154,16 @@ template <class Row> Fill RunFill(std::size_t rows) {
     const bool trace = std::getenv("QUILLARA_BENCH_TRACE") != nullptr;
     Fill fill;
     fill.open = TimedFrame();
-    if (trace) std::fprintf(stderr, "open: %.2f x house\n", fill.open / g_houseFrame);
+    fill.worstCpu = g_frameUsage.cpu;
+    if (trace) TraceFrame("open", fill.open);
     while (ShownRows<Row>() < rows && fill.frames < 100000) {
         const double t = TimedFrame();
-        if (trace && t > 1.5 * g_houseFrame)
-            std::fprintf(stderr, "frame %d: %.2f x house\n", fill.frames, t / g_houseFrame);
+        if (trace && t > 1.5 * g_houseFrame) {
+            const std::string what = "frame " + std::to_string(fill.frames);
+            TraceFrame(what.c_str(), t);
+        }
         fill.worst = std::max(fill.worst, t);
+        fill.worstCpu = std::max(fill.worstCpu, g_frameUsage.cpu);
         fill.total += t;
         ++fill.frames;
     }
@@ -129,6 +175,7 @@ void Report(benchmark::State& state, const Fill& fill, int iterations) {
     state.counters["open_vs_house"] = fill.open / g_houseFrame;
     state.counters["worst_vs_house"] = fill.worst / g_houseFrame;
     state.counters["mean_vs_house"] = fill.total / fill.frames / g_houseFrame;
+    state.counters["worst_cpu_vs_house"] = fill.worstCpu / g_houseFrame;
 }
 
 void BM_HouseFrame(benchmark::State& state) {
@@ -161,6 +208,7 @@ void BM_CabinetFill(benchmark::State& state) {
         state.SetIterationTime(std::max(fill.open, fill.worst));
         all.open = std::max(all.open, fill.open);
         all.worst = std::max(all.worst, fill.worst);
+        all.worstCpu = std::max(all.worstCpu, fill.worstCpu);
         all.total += fill.total;
         all.frames += fill.frames;
     }
@@ -178,6 +226,7 @@ void BM_WarehouseFill(benchmark::State& state) {
         state.SetIterationTime(std::max(fill.open, fill.worst));
         all.open = std::max(all.open, fill.open);
         all.worst = std::max(all.worst, fill.worst);
+        all.worstCpu = std::max(all.worstCpu, fill.worstCpu);
         all.total += fill.total;
         all.frames += fill.frames;
     }

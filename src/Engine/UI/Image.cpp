@@ -118,6 +118,12 @@ bool Image::DrawScaledCopy(DrawContext& ctx, const Rect& rect, const Color& c) {
                       static_cast<int>(m.y - static_cast<float>(y0)), static_cast<int>(m.w),
                       static_cast<int>(m.h)};
         std::copy_n(m_sprite.plainColour, 4, plain.colour.begin());
+        if (Rect known; CoveredByPicture(rect, ctx.transform, known)) {
+            const SDL_FRect k = ctx.ToRenderer(known);
+            const int kx = static_cast<int>(std::ceil(k.x)), ky = static_cast<int>(std::ceil(k.y));
+            plain.opaque = {kx - x0, ky - y0, static_cast<int>(std::floor(k.x + k.w)) - kx,
+                            static_cast<int>(std::floor(k.y + k.h)) - ky};
+        }
     }
     const ScaledPicture::Copy* copy = m_scaled.Get(
         ctx.renderer, key,
@@ -250,30 +256,46 @@ bool Image::CoveredFromCopy(const Rect& rect, float scale, Rect& area) const {
 }
 
 // Before any copy is made (a screen's first frames), what the picture's own opaque inside
-// covers: the stretched middle of a nine-slice whose middle piece lies in it, or a whole simple
-// picture that does. A pixel is given up on every side for the renderer's rounding.
+// covers. A nine-slice draws each source column and row of pixels at one place, its borders at
+// their size (or shrunk evenly) and the middle stretched, so the opaque inside, when it holds the
+// middle piece, is drawn over the rectangle its edges map to, rim and all: a window whose picture
+// is opaque to its edge covers all of it. A simple picture covers when it is opaque whole. The
+// renderer's rounding may move an edge by a source pixel (at most a canvas unit in the borders)
+// or a device pixel: that much is given up on every side.
 bool Image::CoveredByPicture(const Rect& rect, float scale, Rect& area) const {
     if (!m_sprite ||
         (!m_direct && (!m_resolvedFor || m_resolvedGeneration != RenderTargets::Generation(m_resolvedFor))))
         return false;
     const Sprite& s = m_sprite;
     const int* in = s.opaqueInside;
+    // The opaque inside within the sprite's region.
+    const int ix0 = std::max(in[0], s.x), iy0 = std::max(in[1], s.y);
+    const int ix1 = std::min(in[0] + in[2], s.x + s.w), iy1 = std::min(in[1] + in[3], s.y + s.h);
     auto inside = [&](int x0, int y0, int x1, int y1) {
-        return x0 < x1 && y0 < y1 && x0 >= in[0] && y0 >= in[1] && x1 <= in[0] + in[2] && y1 <= in[1] + in[3];
+        return x0 < x1 && y0 < y1 && x0 >= ix0 && y0 >= iy0 && x1 <= ix1 && y1 <= iy1;
     };
+    const float device = scale > 0.0f ? 1.0f / scale : 1.0f;
     Rect opaque = rect;
+    float margin = device;
     if (type == Type::Sliced) {
-        const int l = std::clamp(s.border[0], 0, s.w), t = std::clamp(s.border[1], 0, s.h);
-        const int r = std::clamp(s.border[2], 0, s.w - l), b = std::clamp(s.border[3], 0, s.h - t);
-        if (!inside(s.x + l, s.y + t, s.x + s.w - r, s.y + s.h - b)) return false;
-        const float fx = (l + r) > rect.w && (l + r) > 0 ? rect.w / static_cast<float>(l + r) : 1.0f;
-        const float fy = (t + b) > rect.h && (t + b) > 0 ? rect.h / static_cast<float>(t + b) : 1.0f;
-        opaque = {rect.x + l * fx, rect.y + t * fy, rect.w - (l + r) * fx, rect.h - (t + b) * fy};
+        const Grid g = GridFor(rect);
+        if (!inside(g.sx[1], g.sy[1], g.sx[2], g.sy[2])) return false;
+        // Source x (within the border columns, which keep their size or shrink) to canvas x.
+        auto map = [](const int* src, const float* dst, int v) {
+            const int piece = v <= src[1] ? 0 : 2;
+            const int span = src[piece + 1] - src[piece];
+            if (span <= 0) return dst[piece];
+            return dst[piece] + (dst[piece + 1] - dst[piece]) * static_cast<float>(v - src[piece]) /
+                                    static_cast<float>(span);
+        };
+        const float x0 = map(g.sx, g.dx, ix0), x1 = map(g.sx, g.dx, ix1);
+        const float y0 = map(g.sy, g.dy, iy0), y1 = map(g.sy, g.dy, iy1);
+        opaque = {x0, y0, x1 - x0, y1 - y0};
+        margin = std::max(device, 1.0f);
     } else if (!inside(s.x, s.y, s.x + s.w, s.y + s.h)) {
         return false;
     }
-    const float pixel = scale > 0.0f ? 1.0f / scale : 1.0f;
-    opaque = {opaque.x + pixel, opaque.y + pixel, opaque.w - 2 * pixel, opaque.h - 2 * pixel};
+    opaque = {opaque.x + margin, opaque.y + margin, opaque.w - 2 * margin, opaque.h - 2 * margin};
     if (opaque.w <= 0.0f || opaque.h <= 0.0f) return false;
     area = opaque;
     return true;

@@ -23,8 +23,9 @@ class ScaledCopies {
   public:
     // Pixels of copies kept while no image draws them (16 MiB of ARGB).
     static constexpr std::size_t KeptPixelBudget = std::size_t{1} << 22;
-    // Work on copies in one frame, in pixels a step (see ScaledPicture::Copy): a few row cards
-    // whole, or one of the two steps of a window's copy, the window drawn directly meanwhile.
+    // Work on copies in one frame, in pixels a step (see ScaledPicture::Copy): a row card's
+    // texture or its picture, with a few buttons' copies beside it, or a band or two of a
+    // window's copy, the window drawn directly meanwhile.
     static constexpr std::size_t FramePixelBudget = std::size_t{1} << 17;
 
     static ScaledCopies& Of(Scene::World& world);

@@ -106,8 +106,14 @@ ScaledPicture::Copy::Copy(SDL_Renderer* r, const Key& k, const Plain* plain)
                           {{m.x + m.w, m.y, key.w - m.x - m.w, m.h}, 0x020, nullptr, {}}};
     for (const Part& band : bands)
         if (!band.area.Empty()) m_parts.push_back(band);
-    // Only the middle is known opaque: the bands are a window's rim, mostly see-through.
-    if (plain->colour[3] == 255) inside = m;
+    const Area& o = plain->opaque;
+    if (!o.Empty() && o.x <= m.x && o.y <= m.y && o.x + o.w >= m.x + m.w && o.y + o.h >= m.y + m.h) {
+        inside = o;
+        m_knownInside = true;
+    } else if (plain->colour[3] == 255) {
+        // Only the middle is known opaque: the bands are a window's rim, mostly see-through.
+        inside = m;
+    }
 }
 
 bool ScaledPicture::Copy::Live() const {
@@ -120,18 +126,21 @@ ScaledPicture::Copy::~Copy() {
         if (part.texture) SDL_DestroyTexture(part.texture);
 }
 
-std::size_t ScaledPicture::Copy::Continue(const Paint& paint, std::size_t pixels) {
+std::size_t ScaledPicture::Copy::Continue(const Paint& paint, std::size_t pixels, bool firstOfFrame) {
     std::size_t done = 0;
-    while (!m_failed && !Complete() && (done == 0 || done < pixels)) {
+    while (!m_failed && !Complete()) {
         Part& part = m_parts[m_next / 2];
+        const std::size_t step =
+            static_cast<std::size_t>(part.area.w) * static_cast<std::size_t>(part.area.h);
+        if (done + step > pixels && !(firstOfFrame && done == 0)) break;
         const bool ok = m_next % 2 == 0 ? MakeTexture(part) : DrawPicture(part, paint);
-        done += static_cast<std::size_t>(part.area.w) * static_cast<std::size_t>(part.area.h);
+        done += step;
         if (!ok) {
             m_failed = true;
             break;
         }
         if (++m_next == 2 * m_parts.size()) {
-            if (m_plain && !inside.Empty()) GrowInside();
+            if (m_plain && !inside.Empty() && !m_knownInside) GrowInside();
             ++g_made;
         }
     }
@@ -157,7 +166,7 @@ bool ScaledPicture::Copy::DrawPicture(Part& part, const Paint& paint) {
         const Opacity opacity = ReadOpacity(renderer, key.w, key.h);
         opaque = opacity.all;
         inside = opacity.inside;
-    } else if (m_plainMiddle.colour[3] == 255) {
+    } else if (m_plainMiddle.colour[3] == 255 && !m_knownInside) {
         part.opaque = ReadOpaqueMask(renderer, part.area.w, part.area.h);
     }
     SDL_SetRenderTarget(renderer, previous);
@@ -250,6 +259,15 @@ const ScaledPicture::Area& ScaledPicture::OpaqueInside() const {
     return Held() ? m_copy->inside : kNoArea;
 }
 
+// A picture drawn at a size only once (a bar while it runs) is not copied. A copy of a window's
+// size, shared, waits until the window has been drawn for a while: it saves little on each frame
+// (its middle is mostly filled either way), and the first frames of a screen are its busiest,
+// making the rows' cards and buttons every row draws from.
+int ScaledPicture::FramesBeforeCopying(const Key& key, bool shared) {
+    const std::size_t pixels = static_cast<std::size_t>(key.w) * static_cast<std::size_t>(key.h);
+    return shared && pixels >= LargeCopyPixels ? LargeCopyWait : 2;
+}
+
 void ScaledPicture::Release(ScaledCopies* shared) {
     if (m_copy && shared) shared->Keep(m_copy);
     m_copy.reset();
@@ -260,9 +278,9 @@ const ScaledPicture::Copy* ScaledPicture::Get(SDL_Renderer* renderer, const Key&
     const bool mine = m_copy && m_copy->renderer == renderer && m_copy->key == key && m_copy->Live();
     if (!mine) {
         std::shared_ptr<Copy> found = shared ? shared->Find(renderer, key) : nullptr;
-        const bool askedBefore = m_lastAsked == key;
+        m_askedInARow = m_lastAsked == key ? m_askedInARow + 1 : 1;
         m_lastAsked = key;
-        if (!found && !askedBefore) return nullptr;
+        if (!found && m_askedInARow < FramesBeforeCopying(key, shared != nullptr)) return nullptr;
         Release(shared);
         m_copy = found ? std::move(found) : std::make_shared<Copy>(renderer, key, plain);
         if (shared && !found) shared->Add(m_copy);
@@ -272,7 +290,8 @@ const ScaledPicture::Copy* ScaledPicture::Get(SDL_Renderer* renderer, const Key&
     const std::size_t allowed =
         shared ? shared->PixelsLeftThisFrame() : std::numeric_limits<std::size_t>::max();
     if (allowed == 0) return nullptr;
-    const std::size_t done = m_copy->Continue(paint, allowed);
+    const bool firstOfFrame = !shared || allowed == ScaledCopies::FramePixelBudget;
+    const std::size_t done = m_copy->Continue(paint, allowed, firstOfFrame);
     if (shared) shared->Spend(done);
     return m_copy->Complete() ? m_copy.get() : nullptr;
 }

@@ -8,8 +8,8 @@
 // Given a ScaledCopies, the copy is shared: the images drawing the same picture at the same size
 // (a list's rows) draw from one copy, and a copy let go is kept for a while, so a form shown
 // again draws from the copies it made before instead of scaling everything once more. Copies are
-// then also made within a budget of pixels per frame, a window's over two frames, so the frame
-// that first shows a screen does not also pay for all of its copies.
+// then also made within a budget of pixels per frame, the rows' first and a window's once it has
+// shown for a while, so the frames that first show a screen do not also pay for all its copies.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -49,9 +49,12 @@ class ScaledPicture {
     // only the four bands around it and fills the middle as it is drawn, a small part of a
     // window's memory and making. Its edges are where SDL puts the middle piece, so no piece of
     // the picture crosses from a band into another.
+    // `opaque`, when it holds the middle, is a rectangle (copy pixels) the picture is known to be
+    // opaque in: it is the copy's opaque inside, and the bands need not be read back to find it.
     struct Plain {
         Area area;
         std::array<std::uint8_t, 4> colour{}; // RGBA
+        Area opaque;
     };
 
     // One copy: its texture (or the bands around a plain middle) and what was learnt of its
@@ -66,9 +69,10 @@ class ScaledPicture {
         Copy& operator=(const Copy&) = delete;
         ~Copy();
 
-        // Takes steps until about `pixels` pixels of work are done (at least one step), and says
-        // how many were; a copy SDL cannot make is Failed (and of no use).
-        std::size_t Continue(const Paint& paint, std::size_t pixels);
+        // Takes the steps that fit in `pixels` pixels of work (one step more than fits when it is
+        // the frame's first work on copies, so every copy gets made), and says how many pixels
+        // they were; a copy SDL cannot make is Failed (and of no use).
+        std::size_t Continue(const Paint& paint, std::size_t pixels, bool firstOfFrame = true);
         bool Complete() const { return !m_failed && m_next == 2 * m_parts.size(); }
         bool Failed() const { return m_failed; }
         bool Live() const;
@@ -99,7 +103,8 @@ class ScaledPicture {
         std::vector<Part> m_parts;
         bool m_plain = false;
         Plain m_plainMiddle;
-        std::size_t m_next = 0; // steps done: texture and picture of each part in turn
+        bool m_knownInside = false; // from the picture, not read back
+        std::size_t m_next = 0;     // steps done: texture and picture of each part in turn
         bool m_failed = false;
         mutable std::array<std::uint8_t, 4> m_mods{255, 255, 255, 255};
         mutable bool m_blend = true;
@@ -126,9 +131,17 @@ class ScaledPicture {
     // Copies completed so far by every image (tests and benchmarks count the work).
     static std::uint64_t MadeCount();
 
+    // A shared copy of at least this many pixels (a window's) is started only once its size has
+    // been asked for this many frames in a row.
+    static constexpr std::size_t LargeCopyPixels = std::size_t{1} << 18;
+    static constexpr int LargeCopyWait = 8;
+
   private:
+    static int FramesBeforeCopying(const Key& key, bool shared);
+
     std::shared_ptr<Copy> m_copy;
     Key m_lastAsked;
+    int m_askedInARow = 0;
 };
 
 } // namespace Engine::UI

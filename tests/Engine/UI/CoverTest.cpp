@@ -128,7 +128,8 @@ TEST_F(Cover, AnOpaqueColourHidesTheHouseBehindIt) {
 }
 
 // A window whose picture is known to be opaque inside its rim covers the house from its first
-// frame, before it has any copy to draw from, and the house drawn around it looks the same.
+// frame, before it has any copy to draw from, up to its rim (its borders' opaque part included),
+// and the house drawn around it looks the same.
 TEST_F(Cover, AWindowKnownOpaqueInsideCoversFromItsFirstFrame) {
     SDL_Surface* s = PanelPixels(5);
     auto texture = Engine::Render::Texture::FromSurface(window->SdlRenderer(), s);
@@ -136,14 +137,17 @@ TEST_F(Cover, AWindowKnownOpaqueInsideCoversFromItsFirstFrame) {
     ASSERT_TRUE(texture);
     const auto& inside = texture->OpaqueInside();
     EXPECT_EQ(std::vector<int>({inside.x, inside.y, inside.w, inside.h}), std::vector<int>({3, 5, 42, 40}));
-    Image& image = Element("Window", {40.5f, 96.25f, 1200.0f, 612.0f});
+    const Rect r{40.5f, 96.25f, 1200.0f, 612.0f};
+    Image& image = Element("Window", r);
     Engine::UI::Sprite sprite{texture->Sdl(), 0, 0, 48, 48, {12, 12, 12, 12}};
     std::copy_n(std::vector<int>({inside.x, inside.y, inside.w, inside.h}).begin(), 4, sprite.opaqueInside);
     image.SetSprite(sprite);
     image.type = Image::Type::Sliced;
     Rect cover;
     ASSERT_TRUE(Engine::UI::UISystem::Of(*world).OpaqueCover(1.0f, cover));
-    EXPECT_TRUE(cover.w > 1100.0f && cover.h > 560.0f) << cover.w << "x" << cover.h;
+    EXPECT_TRUE(cover.x <= r.x + 4.5f && cover.XMax() >= r.XMax() - 4.5f && cover.y <= r.y + 6.5f &&
+                cover.YMax() >= r.YMax() - 4.5f)
+        << cover.x << "," << cover.y << " " << cover.w << "x" << cover.h;
     const auto around = Frame();
     EXPECT_FALSE(image.HasScaledCopy());
     ExpectAlikeDrawnWhole(around);

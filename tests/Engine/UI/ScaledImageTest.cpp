@@ -242,7 +242,9 @@ TEST_F(UIFixture, APlainMiddleIsFilledAndLooksAsScaled) {
     // New windows each time: the first frame of each draws its picture directly.
     GameObject* windows = nullptr;
     std::vector<Image*> images;
-    auto drawWith = [&](bool plainKnown) {
+    const auto& opaque = texture->OpaqueInside();
+    EXPECT_EQ(std::vector<int>({opaque.x, opaque.y, opaque.w, opaque.h}), std::vector<int>({6, 8, 52, 48}));
+    auto drawWith = [&](bool plainKnown, bool opaqueKnown = false) {
         images.clear();
         if (windows) windows->SetActive(false);
         windows = &MakeElement("Windows", canvas, {0, 0, 1280, 720});
@@ -251,6 +253,10 @@ TEST_F(UIFixture, APlainMiddleIsFilledAndLooksAsScaled) {
             const int region[4] = {plain.x, plain.y, plain.w, plain.h};
             std::copy(std::begin(region), std::end(region), std::begin(sprite.plainInside));
             std::copy_n(colour, 4, sprite.plainColour);
+        }
+        if (opaqueKnown) {
+            const int region[4] = {opaque.x, opaque.y, opaque.w, opaque.h};
+            std::copy(std::begin(region), std::end(region), std::begin(sprite.opaqueInside));
         }
         for (int i = 0; i < 3; ++i) {
             auto& image = MakeElement("Window", *windows, {40.5f + 410.0f * i, 60.25f, 390.0f, 600.0f})
@@ -278,6 +284,20 @@ TEST_F(UIFixture, APlainMiddleIsFilledAndLooksAsScaled) {
         << cover.x << "," << cover.y << " " << cover.w << "x" << cover.h;
     EXPECT_LT(ChannelsOff(scaled, filled), scaled.size() / 1000);
     EXPECT_LT(ChannelsOff(scaled, fromCopies), scaled.size() / 1000);
+
+    // Known opaque in its frame as well, the window covers its frame from its first frame, and its
+    // copy takes that as its opaque inside instead of reading its bands back: drawn from the copy,
+    // the frame copied without blending, it still looks as scaled.
+    drawWith(true, true);
+    Rect known;
+    ASSERT_TRUE(images[0]->OpaqueArea(window, 1.0f, 1.0f, known));
+    EXPECT_TRUE(known.x <= window.x + 7.5f && known.XMax() >= window.XMax() - 7.5f &&
+                known.y <= window.y + 9.5f && known.YMax() >= window.YMax() - 9.5f)
+        << known.x << "," << known.y << " " << known.w << "x" << known.h;
+    Render();
+    for (Image* image : images)
+        EXPECT_TRUE(image->HasScaledCopy());
+    EXPECT_LT(ChannelsOff(scaled, Pixels(target)), scaled.size() / 1000);
     worldPtr.reset();
 }
 
@@ -370,11 +390,12 @@ TEST_F(SharedCopiesTest, RowsOfOnePictureShareOneCopyKeptWhileHidden) {
     EXPECT_TRUE(Pixels(target) == fromCopies);
 }
 
-// A window-sized copy is made over two frames after the one that first draws the window, the
-// texture and then the picture, and the frames meanwhile draw it directly; rows' cards asked for
-// alongside wait for the next frame's budget. Opaque inside its rim, the window then covers what
-// lies under it; closed and opened again, it says so before its first frame is drawn, from the
-// copy kept for it, and once that copy is gone it waits until it has drawn from a new one.
+// A row card's copy is made first, its texture and its picture in two frames, as no step is
+// taken beyond the frame's budget but the frame's first. A window-sized copy waits until the
+// window has been drawn for a while, then is made over two frames; the frames meanwhile draw it
+// directly. Opaque inside its rim, the window then covers what lies under it; closed and opened
+// again, it says so before its first frame is drawn, from the copy kept for it, and once that copy
+// is gone it waits until it has drawn from a new one.
 TEST_F(SharedCopiesTest, AWindowsCopyIsSpreadOverFramesAndCoversAgainWhenReopened) {
     NamedPictures pictures(renderer);
     GameObject& canvas = MakeCanvas("C", 0);
@@ -384,15 +405,19 @@ TEST_F(SharedCopiesTest, AWindowsCopyIsSpreadOverFramesAndCoversAgainWhenReopene
     auto* rowImage = row.GetComponent<Image>();
     Render();
     const auto direct = Pixels(target);
+    const int frames = Engine::UI::ScaledPicture::LargeCopyWait;
     std::vector<std::pair<bool, bool>> held;
-    for (int frame = 0; frame < 3; ++frame) {
+    for (int frame = 0; frame < frames; ++frame) {
         Render();
         if (frame == 0) {
             EXPECT_TRUE(Pixels(target) == direct) << "drawn directly while the copy is made";
         }
         held.emplace_back(windowImage->HasScaledCopy(), rowImage->HasScaledCopy());
     }
-    const std::vector<std::pair<bool, bool>> expected = {{false, false}, {true, false}, {true, true}};
+    // The window first asked in the frame before these, its copy starts on its LargeCopyWait-th.
+    std::vector<std::pair<bool, bool>> expected(frames, {false, true});
+    expected.front() = {false, false};
+    expected.back() = {true, true};
     EXPECT_EQ(held, expected);
     Rect before;
     ASSERT_TRUE(UI().OpaqueCover(1.0f, before));
@@ -407,8 +432,8 @@ TEST_F(SharedCopiesTest, AWindowsCopyIsSpreadOverFramesAndCoversAgainWhenReopene
     // Other pictures released after it push its copy out of the budget.
     for (int i = 0; i < 5; ++i) {
         GameObject& other = NamedPanel(canvas, "picture", {0.0f, 0.0f, 1250.0f - 10.0f * i, 800.0f});
-        Render();
-        Render();
+        for (int frame = 0; frame < frames; ++frame)
+            Render();
         other.SetActive(false);
     }
     window.SetActive(true);
@@ -436,11 +461,12 @@ TEST_F(SharedCopiesTest, KeptCopiesStayWithinTheBudgetAndDirectPicturesAreNotSha
     NamedPictures pictures(renderer);
     GameObject& canvas = MakeCanvas("C", 0);
     std::vector<GameObject*> objects;
-    // Each near a quarter of the budget: only the four released last can stay.
+    // Each near a quarter of the budget: only the four released last can stay. Each is shown
+    // long enough for a copy of its size to be started.
     for (int i = 0; i < 5; ++i)
         objects.push_back(&NamedPanel(canvas, "panel", {0.0f, 0.0f, 1250.0f - 10.0f * i, 800.0f}));
-    Render();
-    Render();
+    for (int frame = 0; frame < Engine::UI::ScaledPicture::LargeCopyWait; ++frame)
+        Render();
     for (GameObject* object : objects)
         object->SetActive(false);
     const auto& copies = Engine::UI::ScaledCopies::Of(world);
