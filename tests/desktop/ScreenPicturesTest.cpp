@@ -10,6 +10,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Engine/Automation/LaunchOptions.h"
 #include "Engine/Framework/Procedure/ProcedureManager.h"
@@ -45,6 +46,24 @@ TEST(ScreenPictures, ALayoutNamesItsImagesAndItsRowsSwitchedPicturesOnce) {
               (std::set<std::string>{"a.png", "b.png", "c.png", "d.png"}));
     EXPECT_EQ(pictures.size(), 4u);
     EXPECT_TRUE(ScreenPictures::PicturesOf("not a layout {").empty());
+}
+
+// The font sizes its labels are drawn at, each once, however deep the label: the sizes opened as
+// the game is entered.
+TEST(ScreenPictures, ALayoutNamesTheFontSizesOfItsLabelsOnce) {
+    const auto sizes = ScreenPictures::FontSizesOf(R"({"name": "Form", "components": [
+        {"type": "Label", "properties": {"text": "a", "fontSize": 40}}],
+        "children": [{"name": "Row", "components": [
+            {"type": "Label", "properties": {"text": "b", "fontSize": 28}},
+            {"type": "Image", "properties": {"sprite": "a.png"}}],
+            "children": [{"name": "Button", "components": [
+                {"type": "Label", "properties": {"fontSize": 40}},
+                {"type": "Label", "properties": {"fontSize": "big"}}]}]}]})");
+    EXPECT_EQ(sizes, (std::vector<int>{28, 40}));
+    EXPECT_TRUE(ScreenPictures::FontSizesOf("not a layout {").empty());
+    EXPECT_EQ(ScreenPictures::FontSizesOf(
+                  Layout(Game::Extension::UIExtension::GetUIFormName<Game::UI::CabinetUIForm>())),
+              (std::vector<int>{18, 28, 30, 34, 40, 44}));
 }
 
 TEST(ScreenPictures, TheScreensPicturesAreDecodedOnceTheHouseShowsAndTheCabinetDecodesNone) {

@@ -84,6 +84,8 @@ class UISystem {
     // Elements drawn by the last Render (after clipping), in drawing order.
     std::size_t DrawnCount() const { return m_drawnItems.size(); }
     const std::vector<Graphic*>& LastDrawn() const { return m_drawnItems; }
+    // Output pixels per canvas unit that texts were rasterised at by the last Render (1 before any).
+    float LastTextScale() const { return m_lastTextScale; }
 
   private:
     struct Item {
@@ -121,7 +123,8 @@ class UISystem {
     bool m_eligibleForClick = false;
     std::uint64_t m_press = 0, m_click = 0, m_drag = 0;
     Vector2 m_pressPosition, m_lastPosition;
-    std::vector<Graphic*> m_drawnItems;                              // valid until the next pass
+    std::vector<Graphic*> m_drawnItems; // valid until the next pass
+    float m_lastTextScale = 1.0f;
     std::unordered_map<std::uint64_t, long long>* m_ranks = nullptr; // filled by a pass when set
 };
 

@@ -1,10 +1,14 @@
 #include "Game/UI/UILogic/ScreenPictures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Framework/Resource/ResourceComponent.h"
+#include "Engine/Scene/World.h"
+#include "Engine/UI/Text/FontLibrary.h"
+#include "Engine/UI/UISystem.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/UI/UIForm/Cabinet/CabinetUIForm.h"
 #include "Game/UI/UIForm/Cabinet/ReplaceAntBoxUIForm.h"
@@ -55,6 +59,33 @@ void Collect(const nlohmann::json& node, std::vector<std::string>& pictures) {
     }
 }
 
+// A label's size, where a component's properties read "fontSize".
+void CollectFontSizes(const nlohmann::json& node, std::vector<int>& sizes) {
+    if (node.is_object()) {
+        for (const auto& [key, value] : node.items()) {
+            if (key == "fontSize" && value.is_number_integer())
+                sizes.push_back(value.get<int>());
+            else
+                CollectFontSizes(value, sizes);
+        }
+    } else if (node.is_array()) {
+        for (const auto& value : node)
+            CollectFontSizes(value, sizes);
+    }
+}
+
+// The pixel size a label of `size` is rasterised at, rounded as the label rounds it.
+int PixelSize(int size, float scale) {
+    const float px = static_cast<float>(size) * scale;
+    if (!(px >= 1.0f)) return 1;
+    return std::min(512, static_cast<int>(std::lround(px)));
+}
+
+float TextScale() {
+    Engine::Scene::World* world = Engine::Scene::World::Current();
+    return world ? Engine::UI::UISystem::Of(*world).LastTextScale() : 1.0f;
+}
+
 } // namespace
 
 void ScreenPictures::SetPreparer(Preparer preparer) {
@@ -85,12 +116,22 @@ std::vector<std::string> ScreenPictures::PicturesOf(std::string_view layout) {
     return pictures;
 }
 
+std::vector<int> ScreenPictures::FontSizesOf(std::string_view layout) {
+    std::vector<int> sizes;
+    const auto json = nlohmann::json::parse(layout, nullptr, false);
+    if (!json.is_discarded()) CollectFontSizes(json, sizes);
+    std::sort(sizes.begin(), sizes.end());
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+    return sizes;
+}
+
 void ScreenPictures::Prepare() {
     const Preparer& prepare = CurrentPreparer();
     auto* resource = Base::GameEntry::Resource;
     if (!prepare || !resource || Prepared()) return;
     Prepared() = true;
     std::vector<std::string> prepared;
+    std::vector<int> fontSizes;
     for (const std::string& layout : Layouts()) {
         std::string error;
         auto asset = resource->LoadAssetNow(layout, error);
@@ -103,7 +144,13 @@ void ScreenPictures::Prepare() {
             prepared.push_back(picture);
             prepare(picture);
         }
+        for (int size : FontSizesOf(asset->Text()))
+            fontSizes.push_back(PixelSize(size, TextScale()));
     }
+    std::sort(fontSizes.begin(), fontSizes.end());
+    fontSizes.erase(std::unique(fontSizes.begin(), fontSizes.end()), fontSizes.end());
+    for (int pixelSize : fontSizes)
+        Engine::UI::Text::FontLibrary::Shared().Get(pixelSize);
 }
 
 } // namespace Game::UI
