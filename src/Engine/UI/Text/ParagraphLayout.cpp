@@ -198,7 +198,6 @@ ParagraphLayout ParagraphLayout::Build(std::string_view text, const TextLayout::
         }
         ++line;
     };
-    p.m_paragraphs.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     for (std::size_t begin = 0;;) {
         std::size_t end = text.find('\n', begin);
         if (end == std::string_view::npos) end = text.size();
