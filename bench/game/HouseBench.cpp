@@ -4,9 +4,9 @@
 // presenting alone; all in the same run.
 //
 // Then the weekly colony notice ("蚂蚁变化", one line per colony) over the house, at 10, 1,000 and
-// 30,000 colonies: the worst frame from the notice's arrival until it is shown, frames while it
-// is scrolled to new places, and the memory it takes above the house alone, at its peak and
-// after it is closed.
+// 30,000 colonies: the worst frame from the notice's arrival until it is shown (also with 10 and
+// 30,000 opened by turns, and their ratio), frames while it is scrolled to new places, and the
+// memory it takes above the house alone, at its peak and after it is closed.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -194,6 +194,34 @@ void BM_NoticeWorstFrame(benchmark::State& state) {
     state.counters["closed_MB_above_house"] = static_cast<double>(afterClose) / (1 << 20);
 }
 
+// The two sizes opened by turns, so that both see the same machine: a run whose speed drifts
+// (other programs starting, the clock changing) moves both alike and the ratio stays honest.
+// The dialog has been opened once before, so neither size pays for loading its form.
+void BM_NoticeWorstFrameByTurns(benchmark::State& state) {
+    const int small = 10, large = static_cast<int>(state.range(0));
+    Engine::UI::Label* label = nullptr;
+    OpenNotice(small, &label);
+    CloseNotice();
+    double smallSum = 0, largeSum = 0;
+    for (auto _ : state) {
+        const double a = OpenNotice(small, &label);
+        CloseNotice();
+        const double b = OpenNotice(large, &label);
+        CloseNotice();
+        if (!label) {
+            state.SkipWithError("the notice was not shown");
+            return;
+        }
+        smallSum += a;
+        largeSum += b;
+        state.SetIterationTime(b);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["worst_10_ms"] = smallSum / n * 1e3;
+    state.counters["worst_large_ms"] = largeSum / n * 1e3;
+    state.counters["ratio"] = smallSum > 0 ? largeSum / smallSum : 0.0;
+}
+
 // Scrolled to a new place every frame: the text that comes into view is drawn for the first time.
 void BM_NoticeScrollFrame(benchmark::State& state) {
     const int colonies = static_cast<int>(state.range(0));
@@ -238,6 +266,11 @@ int main(int argc, char** argv) {
             ->Arg(30000)
             ->UseManualTime()
             ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("Notice/WorstFrameByTurns", BM_NoticeWorstFrameByTurns)
+            ->Arg(30000)
+            ->UseManualTime()
+            ->Iterations(5)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("Notice/ScrollFrame", BM_NoticeScrollFrame)
             ->Arg(10)
