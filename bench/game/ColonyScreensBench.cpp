@@ -6,8 +6,10 @@
 // added), `worst_vs_house` and `mean_vs_house` for the frames of the fill after it, `vs_house`
 // once full, each against the median house frame measured at the start of the run, and
 // `worst_cpu_vs_house` for the fill frame (the opening included) that kept the thread running
-// longest: unlike its length, that does not count the time the thread waited for the CPU. A fill's
-// iteration time is its worst frame; the first iteration also makes the form and its rows.
+// longest: unlike its length, that does not count the time the thread waited for the CPU. The
+// house frame's own `worst_vs_house` over as many frames as the warehouse fills in is the noise
+// of the machine, measured in the same run. A fill's iteration time is its worst frame; the first
+// iteration also makes the form and its rows.
 //
 // With QUILLARA_BENCH_TRACE set, every traced frame also says how much of its time the thread
 // spent running (CPU time), how often it was switched out, and how many pages it faulted in: a
@@ -178,10 +180,22 @@ void Report(benchmark::State& state, const Fill& fill, int iterations) {
     state.counters["worst_cpu_vs_house"] = fill.worstCpu / g_houseFrame;
 }
 
+// The house alone, as long as the warehouse's fill: its worst frame against its own median is the
+// machine's noise, what a fill's worst frame cannot be told from.
 void BM_HouseFrame(benchmark::State& state) {
     CloseAll();
-    for (auto _ : state)
-        g_loop->RunFrame();
+    const bool trace = std::getenv("QUILLARA_BENCH_TRACE") != nullptr;
+    double worst = 0, worstCpu = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        const double t = TimedFrame();
+        if (trace && t > 1.5 * g_houseFrame) TraceFrame(("house frame " + std::to_string(frame)).c_str(), t);
+        worst = std::max(worst, t);
+        worstCpu = std::max(worstCpu, g_frameUsage.cpu);
+        ++frame;
+    }
+    state.counters["worst_vs_house"] = worst / g_houseFrame;
+    state.counters["worst_cpu_vs_house"] = worstCpu / g_houseFrame;
 }
 
 void OpenCabinet() {
@@ -270,7 +284,9 @@ int main(int argc, char** argv) {
             loop.RunFrame();
         FillModel();
         g_houseFrame = MedianFrame(300);
-        benchmark::RegisterBenchmark("Colonies/HouseFrame", BM_HouseFrame)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("Colonies/HouseFrame", BM_HouseFrame)
+            ->Iterations(2 * WarehouseColonies)
+            ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("Colonies/CabinetFill200", BM_CabinetFill)
             ->UseManualTime()
             ->Iterations(3)
