@@ -3,7 +3,9 @@
 // every paragraph: where it starts in the text and how many lines it takes in the box. The
 // characters of a range of lines are parsed and laid out only when that range is asked for,
 // placed exactly where laying out the whole text would place them. So a list of 30,000 lines
-// costs one measuring pass and then only the lines in view, not a glyph box per character.
+// costs one measuring pass and then only the lines in view, not a glyph box per character. The
+// pass reads each character's advance from a table filled as characters first appear, and breaks
+// only the paragraphs wider than the box: one that fits is one line.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,7 +22,8 @@ class ParagraphLayout {
     static bool Suits(std::string_view text, bool richText);
 
     // settings.vertical is taken as Top (the label offsets the whole text itself).
-    static ParagraphLayout Build(std::string_view text, const TextLayout::Measure& advance,
+    // `measure` is asked once per distinct character and must answer the same each time.
+    static ParagraphLayout Build(std::string_view text, const TextLayout::Measure& measure,
                                  const LayoutSettings& settings);
 
     int LineCount() const { return m_lineCount; }
