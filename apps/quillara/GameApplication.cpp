@@ -39,6 +39,7 @@
 #include "GamePictures.h"
 #include "HelpText.h"
 #include "InstallLayout.h"
+#include "PreferencesOpening.h"
 #include "ScreenshotNote.h"
 #include "Startup/ComponentRegistry.h"
 #include "StartupAssets.h"
@@ -209,6 +210,8 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
         err << "quillara: " << error << "\n" << Engine::Automation::Usage();
         return 2;
     }
+    Engine::Storage::PreferenceStore preferences(data);
+    PreferencesOpening preferencesOpening(preferences);
     auto startupAssets = OpenStartupAssets(*resourceOptions, error);
     if (!startupAssets) {
         err << "quillara: " << error << "\n";
@@ -220,12 +223,10 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
         resourceOptions->Mode == static_cast<int>(Common::Resource::PlayMode::EditorSimulate);
     GamePictures::Early earlyPictures;
     if (startupIsCurrent) earlyPictures = GamePictures::DecodeEarly(*startupAssets);
-    Engine::Storage::PreferenceStore preferences(data);
-    if (!preferences.Open())
-        Engine::Log::Error("preferences could not be opened: " + preferences.LastError());
     Engine::Platform::WindowOptions windowOptions;
     windowOptions.headless = options.Headless;
-    windowOptions.placement = WindowMemory::Load(preferences);
+    // A hidden window takes no place from the preferences: it opens while they are read.
+    if (!options.Headless) windowOptions.placement = WindowMemory::Load(preferencesOpening.Wait());
     windowOptions.appId = QUILLARA_APP_ID;
     // SDL falls back to its offscreen driver when no display answers; a game nobody can see would
     // look like one that never started.
@@ -243,6 +244,7 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
                                   ". Use --headless to run "
                                   "without a display.",
                               false);
+    preferencesOpening.Wait();
     // A hidden window shows no icon.
     if (!window->Headless()) UseWindowIcon(*window, *startupAssets);
     RegisterComponents();
@@ -293,13 +295,6 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
             return sessionError;
         }
         Engine::UI::UIFrameHooks::Install(loop);
-        // As late as can be before the first scene, whose labels need the font: fontconfig's
-        // search runs on its thread until then.
-        if (!FontCheck::Covers(error)) return StartupFailure(options, error, true);
-        Engine::Log::Info(std::string("Quillara ") + Version() + ", data folder " + data + ", assets " +
-                          startupAssets->Source() + ", video driver " + window->VideoDriver() +
-                          ", render driver " + window->RenderDriver() + ", font " + FontCheck::FontFile() +
-                          ", log file " + (logFile ? logFile->Path() : std::string("none")));
 
         world.SetSceneReader(
             [&startupAssets](const std::string& path) { return ReadScene(*startupAssets, path); });
@@ -309,6 +304,13 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
             err << "quillara: the launch scene could not be loaded from " << startupAssets->Source() << "\n";
             return 1;
         }
+        // As late as can be before the first frame, whose labels need the font: fontconfig's
+        // search runs on its thread until then (loading the scene measures no text).
+        if (!FontCheck::Covers(error)) return StartupFailure(options, error, true);
+        Engine::Log::Info(std::string("Quillara ") + Version() + ", data folder " + data + ", assets " +
+                          startupAssets->Source() + ", video driver " + window->VideoDriver() +
+                          ", render driver " + window->RenderDriver() + ", font " + FontCheck::FontFile() +
+                          ", log file " + (logFile ? logFile->Path() : std::string("none")));
         const int code = runner ? runner(loop) : loop.Run();
         framework.Shutdown();
         if (!window->Headless() && !WindowMemory::Save(preferences, window->Placement()))

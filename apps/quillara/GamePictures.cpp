@@ -17,17 +17,33 @@ const std::vector<std::string>& GamePictures::EarlyPictures() {
     return paths;
 }
 
+const std::vector<std::string>& GamePictures::FirstScreenPictures() {
+    static const std::vector<std::string> paths{
+        "Assets/Game/Art/progress_track.png", "Assets/Game/Art/progress_fill.png",
+        "Assets/Game/Art/icon_ant.png", "Assets/Game/Art/button.png", "Assets/Game/Art/button_grey.png"};
+    return paths;
+}
+
 GamePictures::Early GamePictures::DecodeEarly(const StartupAssets& startup) {
     Early early;
     for (const std::string& path : EarlyPictures()) {
         try {
-            early.push_back({path, Engine::Render::DecodeAhead::Start([&startup, path] {
-                                 std::string error;
-                                 return startup.Read(path, error);
-                             })});
+            early.full.push_back({path, Engine::Render::DecodeAhead::Start([&startup, path] {
+                                      std::string error;
+                                      return startup.Read(path, error);
+                                  })});
         } catch (const std::system_error&) {
             // No thread to spare: the picture is read when it is first drawn.
         }
+    }
+    try {
+        early.small = std::make_unique<Engine::Render::ImageBatch>(FirstScreenPictures(),
+                                                                   [&startup](const std::string& path) {
+                                                                       std::string error;
+                                                                       return startup.Read(path, error);
+                                                                   });
+    } catch (const std::system_error&) {
+        // As above.
     }
     return early;
 }
@@ -35,8 +51,9 @@ GamePictures::Early GamePictures::DecodeEarly(const StartupAssets& startup) {
 GamePictures::GamePictures(Engine::Render::TextureCache& textures, const StartupAssets& startup,
                            Ready resourcesReady, ResourceLoad load, bool startupIsCurrent, Early early)
     : m_textures(textures) {
-    for (EarlyPicture& picture : early)
+    for (EarlyPicture& picture : early.full)
         textures.Expect(picture.path, std::move(picture.ahead));
+    textures.Expect(std::move(early.small));
     textures.MakeRoomForExpected();
     textures.SetByteSource(
         [&startup, startupIsCurrent, ready = std::move(resourcesReady),

@@ -6,10 +6,12 @@
 // decoded as the game is entered, before the house's first frame (see ScreenPictures).
 #include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Engine/Render/ImageBatch.h"
 #include "Engine/Render/TextureCache.h"
 #include "StartupAssets.h"
 
@@ -24,15 +26,21 @@ class GamePictures {
         std::string path;
         Engine::Render::DecodeAhead ahead;
     };
-    using Early = std::vector<EarlyPicture>;
+    struct Early {
+        std::vector<EarlyPicture> full;                    // EarlyPictures
+        std::unique_ptr<Engine::Render::ImageBatch> small; // FirstScreenPictures
+    };
 
     // The main menu's backdrop: a full-screen picture that would take its first frame milliseconds
     // to read and decode.
     static const std::vector<std::string>& EarlyPictures();
+    // The small pictures the loading screen's and the main menu's first frames draw (the loading
+    // bar, the menu's icon and buttons): a fraction of a millisecond each to read and decode.
+    static const std::vector<std::string>& FirstScreenPictures();
     // Starts reading and decoding EarlyPictures from the start-up assets, each on a thread of its
-    // own, while the window opens and the loading screen shows. Only where those are the files the
-    // resource service gives too (the built-in package, the project's files), never where an
-    // update may bring other ones.
+    // own, and FirstScreenPictures on one more, while the window opens and the font is looked up.
+    // Only where those are the files the resource service gives too (the built-in package, the
+    // project's files), never where an update may bring other ones.
     static Early DecodeEarly(const StartupAssets& startup);
 
     // Where the start-up assets are the very files the resource service gives (`startupIsCurrent`:

@@ -17,17 +17,21 @@
 
 namespace {
 
+std::string ReadSource(const std::string& path) {
+    std::ifstream in(std::string(QUILLARA_SOURCE_DIR) + "/" + path);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 TEST(GamePictures, TheEarlyPicturesAreTheMainMenusAndDecodeFromTheStartupAssets) {
-    std::ifstream in(std::string(QUILLARA_SOURCE_DIR) + "/Assets/Game/UI/UIForm/MainUI.qobj");
-    const std::string layout{std::istreambuf_iterator<char>(in), {}};
+    const std::string layout = ReadSource("Assets/Game/UI/UIForm/MainUI.qobj");
     ASSERT_FALSE(layout.empty());
     std::string error;
     auto assets = Quillara::StartupAssets::OpenProject(QUILLARA_SOURCE_DIR, error);
     ASSERT_NE(assets, nullptr) << error;
     auto early = Quillara::GamePictures::DecodeEarly(*assets);
-    ASSERT_EQ(early.size(), Quillara::GamePictures::EarlyPictures().size());
-    ASSERT_FALSE(early.empty());
-    for (auto& picture : early) {
+    ASSERT_EQ(early.full.size(), Quillara::GamePictures::EarlyPictures().size());
+    ASSERT_FALSE(early.full.empty());
+    for (auto& picture : early.full) {
         SCOPED_TRACE(picture.path);
         EXPECT_NE(layout.find('"' + picture.path + '"'), std::string::npos);
         const auto size = picture.ahead.size.get();
@@ -39,6 +43,28 @@ TEST(GamePictures, TheEarlyPicturesAreTheMainMenusAndDecodeFromTheStartupAssets)
         const auto written = picture.ahead.written.get();
         EXPECT_TRUE(written.ok);
         EXPECT_TRUE(written.opaque);
+    }
+}
+
+// The loading screen (in the game scene) and the main menu draw every one of them in their
+// first frames, and each decodes.
+TEST(GamePictures, TheFirstScreensPicturesAreDrawnThereAndDecodeFromTheStartupAssets) {
+    const std::string layouts =
+        ReadSource("Assets/Game/Scene/Game.qobj") + ReadSource("Assets/Game/UI/UIForm/MainUI.qobj");
+    std::string error;
+    auto assets = Quillara::StartupAssets::OpenProject(QUILLARA_SOURCE_DIR, error);
+    ASSERT_NE(assets, nullptr) << error;
+    auto early = Quillara::GamePictures::DecodeEarly(*assets);
+    ASSERT_NE(early.small, nullptr);
+    ASSERT_FALSE(Quillara::GamePictures::FirstScreenPictures().empty());
+    for (const std::string& path : Quillara::GamePictures::FirstScreenPictures()) {
+        SCOPED_TRACE(path);
+        EXPECT_NE(layouts.find('"' + path + '"'), std::string::npos);
+        ASSERT_TRUE(early.small->Holds(path));
+        const auto surface = early.small->Take(path);
+        ASSERT_NE(surface, nullptr);
+        EXPECT_GT(surface->w, 0);
+        EXPECT_FALSE(early.small->Holds(path));
     }
 }
 

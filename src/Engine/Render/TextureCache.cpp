@@ -32,6 +32,7 @@ template <typename T> std::optional<T> Take(std::future<std::optional<T>>& pendi
 Texture* TextureCache::Get(const std::string& path) {
     if (auto it = m_textures.find(path); it != m_textures.end()) return it->second.get();
     if (Texture* texture = TakeExpected(path)) return texture;
+    if (Texture* texture = TakeDecoded(path)) return texture;
     auto bytes = m_source ? m_source(path) : ReadFile(path);
     std::unique_ptr<Texture> texture;
     std::string error = "not found";
@@ -89,8 +90,27 @@ Texture* TextureCache::TakeExpected(const std::string& path) {
     return (slot = std::move(expected.texture)).get();
 }
 
+void TextureCache::Expect(std::unique_ptr<ImageBatch> batch) {
+    if (batch) m_batches.push_back(std::move(batch));
+}
+
+Texture* TextureCache::TakeDecoded(const std::string& path) {
+    for (auto& batch : m_batches) {
+        if (!batch->Holds(path)) continue;
+        const ImageBatch::Surface surface = batch->Take(path);
+        if (!surface) return nullptr;
+        std::unique_ptr<Texture> texture = Texture::FromSurface(m_renderer, surface.get());
+        if (!texture) return nullptr;
+        auto& slot = m_textures[path];
+        if (slot) ++m_generation;
+        return (slot = std::move(texture)).get();
+    }
+    return nullptr;
+}
+
 void TextureCache::Clear() {
     m_expected.clear();
+    m_batches.clear();
     if (!m_textures.empty()) ++m_generation;
     m_textures.clear();
 }

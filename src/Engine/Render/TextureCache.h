@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Engine/Render/DecodeAhead.h"
+#include "Engine/Render/ImageBatch.h"
 #include "Engine/Render/Texture.h"
 
 struct SDL_Renderer;
@@ -42,6 +43,9 @@ class TextureCache {
     // them) and hands their pixels over, so that the threads write into them meanwhile: fresh
     // texture memory costs more than the decoding.
     void MakeRoomForExpected();
+    // The batch's pictures decoded on its thread: the first Get of one makes its texture from the
+    // surface (waiting for it), or reads the picture as usual when nothing came of it.
+    void Expect(std::unique_ptr<ImageBatch> batch);
     void Clear();
     std::uint64_t Generation() const { return m_generation; }
     std::size_t Size() const { return m_textures.size(); }
@@ -54,6 +58,8 @@ class TextureCache {
     // The texture of the picture expected at `path` (dropping the expectation), or null when
     // its decoding came to nothing.
     Texture* TakeExpected(const std::string& path);
+    // The same for the pictures of the batches.
+    Texture* TakeDecoded(const std::string& path);
 
     SDL_Renderer* m_renderer;
     std::string m_baseFolder;
@@ -67,6 +73,7 @@ class TextureCache {
     };
     void MakeRoom(Expected& expected);
     std::unordered_map<std::string, Expected> m_expected;
+    std::vector<std::unique_ptr<ImageBatch>> m_batches;
     std::uint64_t m_generation = 0;
 };
 

@@ -1,7 +1,8 @@
 // Pictures decoded ahead of their first frame, on a thread, straight into the texture the cache
-// makes for them: the very pixels the usual path draws; a decoding that came to nothing leaves
-// the picture to the byte source, a texture put under the path wins over it, and a cache that
-// goes (or forgets the picture) before handing its texture over does not wait for ever.
+// makes for them or into a surface it makes one from: the very pixels the usual path draws; a
+// decoding that came to nothing leaves the picture to the byte source, a texture put under the
+// path wins over it, and a cache that goes (or forgets the picture) before handing its texture
+// over does not wait for ever.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -11,16 +12,19 @@
 #include <functional>
 #include <future>
 #include <iterator>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Engine/Render/DecodeAhead.h"
+#include "Engine/Render/ImageBatch.h"
 #include "Engine/Render/TextureCache.h"
 
 namespace {
 
 using Engine::Render::DecodeAhead;
+using Engine::Render::ImageBatch;
 using Engine::Render::TextureCache;
 
 const std::string BackdropPath = "Assets/Game/Art/menu_backdrop.qoi";
@@ -148,6 +152,75 @@ TEST_F(TextureCacheTest, APutTextureWinsAndAForgottenPictureIsNotWaitedForEver) 
         auto gone = Cache();
         gone->Expect(BackdropPath, Ahead());
     }
+}
+
+TEST_F(TextureCacheTest, APictureOfABatchDrawsAsTheOneReadAndOneThatCameToNothingIsReadAsUsual) {
+    const auto png = std::make_shared<const std::vector<std::uint8_t>>(ReadArt("button.png"));
+    const auto cut = std::make_shared<const std::vector<std::uint8_t>>(png->begin(), png->begin() + 40);
+    auto usual = Cache();
+    usual->SetByteSource([&](const std::string&) -> std::optional<std::vector<std::uint8_t>> {
+        ++reads;
+        return *png;
+    });
+    auto* read = usual->Get("button.png");
+    ASSERT_NE(read, nullptr);
+    const auto expected = Drawn(*read);
+
+    // Each path's bytes on the batch's thread; the usual source always gives the PNG.
+    const std::map<std::string, ImageBatch::Bytes> given{
+        {"button.png", png}, {"backdrop.qoi", bytes}, {"cut.png", cut}, {"nothing.png", nullptr}};
+    std::vector<std::string> paths;
+    for (const auto& [path, b] : given)
+        paths.push_back(path);
+    paths.push_back("threw.png");
+    auto cache = Cache();
+    cache->SetByteSource([&](const std::string&) -> std::optional<std::vector<std::uint8_t>> {
+        ++reads;
+        return *png;
+    });
+    cache->Expect(std::make_unique<ImageBatch>(paths, [&given](const std::string& path) {
+        auto found = given.find(path);
+        if (found == given.end()) throw std::runtime_error("no");
+        return found->second;
+    }));
+    reads = 0;
+    auto* decoded = cache->Get("button.png");
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(cache->Get("button.png"), decoded);
+    EXPECT_EQ(decoded->Opaque(), read->Opaque());
+    EXPECT_EQ(decoded->OpaqueInside().w, read->OpaqueInside().w);
+    EXPECT_EQ(decoded->PlainInside().w, read->PlainInside().w);
+    EXPECT_TRUE(Drawn(*decoded) == expected);
+    // A QOI picture is left to the usual path, as is one that could not be read or decoded.
+    for (const char* path : {"backdrop.qoi", "cut.png", "nothing.png", "threw.png"}) {
+        SCOPED_TRACE(path);
+        reads = 0;
+        EXPECT_NE(cache->Get(path), nullptr);
+        EXPECT_EQ(reads, 1);
+    }
+}
+
+TEST_F(TextureCacheTest, ABatchIsNotWaitedForEverWhenItsCacheGoesFirst) {
+    const auto png = std::make_shared<const std::vector<std::uint8_t>>(ReadArt("button.png"));
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    auto slowRead = [png, released](const std::string&) {
+        released.wait();
+        return png;
+    };
+    {
+        auto cache = Cache();
+        cache->Expect(std::make_unique<ImageBatch>(std::vector<std::string>{"a.png", "b.png"}, slowRead));
+        release.set_value(); // the first read goes on; the second is skipped as the cache goes
+    }
+    auto cache = Cache();
+    cache->Expect(std::make_unique<ImageBatch>(std::vector<std::string>{"a.png"},
+                                               [png](const std::string&) { return png; }));
+    cache->Clear();
+    reads = 0;
+    EXPECT_NE(cache->Get("a.png"), nullptr);
+    EXPECT_EQ(reads, 1);
 }
 
 } // namespace
