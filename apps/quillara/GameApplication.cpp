@@ -273,6 +273,9 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
             ~ProgressSourceReset() { Game::UI::LoadingScreen::SetProgressSource(nullptr); }
         } progressSourceReset;
         framework.Resource().SetResourceManager(std::move(packageManager));
+        // The package is read on its workers while the font is looked up and the launch scene
+        // loads: done by the first frames, the launch procedure goes on at once.
+        framework.Resource().InitResourcesAhead();
         AddFormGroups(framework.UI());
         Game::Extension::AppUtility::Attach(&framework, &preferences);
         // Every way out of this scope detaches the game from the framework and the preferences

@@ -122,4 +122,91 @@ TEST_F(ResourceTest, ACallbackThatLoadsAgainWaitsForTheNextUpdate) {
     EXPECT_EQ(loads, 3);
 }
 
+// A manager whose initialisations end when the test says so (or never), counting them.
+class SlowInit : public IResourceManager {
+  public:
+    void ToInitResources(InitResourcesCompleteCallback callback) override {
+        ++starts;
+        pending = std::move(callback);
+    }
+    void Finish() {
+        if (auto callback = std::move(pending)) callback();
+    }
+    void ToUpdateResources(UpdateResourcesCompleteCallback) override {}
+    void ToLoadAsset(const std::string&, const std::string&, int, LoadAssetCallbacks, UserData) override {}
+    void ToUnloadAsset(const AssetPtr&) override {}
+    void ToLoadScene(const std::string&, LoadSceneCallbacks, int, UserData) override {}
+    void ToUnloadScene(const std::string&, UnloadSceneCallbacks, UserData) override {}
+    bool HasCachedAsset(const std::string&) const override { return false; }
+    bool HasFile(const std::string&) const override { return false; }
+
+    int starts = 0;
+    InitResourcesCompleteCallback pending;
+};
+
+// Started ahead, the initialisation is the one the first InitResources waits for, whether it ended
+// before or ends after; the next InitResources (a retry) starts another.
+TEST_F(ResourceTest, AnInitialisationStartedAheadIsTakenOverByTheFirstRequestOnly) {
+    for (const bool endsFirst : {true, false}) {
+        SCOPED_TRACE(endsFirst ? "ended before it was asked for" : "ends after");
+        auto manager = std::make_unique<SlowInit>();
+        SlowInit& slow = *manager;
+        ResourceComponent res(std::move(manager));
+        res.InitResourcesAhead();
+        EXPECT_EQ(slow.starts, 1);
+        EXPECT_FALSE(res.Initialized());
+        if (endsFirst) slow.Finish();
+        EXPECT_EQ(res.Initialized(), endsFirst);
+        int callbacks = 0;
+        res.InitResources([&] { ++callbacks; });
+        EXPECT_EQ(slow.starts, 1);
+        EXPECT_EQ(callbacks, endsFirst ? 1 : 0);
+        slow.Finish();
+        EXPECT_EQ(callbacks, 1);
+        EXPECT_TRUE(res.Initialized());
+
+        res.InitResources([&] { ++callbacks; });
+        EXPECT_EQ(slow.starts, 2);
+        slow.Finish();
+        EXPECT_EQ(callbacks, 2);
+    }
+}
+
+// One that never ends leaves the request waiting, as the manager's own would, until a retry; a
+// manager replaced meanwhile is started anew, and one ending after the service is gone calls nobody.
+TEST_F(ResourceTest, AnInitialisationStartedAheadThatNeverEndsOrEndsTooLateCallsNobody) {
+    auto manager = std::make_unique<SlowInit>();
+    SlowInit& slow = *manager;
+    ResourceComponent res(std::move(manager));
+    res.InitResourcesAhead();
+    auto stuck = std::move(slow.pending); // never called
+    int callbacks = 0;
+    res.InitResources([&] { ++callbacks; });
+    res.InitResources([&] { ++callbacks; });
+    EXPECT_EQ(slow.starts, 2);
+    slow.Finish();
+    EXPECT_EQ(callbacks, 1);
+
+    auto replaced = std::make_unique<SlowInit>();
+    SlowInit& next = *replaced;
+    res.InitResourcesAhead();
+    res.SetResourceManager(std::move(replaced)); // the first manager goes, with what it was doing
+    res.InitResources([&] { ++callbacks; });
+    EXPECT_EQ(next.starts, 1);
+    next.Finish();
+    EXPECT_EQ(callbacks, 2);
+
+    InitResourcesCompleteCallback afterwards;
+    {
+        auto gone = std::make_unique<SlowInit>();
+        SlowInit& last = *gone;
+        ResourceComponent shortLived(std::move(gone));
+        shortLived.InitResourcesAhead();
+        shortLived.InitResources([&] { ++callbacks; });
+        afterwards = std::move(last.pending);
+    }
+    afterwards();
+    EXPECT_EQ(callbacks, 2);
+}
+
 } // namespace

@@ -18,11 +18,33 @@ ResourceComponent::~ResourceComponent() {
 void ResourceComponent::SetResourceManager(std::unique_ptr<IResourceManager> manager) {
     m_manager = std::move(manager);
     m_initialized = false;
+    m_ahead.reset();
+}
+
+void ResourceComponent::InitResourcesAhead() {
+    if (!m_manager) return;
+    auto ahead = std::make_shared<Ahead>();
+    m_ahead = ahead;
+    std::weak_ptr<bool> alive = m_alive;
+    m_manager->ToInitResources([this, alive, ahead] {
+        auto a = alive.lock();
+        if (!a || !*a) return;
+        m_initialized = true;
+        ahead->done = true;
+        if (auto callback = std::move(ahead->waiting)) callback();
+    });
 }
 
 void ResourceComponent::InitResources(InitResourcesCompleteCallback callback) {
     if (!m_manager) {
         Log::Error("ResourceComponent: no resource manager to initialise");
+        return;
+    }
+    if (auto ahead = std::move(m_ahead)) {
+        if (!ahead->done)
+            ahead->waiting = std::move(callback);
+        else if (callback)
+            callback();
         return;
     }
     std::weak_ptr<bool> alive = m_alive;

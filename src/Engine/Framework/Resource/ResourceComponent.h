@@ -23,6 +23,11 @@ class ResourceComponent {
     IResourceManager* ResourceManager() const { return m_manager.get(); }
 
     void InitResources(InitResourcesCompleteCallback callback);
+    // Starts the manager's initialisation before anyone asks for it (while the rest of the
+    // application starts), so that it may be done by then: the next InitResources takes it over,
+    // its callback coming at once when it is done, later, or never (as for a failed one) like the
+    // manager's own; the one after starts anew, as a retry does.
+    void InitResourcesAhead();
     void UpdateResources(UpdateResourcesCompleteCallback callback);
     // True once a manager reported its initialisation complete.
     bool Initialized() const { return m_initialized; }
@@ -46,7 +51,12 @@ class ResourceComponent {
   private:
     std::unique_ptr<IResourceManager> m_manager;
     bool m_initialized = false;
-    std::shared_ptr<bool> m_alive; // lets a late init callback see that the service is gone
+    struct Ahead {
+        bool done = false;
+        InitResourcesCompleteCallback waiting;
+    };
+    std::shared_ptr<Ahead> m_ahead; // started by InitResourcesAhead, not taken over yet
+    std::shared_ptr<bool> m_alive;  // lets a late init callback see that the service is gone
 };
 
 } // namespace Engine::Framework::Resource

@@ -19,6 +19,9 @@ Common::Resource::IResourceRecovery* Recovery() {
 void ResourceInitProcedure::OnEnter(ProcedureOwner& owner) {
     BaseProcedure::OnEnter(owner);
     StartInit();
+    // Initialised ahead of the first frame (the application starts it while it opens): start-up goes
+    // on in this frame, and no loading screen is drawn for a wait that is over.
+    if (initCompeled) ChangeState<ResourceUpdateProcedure>(owner);
 }
 
 void ResourceInitProcedure::StartInit() {
