@@ -7,6 +7,7 @@
 // The frame loop (or a test) calls both each frame. Services are torn down in the reverse order
 // of their dependencies: procedures, forms and entities before the resource service and the world.
 #include <filesystem>
+#include <future>
 #include <memory>
 
 #include "Engine/Framework/BaseComponent.h"
@@ -66,7 +67,9 @@ class Framework {
     ::Engine::Event::EventService& Event() { return *m_event; }
     Procedure::ProcedureManager& Procedure() { return *m_procedure; }
     Resource::ResourceComponent& Resource() { return *m_resource; }
-    ::Engine::Storage::SettingStore& Setting() { return *m_setting; }
+    // Opened on a thread from the constructor on (SQLite reads every entry then): the first call
+    // waits for it, and logs when it could not be opened.
+    ::Engine::Storage::SettingStore& Setting();
     UI::UIComponent& UI() { return *m_ui; }
     ::Engine::Scene::World& World() { return m_world; }
     DebuggerOverlay& Overlay() { return *m_overlay; }
@@ -98,6 +101,8 @@ class Framework {
     std::unique_ptr<UI::UIComponent> m_ui;
     std::unique_ptr<Entity::EntityComponent> m_entity;
     std::unique_ptr<Procedure::ProcedureManager> m_procedure;
+    // Last, so that it is waited for before the store goes.
+    std::future<bool> m_settingOpened;
     bool m_shutDown = false;
 };
 

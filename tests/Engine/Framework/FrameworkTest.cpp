@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using namespace Engine::Framework;
@@ -85,6 +87,50 @@ TEST(Framework, TheConsoleOverlayShowsTheLogAboveEverythingOnlyWhileActive) {
     fw.Debugger().SetActiveWindow(false);
     fw.Update(0.1f, 0.1f);
     EXPECT_FALSE(overlay.Object().ActiveSelf());
+}
+
+} // namespace
+
+namespace {
+
+// The settings store is opened on a thread: what is asked of it afterwards sees every entry kept,
+// and a store that cannot be opened is reported, even when nobody asked for it.
+TEST(Framework, TheSettingsStoreOpenedMeanwhileHoldsWhatWasKeptAndAFailureIsReported) {
+    FrameworkTest::TempProject project("settings");
+    {
+        Engine::Storage::SettingStore kept(project.Root());
+        ASSERT_TRUE(kept.Open());
+        kept.Set("Serialize.AvatarManager", "{\"Money\":5000}");
+        ASSERT_TRUE(kept.Save());
+    }
+    {
+        Engine::Scene::World world;
+        Framework fw(world, {.DataFolder = project.Root()});
+        ASSERT_TRUE(fw.Setting().IsOpen());
+        EXPECT_EQ(fw.Setting().Get("Serialize.AvatarManager").value_or(""), "{\"Money\":5000}");
+    }
+    const auto reported = [] {
+        int lines = 0;
+        for (const auto& line : Engine::Log::Recent())
+            lines += line.text.find("the settings store could not be opened") != std::string::npos;
+        return lines;
+    };
+    FrameworkTest::TempProject unusable("settings-unusable");
+    std::filesystem::create_directories(unusable.Root() / Engine::Storage::SettingStore::FileName);
+    Engine::Log::SetEchoToStderr(false);
+    for (const bool asked : {true, false}) {
+        SCOPED_TRACE(asked ? "asked for" : "never asked for");
+        const int before = reported();
+        {
+            Engine::Scene::World world;
+            Framework fw(world, {.DataFolder = unusable.Root()});
+            if (asked) {
+                EXPECT_FALSE(fw.Setting().IsOpen());
+            }
+        }
+        EXPECT_EQ(reported(), before + 1);
+    }
+    Engine::Log::SetEchoToStderr(true);
 }
 
 } // namespace
