@@ -9,11 +9,15 @@ namespace Engine::Event {
 class EventArgs {
   public:
     virtual ~EventArgs() = default;
-    virtual int Id() const = 0;
+    // A plain read, not a virtual call: delivery asks it once per event.
+    int Id() const { return m_id; }
     // Resets the payload for reuse; construction gives the same values.
     virtual void Clear() = 0;
     // Hands the object back to its class's pool (which clears it). Called by the service.
     virtual void Release() = 0;
+
+  protected:
+    int m_id = 0;
 };
 
 // Distinct for every event class, fixed for the run.
@@ -43,7 +47,7 @@ template <class T> class EventPool {
 template <class Derived, class Base = EventArgs> class Pooled : public Base {
   public:
     static inline const int EventId = AllocateEventId();
-    int Id() const override { return EventId; }
+    Pooled() { this->m_id = EventId; }
     void Release() override { EventPool<Derived>::Return(static_cast<Derived*>(this)); }
 
   protected:

@@ -45,15 +45,16 @@ bool EventService::Subscribe(int id, const EventHandler& handler) {
     if (static_cast<std::size_t>(id) >= m_handlers.size())
         m_handlers.resize(static_cast<std::size_t>(id) + 1);
     m_handlers[static_cast<std::size_t>(id)].push_back(handler);
+    ++m_subscriptions;
     return true;
 }
 
 bool EventService::Unsubscribe(int id, const EventHandler& handler) {
     if (auto* list = Handlers(id)) {
         for (auto& h : *list) {
-            if (h.m_removed || !h.SameAs(handler)) continue;
+            if (h.Removed() || !h.SameAs(handler)) continue;
             // During delivery the slot is only marked, so indices held by the pass stay valid.
-            h.m_removed = true;
+            h.m_invoke = nullptr;
             m_dirty = true;
             if (m_delivering == 0) Compact();
             return true;
@@ -67,14 +68,14 @@ bool EventService::Check(int id, const EventHandler& handler) const {
     const auto* list = Handlers(id);
     if (list == nullptr) return false;
     return std::any_of(list->begin(), list->end(),
-                       [&](const EventHandler& h) { return !h.m_removed && h.SameAs(handler); });
+                       [&](const EventHandler& h) { return !h.Removed() && h.SameAs(handler); });
 }
 
 std::size_t EventService::HandlerCount(int id) const {
     const auto* list = Handlers(id);
     if (list == nullptr) return 0;
     return static_cast<std::size_t>(
-        std::count_if(list->begin(), list->end(), [](const EventHandler& h) { return !h.m_removed; }));
+        std::count_if(list->begin(), list->end(), [](const EventHandler& h) { return !h.Removed(); }));
 }
 
 bool EventService::FireNull() {
@@ -86,24 +87,40 @@ void EventService::Update() {
     if (m_delivering > 0) return; // one pass at a time; a nested call would reorder the queue
     ++m_delivering;
     while (m_head < m_queue.size()) {
-        const Queued q = m_queue[m_head++];
-        const int id = q.args->Id();
-        // Re-fetch the list every step: a handler may subscribe to this id (reallocating the
-        // list) or to a new id (reallocating the table). The handler is called in place: its
-        // invoker reads what it needs before the call, so a reallocation during it is harmless.
-        for (std::size_t i = 0;; ++i) {
-            if (static_cast<std::size_t>(id) >= m_handlers.size()) break;
-            const auto& list = m_handlers[static_cast<std::size_t>(id)];
-            if (i >= list.size()) break;
-            const EventHandler& h = list[i];
-            if (!h.m_removed) h.Invoke(q.sender, *q.args);
-        }
-        q.args->Release();
+        // Read field by field: the entry was just written by Fire, and copying it whole as one
+        // 16-byte load stalls on the two 8-byte stores that wrote it.
+        const Sender sender = m_queue[m_head].sender;
+        EventArgs* args = m_queue[m_head].args;
+        ++m_head;
+        DeliverOne(sender, *args);
+        args->Release();
     }
     m_queue.clear();
     m_head = 0;
     --m_delivering;
     if (m_dirty) Compact();
+}
+
+void EventService::DeliverOne(Sender sender, EventArgs& args) {
+    const auto id = static_cast<std::size_t>(args.Id());
+    if (id >= m_handlers.size()) return;
+    // A handler may subscribe (reallocating this list, or the table for a new id), so the list is
+    // read again after any call that subscribed. A handler is called in place: its invoker reads
+    // what it needs before the call, so a reallocation during it is harmless. Unsubscribing only
+    // nulls a slot during the pass, so the walk's indices stay valid.
+    const EventHandler* list = m_handlers[id].data();
+    std::size_t count = m_handlers[id].size();
+    std::uint64_t seen = m_subscriptions;
+    for (std::size_t i = 0; i < count; ++i) {
+        const EventHandler& h = list[i];
+        if (h.Removed()) continue;
+        h.Invoke(sender, args);
+        if (m_subscriptions != seen) {
+            seen = m_subscriptions;
+            list = m_handlers[id].data();
+            count = m_handlers[id].size();
+        }
+    }
 }
 
 void EventService::ClearQueue() {
@@ -121,7 +138,7 @@ void EventService::ClearQueue() {
 void EventService::Compact() {
     for (auto& list : m_handlers) {
         list.erase(
-            std::remove_if(list.begin(), list.end(), [](const EventHandler& h) { return h.m_removed; }),
+            std::remove_if(list.begin(), list.end(), [](const EventHandler& h) { return h.Removed(); }),
             list.end());
     }
     m_dirty = false;

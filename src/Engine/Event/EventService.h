@@ -37,6 +37,7 @@ class EventHandler {
         return h;
     }
 
+    bool Removed() const { return m_invoke == nullptr; }
     bool SameAs(const EventHandler& other) const {
         return m_receiver == other.m_receiver && std::memcmp(m_method, other.m_method, sizeof(m_method)) == 0;
     }
@@ -47,8 +48,8 @@ class EventHandler {
     friend class EventService;
     const void* m_receiver = nullptr;
     unsigned char m_method[16] = {};
+    // Null once unsubscribed during delivery; kept at 32 bytes so a list is walked by shifts.
     void (*m_invoke)(const EventHandler&, Sender, EventArgs&) = nullptr;
-    bool m_removed = false;
 };
 
 class EventService {
@@ -92,6 +93,7 @@ class EventService {
         Sender sender;
         EventArgs* args;
     };
+    void DeliverOne(Sender sender, EventArgs& args);
     void Compact();
     bool FireNull();
     std::vector<EventHandler>* Handlers(int id);
@@ -103,6 +105,8 @@ class EventService {
     std::vector<std::vector<EventHandler>> m_handlers;
     std::vector<Queued> m_queue;
     std::size_t m_head = 0;
+    // Bumped by every subscription, so a delivery pass re-reads a list only when one may have moved.
+    std::uint64_t m_subscriptions = 0;
     int m_delivering = 0;
     bool m_dirty = false;
 };
