@@ -15,8 +15,9 @@ PreferencesOpening::PreferencesOpening(Engine::Storage::PreferenceStore& store) 
     }
 }
 
+// A start-up that ended before anyone asked for the store still says that it could not be opened.
 PreferencesOpening::~PreferencesOpening() {
-    if (m_opened.valid()) m_opened.wait();
+    if (m_opened.valid()) Wait();
 }
 
 Engine::Storage::PreferenceStore& PreferencesOpening::Wait() {

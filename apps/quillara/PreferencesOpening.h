@@ -1,7 +1,8 @@
 #pragma once
 // The preferences store opened on a thread of its own (SQLite reads the whole store then) while the
 // start-up goes on: the window opens meanwhile unless it needs its place from them first. Wait
-// gives the store once it is open, the failure logged; every way out waits for the thread.
+// gives the store once it is open, the failure logged; every way out waits for the thread (and
+// logs a failure nobody asked about).
 #include <future>
 
 namespace Engine::Storage {
