@@ -11,6 +11,11 @@
 // of the machine, measured in the same run. A fill's iteration time is its worst frame; the first
 // iteration also makes the form and its rows.
 //
+// With QUILLARA_BENCH_FRAMES=FILE set, every frame of every fill is appended to FILE as
+// "<fill> <iteration> <frame> <ratio to the house>", the opening as frame -1: fill_frames.sh runs
+// the benchmark several times and takes each frame's median over the runs, so that a frame a fill
+// makes slow in every run is told from one the machine made slow in one.
+//
 // With QUILLARA_BENCH_TRACE set, every traced frame also says how much of its time the thread
 // spent running (CPU time), how often it was switched out, and how many pages it faulted in: a
 // frame that was descheduled by another process on a busy machine shows far less CPU time than
@@ -143,6 +148,31 @@ void CloseAll() {
         g_loop->RunFrame();
 }
 
+// Appends one fill's frames for fill_frames.sh; a no-op unless QUILLARA_BENCH_FRAMES is set.
+class FrameLog {
+  public:
+    // A null fill logs nothing: the fills that only set up a full screen.
+    FrameLog(const char* fill, int iteration) : m_fill(fill), m_iteration(iteration) {
+        const char* path = std::getenv("QUILLARA_BENCH_FRAMES");
+        if (fill && path) m_file = std::fopen(path, "a");
+    }
+    ~FrameLog() {
+        if (m_file) std::fclose(m_file);
+    }
+    FrameLog(const FrameLog&) = delete;
+    FrameLog& operator=(const FrameLog&) = delete;
+
+    void Add(int frame, double seconds) {
+        if (m_file)
+            std::fprintf(m_file, "%s %d %d %.4f\n", m_fill, m_iteration, frame, seconds / g_houseFrame);
+    }
+
+  private:
+    const char* m_fill;
+    int m_iteration;
+    std::FILE* m_file = nullptr;
+};
+
 struct Fill {
     double open = 0, worst = 0, total = 0;
     double worstCpu = 0; // the most CPU time one frame of the fill (the opening included) took
@@ -152,14 +182,16 @@ struct Fill {
 // Runs frames until `rows` rows of kind Row are shown; every frame of the fill is timed, the
 // first (the opening) apart. With QUILLARA_BENCH_TRACE set, the opening frame and every fill
 // frame over the goal (1.5x the house) are printed, to find the frames of a fill to look into.
-template <class Row> Fill RunFill(std::size_t rows) {
+template <class Row> Fill RunFill(std::size_t rows, FrameLog&& log) {
     const bool trace = std::getenv("QUILLARA_BENCH_TRACE") != nullptr;
     Fill fill;
     fill.open = TimedFrame();
+    log.Add(-1, fill.open);
     fill.worstCpu = g_frameUsage.cpu;
     if (trace) TraceFrame("open", fill.open);
     while (ShownRows<Row>() < rows && fill.frames < 100000) {
         const double t = TimedFrame();
+        log.Add(fill.frames, t);
         if (trace && t > 1.5 * g_houseFrame) {
             const std::string what = "frame " + std::to_string(fill.frames);
             TraceFrame(what.c_str(), t);
@@ -216,9 +248,10 @@ void OpenWarehouse(bool boxes) {
 // Each iteration opens the screen anew and fills it; the iteration's time is its worst frame.
 void BM_CabinetFill(benchmark::State& state) {
     Fill all;
+    int iteration = 0;
     for (auto _ : state) {
         OpenCabinet();
-        const Fill fill = RunFill<Game::UI::AntItem>(CabinetColonies);
+        const Fill fill = RunFill<Game::UI::AntItem>(CabinetColonies, FrameLog("cabinet", iteration++));
         state.SetIterationTime(std::max(fill.open, fill.worst));
         all.open = std::max(all.open, fill.open);
         all.worst = std::max(all.worst, fill.worst);
@@ -233,10 +266,12 @@ void BM_CabinetFill(benchmark::State& state) {
 void BM_WarehouseFill(benchmark::State& state) {
     const bool boxes = state.range(0) != 0;
     Fill all;
+    int iteration = 0;
     for (auto _ : state) {
         OpenWarehouse(boxes);
-        const Fill fill = boxes ? RunFill<Game::UI::BreedingBoxInventoryItem>(BoxTypes)
-                                : RunFill<Game::UI::AntInventoryItem>(WarehouseColonies);
+        FrameLog log(boxes ? "warehouse-boxes" : "warehouse-colonies", iteration++);
+        const Fill fill = boxes ? RunFill<Game::UI::BreedingBoxInventoryItem>(BoxTypes, std::move(log))
+                                : RunFill<Game::UI::AntInventoryItem>(WarehouseColonies, std::move(log));
         state.SetIterationTime(std::max(fill.open, fill.worst));
         all.open = std::max(all.open, fill.open);
         all.worst = std::max(all.worst, fill.worst);
@@ -258,7 +293,7 @@ void FullFrames(benchmark::State& state) {
 void BM_CabinetFull(benchmark::State& state) {
     CloseAll();
     OpenCabinet();
-    RunFill<Game::UI::AntItem>(CabinetColonies);
+    RunFill<Game::UI::AntItem>(CabinetColonies, FrameLog(nullptr, 0));
     FullFrames(state);
     CloseAll();
 }
@@ -267,9 +302,9 @@ void BM_WarehouseFull(benchmark::State& state) {
     const bool boxes = state.range(0) != 0;
     OpenWarehouse(boxes);
     if (boxes)
-        RunFill<Game::UI::BreedingBoxInventoryItem>(BoxTypes);
+        RunFill<Game::UI::BreedingBoxInventoryItem>(BoxTypes, FrameLog(nullptr, 0));
     else
-        RunFill<Game::UI::AntInventoryItem>(WarehouseColonies);
+        RunFill<Game::UI::AntInventoryItem>(WarehouseColonies, FrameLog(nullptr, 0));
     FullFrames(state);
     CloseAll();
 }
