@@ -36,7 +36,8 @@ class GameFunctionManager : public Base::GameComponentT<GameFunctionManager> {
         // A class that is no game function at all (the market's base class) can only miss.
         if constexpr (std::is_base_of_v<IGameFunction, T>) {
             for (const auto& f : m_gameFunctions) {
-                if (typeid(*f) == typeid(T)) return static_cast<T*>(f.get());
+                const IGameFunction& function = *f; // typeid of a plain reference: no call inside it
+                if (typeid(function) == typeid(T)) return static_cast<T*>(f.get());
             }
         }
         ReportMissing(typeid(T));
@@ -47,7 +48,8 @@ class GameFunctionManager : public Base::GameComponentT<GameFunctionManager> {
     // it is there (tests and tools run with a few functions).
     template <class T> T* FindFunction() const {
         for (const auto& f : m_gameFunctions) {
-            if (typeid(*f) == typeid(T)) return static_cast<T*>(f.get());
+            const IGameFunction& function = *f;
+            if (typeid(function) == typeid(T)) return static_cast<T*>(f.get());
         }
         return nullptr;
     }

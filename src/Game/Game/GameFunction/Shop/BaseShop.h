@@ -85,7 +85,9 @@ class BaseShop : public Ant::TimePassedObject {
     template <class T> static std::vector<std::shared_ptr<T>> OfKind(const std::vector<OrderPtr>& list) {
         std::vector<std::shared_ptr<T>> found;
         for (const auto& order : list) {
-            if (order && typeid(*order) == typeid(T)) found.push_back(std::static_pointer_cast<T>(order));
+            if (!order) continue;
+            const auto& placed = *order; // typeid of a plain reference: no call inside it
+            if (typeid(placed) == typeid(T)) found.push_back(std::static_pointer_cast<T>(order));
         }
         return found;
     }

@@ -5,6 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/ScrollRect.h"
 
 namespace Game::UI {
 
@@ -40,7 +41,13 @@ void DialogUIForm::OnOpen(const UserData& userData) {
     const auto* given = std::any_cast<DialogInfo>(&userData);
     if (!given) Engine::Log::Error("DialogUIForm opened without a DialogInfo");
     info = given ? *given : DialogInfo{};
-    if (ContentText) ContentText->SetText(info.ContentText);
+    if (ContentText) {
+        ContentText->SetText(info.ContentText);
+        // The form is kept between openings: a new text is read from its first line, not from
+        // wherever the last one was scrolled to.
+        if (auto* scroll = ContentText->Object()->GetComponentInParent<Engine::UI::ScrollRect>())
+            scroll->SetVerticalNormalizedPosition(1.0f);
+    }
     if (TitleText) TitleText->SetText(info.Title);
     switch (info.Mode) {
     case 3:
