@@ -19,14 +19,6 @@ template <typename T> std::optional<T> Take(std::future<T>& pending) {
         return std::nullopt;
     }
 }
-template <typename T> std::optional<T> Take(std::future<std::optional<T>>& pending) {
-    if (!pending.valid()) return std::nullopt;
-    try {
-        return pending.get();
-    } catch (...) {
-        return std::nullopt;
-    }
-}
 } // namespace
 
 Texture* TextureCache::Get(const std::string& path) {
@@ -57,7 +49,7 @@ void TextureCache::MakeRoom(Expected& expected) {
     if (expected.handedOver) return;
     expected.handedOver = true;
     DecodeAhead::Room room;
-    if (const auto size = Take(expected.ahead.size))
+    if (const auto size = Take(expected.ahead.size).value_or(std::nullopt))
         if (auto texture = Texture::Blank(m_renderer, size->width, size->height))
             if (texture->Lock(room.pixels, room.pitch)) expected.texture = std::move(texture);
     if (!expected.texture) room = {};
@@ -85,9 +77,7 @@ Texture* TextureCache::TakeExpected(const std::string& path) {
     const DecodeAhead::Written written = Take(expected.ahead.written).value_or(DecodeAhead::Written{});
     expected.texture->Unlock(written.ok && written.opaque);
     if (!written.ok) return nullptr;
-    auto& slot = m_textures[path];
-    if (slot) ++m_generation;
-    return (slot = std::move(expected.texture)).get();
+    return Put(path, std::move(expected.texture));
 }
 
 void TextureCache::Expect(std::unique_ptr<ImageBatch> batch) {
@@ -101,9 +91,7 @@ Texture* TextureCache::TakeDecoded(const std::string& path) {
         if (!surface) return nullptr;
         std::unique_ptr<Texture> texture = Texture::FromSurface(m_renderer, surface.get());
         if (!texture) return nullptr;
-        auto& slot = m_textures[path];
-        if (slot) ++m_generation;
-        return (slot = std::move(texture)).get();
+        return Put(path, std::move(texture));
     }
     return nullptr;
 }
