@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <iterator>
 #include <system_error>
 
 #include "Engine/Render/TextureCache.h"
@@ -11,6 +10,15 @@
 #include "Game/UI/UILogic/ScreenPictures.h"
 
 namespace Quillara {
+
+namespace {
+void CopyRegion(const Engine::Render::Texture::Region& region, int (&into)[4]) {
+    into[0] = region.x;
+    into[1] = region.y;
+    into[2] = region.w;
+    into[3] = region.h;
+}
+} // namespace
 
 const std::vector<std::string>& GamePictures::EarlyPictures() {
     static const std::vector<std::string> paths{"Assets/Game/Art/menu_backdrop.qoi"};
@@ -25,23 +33,22 @@ const std::vector<std::string>& GamePictures::FirstScreenPictures() {
 }
 
 GamePictures::Early GamePictures::DecodeEarly(const StartupAssets& startup) {
+    // A failure is not told here: the picture is read again the usual way, which logs it.
+    const auto read = [&startup](const std::string& path) {
+        std::string error;
+        return startup.Read(path, error);
+    };
     Early early;
     for (const std::string& path : EarlyPictures()) {
         try {
-            early.full.push_back({path, Engine::Render::DecodeAhead::Start([&startup, path] {
-                                      std::string error;
-                                      return startup.Read(path, error);
-                                  })});
+            early.full.push_back(
+                {path, Engine::Render::DecodeAhead::Start([read, path] { return read(path); })});
         } catch (const std::system_error&) {
             // No thread to spare: the picture is read when it is first drawn.
         }
     }
     try {
-        early.small = std::make_unique<Engine::Render::ImageBatch>(FirstScreenPictures(),
-                                                                   [&startup](const std::string& path) {
-                                                                       std::string error;
-                                                                       return startup.Read(path, error);
-                                                                   });
+        early.small = std::make_unique<Engine::Render::ImageBatch>(FirstScreenPictures(), read);
     } catch (const std::system_error&) {
         // As above.
     }
@@ -72,12 +79,8 @@ GamePictures::GamePictures(Engine::Render::TextureCache& textures, const Startup
             sprite.w = texture->Width();
             sprite.h = texture->Height();
             sprite.opaque = texture->Opaque();
-            const auto& inside = texture->OpaqueInside();
-            const int region[4] = {inside.x, inside.y, inside.w, inside.h};
-            std::copy(std::begin(region), std::end(region), std::begin(sprite.opaqueInside));
-            const auto& plain = texture->PlainInside();
-            const int plainRegion[4] = {plain.x, plain.y, plain.w, plain.h};
-            std::copy(std::begin(plainRegion), std::end(plainRegion), std::begin(sprite.plainInside));
+            CopyRegion(texture->OpaqueInside(), sprite.opaqueInside);
+            CopyRegion(texture->PlainInside(), sprite.plainInside);
             std::copy_n(texture->PlainColour(), 4, sprite.plainColour);
         }
         return sprite;
