@@ -24,15 +24,12 @@ void ResourceComponent::SetResourceManager(std::unique_ptr<IResourceManager> man
 void ResourceComponent::InitResourcesAhead() {
     if (!m_manager) return;
     auto ahead = std::make_shared<Ahead>();
-    m_ahead = ahead;
-    std::weak_ptr<bool> alive = m_alive;
-    m_manager->ToInitResources([this, alive, ahead] {
-        auto a = alive.lock();
-        if (!a || !*a) return;
-        m_initialized = true;
+    m_ahead.reset(); // an earlier one is not taken over: this one starts anew
+    InitResources([ahead] {
         ahead->done = true;
         if (auto callback = std::move(ahead->waiting)) callback();
     });
+    m_ahead = std::move(ahead);
 }
 
 void ResourceComponent::InitResources(InitResourcesCompleteCallback callback) {
