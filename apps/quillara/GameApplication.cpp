@@ -28,6 +28,7 @@
 #include "Engine/Scene/TemplateLoader.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Storage/PreferenceStore.h"
+#include "Engine/Storage/StoreOpening.h"
 #include "Engine/UI/UIComponents.h"
 #include "Engine/UI/UIFrameHooks.h"
 #include "FontCheck.h"
@@ -39,7 +40,6 @@
 #include "GamePictures.h"
 #include "HelpText.h"
 #include "InstallLayout.h"
-#include "PreferencesOpening.h"
 #include "ScreenshotNote.h"
 #include "Startup/ComponentRegistry.h"
 #include "StartupAssets.h"
@@ -211,7 +211,7 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
         return 2;
     }
     Engine::Storage::PreferenceStore preferences(data);
-    PreferencesOpening preferencesOpening(preferences);
+    Engine::Storage::StoreOpening preferencesOpening(preferences, "preferences could not be opened: ");
     auto startupAssets = OpenStartupAssets(*resourceOptions, error);
     if (!startupAssets) {
         err << "quillara: " << error << "\n";

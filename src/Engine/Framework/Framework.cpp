@@ -1,7 +1,5 @@
 #include "Engine/Framework/Framework.h"
 
-#include <system_error>
-
 #include "Engine/Core/Log.h"
 #include "Engine/Event/EventService.h"
 #include "Engine/Framework/Entity/EntityComponent.h"
@@ -27,17 +25,8 @@ Framework::Framework(::Engine::Scene::World& world, Options options)
     if (!options.PlainFilesProjectFolder.empty())
         m_resource->SetResourceManager(
             std::make_unique<Resource::FileResourceManager>(options.PlainFilesProjectFolder));
-    if (!options.DataFolder.empty()) {
-        try {
-            m_settingOpened =
-                std::async(std::launch::async, [store = m_setting.get()] { return store->Open(); });
-        } catch (const std::system_error&) {
-            // No thread to spare: opened here.
-            std::promise<bool> now;
-            now.set_value(m_setting->Open());
-            m_settingOpened = now.get_future();
-        }
-    }
+    if (!options.DataFolder.empty())
+        m_settingOpening.emplace(*m_setting, "Framework: the settings store could not be opened: ");
     if (options.AddDefaultUIGroups) {
         m_ui->AddUIGroup("Default", DefaultGroupDepth);
         m_ui->AddUIGroup("Top", TopGroupDepth);
@@ -51,13 +40,10 @@ Framework::Framework(::Engine::Scene::World& world, Options options)
 
 Framework::~Framework() {
     Shutdown();
-    Setting(); // a store nobody asked for is still said to have failed
 }
 
 ::Engine::Storage::SettingStore& Framework::Setting() {
-    if (m_settingOpened.valid() && !m_settingOpened.get())
-        Log::Error("Framework: the settings store could not be opened: " + m_setting->LastError());
-    return *m_setting;
+    return m_settingOpening ? m_settingOpening->Wait() : *m_setting;
 }
 
 void Framework::AttachTo(::Engine::Platform::FrameLoop& loop) {

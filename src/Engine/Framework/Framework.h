@@ -7,12 +7,13 @@
 // The frame loop (or a test) calls both each frame. Services are torn down in the reverse order
 // of their dependencies: procedures, forms and entities before the resource service and the world.
 #include <filesystem>
-#include <future>
 #include <memory>
+#include <optional>
 
 #include "Engine/Framework/BaseComponent.h"
 #include "Engine/Framework/DebuggerComponent.h"
 #include "Engine/Framework/DebuggerOverlay.h"
+#include "Engine/Storage/StoreOpening.h"
 
 namespace Engine::Scene {
 class World;
@@ -101,8 +102,8 @@ class Framework {
     std::unique_ptr<UI::UIComponent> m_ui;
     std::unique_ptr<Entity::EntityComponent> m_entity;
     std::unique_ptr<Procedure::ProcedureManager> m_procedure;
-    // Last, so that it is waited for before the store goes.
-    std::future<bool> m_settingOpened;
+    // Last, so that it is waited for (and a failure logged) before the store goes.
+    std::optional<::Engine::Storage::StoreOpening<::Engine::Storage::SettingStore>> m_settingOpening;
     bool m_shutDown = false;
 };
 
