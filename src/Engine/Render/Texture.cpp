@@ -27,11 +27,14 @@ bool Readable(SDL_Surface* surface) {
     return surface->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(surface);
 }
 
+Uint32 PixelAt(SDL_Surface* surface, int x, int y) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                           static_cast<std::ptrdiff_t>(y) * surface->pitch)[x];
+}
+
 bool OpaqueAt(SDL_Surface* surface, int x, int y) {
     const Uint32 amask = surface->format->Amask;
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                      static_cast<std::ptrdiff_t>(y) * surface->pitch);
-    return (row[x] & amask) == amask;
+    return (PixelAt(surface, x, y) & amask) == amask;
 }
 
 bool AllOpaque(SDL_Surface* surface) {
@@ -42,11 +45,6 @@ bool AllOpaque(SDL_Surface* surface) {
         for (int x = 0; x < surface->w; ++x)
             if (!OpaqueAt(surface, x, y)) return false;
     return true;
-}
-
-Uint32 PixelAt(SDL_Surface* surface, int x, int y) {
-    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                           static_cast<std::ptrdiff_t>(y) * surface->pitch)[x];
 }
 
 // The run of the centre row where `keeps` holds, grown up and down while it holds over the whole
