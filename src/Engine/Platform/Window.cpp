@@ -82,7 +82,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
 void Window::NameApplication(const std::string& appId) {
     if (appId.empty()) return;
     for (const char* name : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"})
-        if (!std::getenv(name)) setenv(name, appId.c_str(), 0);
+        setenv(name, appId.c_str(), 0); // 0: a class the environment names already stays
 }
 
 std::vector<DisplayArea> Window::Displays() {
