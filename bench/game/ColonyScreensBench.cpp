@@ -177,6 +177,15 @@ struct Fill {
     double open = 0, worst = 0, total = 0;
     double worstCpu = 0; // the most CPU time one frame of the fill (the opening included) took
     int frames = 0;
+
+    // Another fill of the same screen: the worst frames of both, the frames of both together.
+    void Add(const Fill& other) {
+        open = std::max(open, other.open);
+        worst = std::max(worst, other.worst);
+        worstCpu = std::max(worstCpu, other.worstCpu);
+        total += other.total;
+        frames += other.frames;
+    }
 };
 
 // Runs frames until `rows` rows of kind Row are shown; every frame of the fill is timed, the
@@ -253,11 +262,7 @@ void BM_CabinetFill(benchmark::State& state) {
         OpenCabinet();
         const Fill fill = RunFill<Game::UI::AntItem>(CabinetColonies, FrameLog("cabinet", iteration++));
         state.SetIterationTime(std::max(fill.open, fill.worst));
-        all.open = std::max(all.open, fill.open);
-        all.worst = std::max(all.worst, fill.worst);
-        all.worstCpu = std::max(all.worstCpu, fill.worstCpu);
-        all.total += fill.total;
-        all.frames += fill.frames;
+        all.Add(fill);
     }
     Report(state, all, static_cast<int>(state.iterations()));
     CloseAll();
@@ -273,11 +278,7 @@ void BM_WarehouseFill(benchmark::State& state) {
         const Fill fill = boxes ? RunFill<Game::UI::BreedingBoxInventoryItem>(BoxTypes, std::move(log))
                                 : RunFill<Game::UI::AntInventoryItem>(WarehouseColonies, std::move(log));
         state.SetIterationTime(std::max(fill.open, fill.worst));
-        all.open = std::max(all.open, fill.open);
-        all.worst = std::max(all.worst, fill.worst);
-        all.worstCpu = std::max(all.worstCpu, fill.worstCpu);
-        all.total += fill.total;
-        all.frames += fill.frames;
+        all.Add(fill);
     }
     Report(state, all, static_cast<int>(state.iterations()));
     CloseAll();
