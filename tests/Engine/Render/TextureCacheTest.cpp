@@ -47,12 +47,13 @@ class TextureCacheTest : public ::testing::Test {
         if (renderer) SDL_DestroyRenderer(renderer);
         if (target) SDL_FreeSurface(target);
     }
-    // A cache whose byte source counts the reads.
-    std::unique_ptr<TextureCache> Cache() {
+    // A cache whose byte source counts the reads and gives `given` (the backdrop when none).
+    std::unique_ptr<TextureCache> Cache(DecodeAhead::Bytes given = nullptr) {
         auto cache = std::make_unique<TextureCache>(renderer);
-        cache->SetByteSource([this](const std::string&) -> std::optional<std::vector<std::uint8_t>> {
+        cache->SetByteSource([this, given = given ? given : bytes](
+                                 const std::string&) -> std::optional<std::vector<std::uint8_t>> {
             ++reads;
-            return *bytes;
+            return *given;
         });
         return cache;
     }
@@ -157,11 +158,7 @@ TEST_F(TextureCacheTest, APutTextureWinsAndAForgottenPictureIsNotWaitedForEver) 
 TEST_F(TextureCacheTest, APictureOfABatchDrawsAsTheOneReadAndOneThatCameToNothingIsReadAsUsual) {
     const auto png = std::make_shared<const std::vector<std::uint8_t>>(ReadArt("button.png"));
     const auto cut = std::make_shared<const std::vector<std::uint8_t>>(png->begin(), png->begin() + 40);
-    auto usual = Cache();
-    usual->SetByteSource([&](const std::string&) -> std::optional<std::vector<std::uint8_t>> {
-        ++reads;
-        return *png;
-    });
+    auto usual = Cache(png);
     auto* read = usual->Get("button.png");
     ASSERT_NE(read, nullptr);
     const auto expected = Drawn(*read);
@@ -173,11 +170,7 @@ TEST_F(TextureCacheTest, APictureOfABatchDrawsAsTheOneReadAndOneThatCameToNothin
     for (const auto& [path, b] : given)
         paths.push_back(path);
     paths.push_back("threw.png");
-    auto cache = Cache();
-    cache->SetByteSource([&](const std::string&) -> std::optional<std::vector<std::uint8_t>> {
-        ++reads;
-        return *png;
-    });
+    auto cache = Cache(png);
     cache->Expect(std::make_unique<ImageBatch>(paths, [&given](const std::string& path) {
         auto found = given.find(path);
         if (found == given.end()) throw std::runtime_error("no");
