@@ -17,8 +17,6 @@ bool OpaquePixel(Uint32 p) {
     return (p >> 24) == 0xff;
 }
 
-const ScaledPicture::Area kNoArea;
-
 // Which pixels of the renderer's target (w x h) are opaque, one byte each; none when they cannot be read.
 std::vector<char> ReadOpaqueMask(SDL_Renderer* renderer, int w, int h) {
     std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
@@ -30,18 +28,13 @@ std::vector<char> ReadOpaqueMask(SDL_Renderer* renderer, int w, int h) {
     return mask;
 }
 
-// What is opaque in the copy now drawn on the renderer's target: whether all of it, and the
-// opaque rectangle around the centre (the opaque run of the centre row, grown up and down while
-// whole rows of that run stay opaque). A nine-slice panel's translucency lies in its borders, so
+// The opaque rectangle around the centre of the copy now drawn on the renderer's target: the
+// opaque run of the centre row, grown up and down while whole rows of that run stay opaque (all
+// of the copy when every pixel is). A nine-slice panel's translucency lies in its borders, so
 // that is the panel less its borders (or more of it). The pixels are read back a strip at a time
 // into one buffer kept for the next copy: a window-sized copy would otherwise fault in megabytes
 // of fresh memory each time. Nothing counts as opaque when the pixels cannot be read back.
-struct Opacity {
-    bool all = false;
-    ScaledPicture::Area inside;
-};
-
-Opacity ReadOpacity(SDL_Renderer* renderer, int w, int h) {
+ScaledPicture::Area ReadOpaqueInside(SDL_Renderer* renderer, int w, int h) {
     static std::vector<Uint32> buffer;
     const int stripRows = std::clamp((1 << 16) / w, 1, h);
     buffer.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(stripRows));
@@ -50,41 +43,27 @@ Opacity ReadOpacity(SDL_Renderer* renderer, int w, int h) {
         return SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_ARGB8888, buffer.data(), w * 4) == 0;
     };
     const int cx = w / 2, cy = h / 2;
-    if (!read(cy, 1)) return {};
+    if (!read(cy, 1) || !OpaquePixel(buffer[static_cast<std::size_t>(cx)])) return {};
     int x0 = cx, x1 = cx + 1;
-    const bool centreOpaque = OpaquePixel(buffer[static_cast<std::size_t>(cx)]);
-    if (centreOpaque) {
-        while (x0 > 0 && OpaquePixel(buffer[static_cast<std::size_t>(x0 - 1)]))
-            --x0;
-        while (x1 < w && OpaquePixel(buffer[static_cast<std::size_t>(x1)]))
-            ++x1;
-    }
-    bool all = centreOpaque;
+    while (x0 > 0 && OpaquePixel(buffer[static_cast<std::size_t>(x0 - 1)]))
+        --x0;
+    while (x1 < w && OpaquePixel(buffer[static_cast<std::size_t>(x1)]))
+        ++x1;
     std::vector<char> runOpaque(static_cast<std::size_t>(h), 0);
-    for (int y = 0; y < h && (all || centreOpaque); y += stripRows) {
+    for (int y = 0; y < h; y += stripRows) {
         const int rows = std::min(stripRows, h - y);
         if (!read(y, rows)) return {};
         for (int row = 0; row < rows; ++row) {
             const Uint32* line = buffer.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(w);
-            const bool run = std::all_of(line + x0, line + x1, OpaquePixel);
-            runOpaque[static_cast<std::size_t>(y + row)] = run;
-            all = all && run && std::all_of(line, line + x0, OpaquePixel) &&
-                  std::all_of(line + x1, line + w, OpaquePixel);
+            runOpaque[static_cast<std::size_t>(y + row)] = std::all_of(line + x0, line + x1, OpaquePixel);
         }
     }
-    Opacity result;
-    result.all = all;
-    if (all) {
-        result.inside = {0, 0, w, h};
-    } else if (centreOpaque) {
-        int y0 = cy, y1 = cy + 1;
-        while (y0 > 0 && runOpaque[static_cast<std::size_t>(y0 - 1)])
-            --y0;
-        while (y1 < h && runOpaque[static_cast<std::size_t>(y1)])
-            ++y1;
-        result.inside = {x0, y0, x1 - x0, y1 - y0};
-    }
-    return result;
+    int y0 = cy, y1 = cy + 1;
+    while (y0 > 0 && runOpaque[static_cast<std::size_t>(y0 - 1)])
+        --y0;
+    while (y1 < h && runOpaque[static_cast<std::size_t>(y1)])
+        ++y1;
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 } // namespace
@@ -162,13 +141,10 @@ bool ScaledPicture::Copy::DrawPicture(Part& part, const Paint& paint) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
     paint(part.area.x, part.area.y, part.pieces);
-    if (!m_plain) {
-        const Opacity opacity = ReadOpacity(renderer, key.w, key.h);
-        opaque = opacity.all;
-        inside = opacity.inside;
-    } else if (m_plainMiddle.colour[3] == 255 && !m_knownInside) {
+    if (!m_plain)
+        inside = ReadOpaqueInside(renderer, key.w, key.h);
+    else if (m_plainMiddle.colour[3] == 255 && !m_knownInside)
         part.opaque = ReadOpaqueMask(renderer, part.area.w, part.area.h);
-    }
     SDL_SetRenderTarget(renderer, previous);
     return true;
 }
@@ -253,10 +229,6 @@ void ScaledPicture::Copy::CopyPart(int x, int y, int w, int h, int dx, int dy) c
 
 std::uint64_t ScaledPicture::MadeCount() {
     return g_made;
-}
-
-const ScaledPicture::Area& ScaledPicture::OpaqueInside() const {
-    return Held() ? m_copy->inside : kNoArea;
 }
 
 // A picture drawn at a size only once (a bar while it runs) is not copied. A copy of a window's

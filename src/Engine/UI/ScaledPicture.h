@@ -85,7 +85,6 @@ class ScaledPicture {
         SDL_Renderer* const renderer;
         const std::uint64_t generation;
         const Key key;
-        bool opaque = false;
         Area inside;
 
       private:
@@ -123,10 +122,6 @@ class ScaledPicture {
     // Lets the copy go; `shared` keeps it for a later showing.
     void Release(ScaledCopies* shared = nullptr);
     bool Held() const { return m_copy && m_copy->Complete(); }
-    // Whether every pixel of the copy is opaque: it can then be copied without blending, which a
-    // software renderer does several times faster (a window's paper, a list's row cards).
-    bool Opaque() const { return Held() && m_copy->opaque; }
-    const Area& OpaqueInside() const;
 
     // Copies completed so far by every image (tests and benchmarks count the work).
     static std::uint64_t MadeCount();
