@@ -10,6 +10,18 @@
 #include "Engine/UI/ScaledCopies.h"
 
 namespace Engine::UI {
+namespace {
+
+// Larger copies would cost more memory than their scaling costs time.
+constexpr int MaxCopyPixels = 2048 * 2048;
+
+// Whether the texture pixels [x0, x1) x [y0, y1), at least one, all lie in `region` (x, y, w, h).
+bool Within(const int* region, int x0, int y0, int x1, int y1) {
+    return x0 < x1 && y0 < y1 && x0 >= region[0] && y0 >= region[1] && x1 <= region[0] + region[2] &&
+           y1 <= region[1] + region[3];
+}
+
+} // namespace
 
 void Image::SetSpriteName(std::string name) {
     m_spriteName = std::move(name);
@@ -85,10 +97,26 @@ void Image::DrawPicture(DrawContext& ctx, const Rect& rect, unsigned pieces) {
     SDL_RenderCopyF(ctx.renderer, m_sprite.texture, &src, &dst);
 }
 
-namespace {
-// Larger copies would cost more memory than their scaling costs time.
-constexpr int MaxCopyPixels = 2048 * 2048;
-} // namespace
+// A plain middle, where SDL puts the middle piece in the copy whose corner is the pixel
+// (x0, y0); none (an empty area) when the picture has no plain middle.
+ScaledPicture::Plain Image::PlainFor(const DrawContext& ctx, const Rect& rect, int x0, int y0) const {
+    ScaledPicture::Plain plain;
+    if (type != Type::Sliced) return plain;
+    const Grid g = GridFor(rect);
+    if (!PlainMiddle(g)) return plain;
+    const SDL_FRect m = ctx.ToRenderer({g.dx[1], g.dy[1], g.dx[2] - g.dx[1], g.dy[2] - g.dy[1]});
+    plain.area = {static_cast<int>(m.x - static_cast<float>(x0)),
+                  static_cast<int>(m.y - static_cast<float>(y0)), static_cast<int>(m.w),
+                  static_cast<int>(m.h)};
+    std::copy_n(m_sprite.plainColour, 4, plain.colour.begin());
+    if (Rect known; CoveredByPicture(rect, ctx.transform, known)) {
+        const SDL_FRect k = ctx.ToRenderer(known);
+        const int kx = static_cast<int>(std::ceil(k.x)), ky = static_cast<int>(std::ceil(k.y));
+        plain.opaque = {kx - x0, ky - y0, static_cast<int>(std::floor(k.x + k.w)) - kx,
+                        static_cast<int>(std::floor(k.y + k.h)) - ky};
+    }
+    return plain;
+}
 
 // The copy holds the picture untinted (its pieces copied as they are, without blending); the tint
 // and blending are applied as it is drawn, as they would be to each piece. The copy's corner is
@@ -109,22 +137,7 @@ bool Image::DrawScaledCopy(DrawContext& ctx, const Rect& rect, const Color& c) {
                                   static_cast<int>(type)},
                                  w,
                                  h};
-    // A plain middle, where SDL puts the middle piece in the copy.
-    ScaledPicture::Plain plain;
-    if (PlainMiddle()) {
-        const Grid g = GridFor(rect);
-        const SDL_FRect m = ctx.ToRenderer({g.dx[1], g.dy[1], g.dx[2] - g.dx[1], g.dy[2] - g.dy[1]});
-        plain.area = {static_cast<int>(m.x - static_cast<float>(x0)),
-                      static_cast<int>(m.y - static_cast<float>(y0)), static_cast<int>(m.w),
-                      static_cast<int>(m.h)};
-        std::copy_n(m_sprite.plainColour, 4, plain.colour.begin());
-        if (Rect known; CoveredByPicture(rect, ctx.transform, known)) {
-            const SDL_FRect k = ctx.ToRenderer(known);
-            const int kx = static_cast<int>(std::ceil(k.x)), ky = static_cast<int>(std::ceil(k.y));
-            plain.opaque = {kx - x0, ky - y0, static_cast<int>(std::floor(k.x + k.w)) - kx,
-                            static_cast<int>(std::floor(k.y + k.h)) - ky};
-        }
-    }
+    const ScaledPicture::Plain plain = PlainFor(ctx, rect, x0, y0);
     const ScaledPicture::Copy* copy = m_scaled.Get(
         ctx.renderer, key,
         [&](int px, int py, unsigned pieces) {
@@ -189,7 +202,7 @@ void Image::DrawSliced(DrawContext& ctx, const Rect& rect, unsigned pieces) {
     const int* sy = g.sy;
     const float* dx = g.dx;
     const float* dy = g.dy;
-    const bool plain = PlainMiddle();
+    const bool plain = PlainMiddle(g);
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             if (!(pieces >> (row * 3 + col) & 1u)) continue;
@@ -206,14 +219,8 @@ void Image::DrawSliced(DrawContext& ctx, const Rect& rect, unsigned pieces) {
 
 // The middle piece of a nine-slice lies in the picture's plain inside: stretched, it is its one
 // colour whatever the scaling.
-bool Image::PlainMiddle() const {
-    if (type != Type::Sliced) return false;
-    const Sprite& s = m_sprite;
-    const int l = std::clamp(s.border[0], 0, s.w), t = std::clamp(s.border[1], 0, s.h);
-    const int r = std::clamp(s.border[2], 0, s.w - l), b = std::clamp(s.border[3], 0, s.h - t);
-    const int* in = s.plainInside;
-    const int x0 = s.x + l, y0 = s.y + t, x1 = s.x + s.w - r, y1 = s.y + s.h - b;
-    return x0 < x1 && y0 < y1 && x0 >= in[0] && y0 >= in[1] && x1 <= in[0] + in[2] && y1 <= in[1] + in[3];
+bool Image::PlainMiddle(const Grid& g) const {
+    return Within(m_sprite.plainInside, g.sx[1], g.sy[1], g.sx[2], g.sy[2]);
 }
 
 // Filled as the picture would be drawn there: its colour under the texture's tint and blending,
@@ -271,15 +278,13 @@ bool Image::CoveredByPicture(const Rect& rect, float scale, Rect& area) const {
     // The opaque inside within the sprite's region.
     const int ix0 = std::max(in[0], s.x), iy0 = std::max(in[1], s.y);
     const int ix1 = std::min(in[0] + in[2], s.x + s.w), iy1 = std::min(in[1] + in[3], s.y + s.h);
-    auto inside = [&](int x0, int y0, int x1, int y1) {
-        return x0 < x1 && y0 < y1 && x0 >= ix0 && y0 >= iy0 && x1 <= ix1 && y1 <= iy1;
-    };
+    const int inside[4] = {ix0, iy0, ix1 - ix0, iy1 - iy0};
     const float device = scale > 0.0f ? 1.0f / scale : 1.0f;
     Rect opaque = rect;
     float margin = device;
     if (type == Type::Sliced) {
         const Grid g = GridFor(rect);
-        if (!inside(g.sx[1], g.sy[1], g.sx[2], g.sy[2])) return false;
+        if (!Within(inside, g.sx[1], g.sy[1], g.sx[2], g.sy[2])) return false;
         // Source x (within the border columns, which keep their size or shrink) to canvas x.
         auto map = [](const int* src, const float* dst, int v) {
             const int piece = v <= src[1] ? 0 : 2;
@@ -292,7 +297,7 @@ bool Image::CoveredByPicture(const Rect& rect, float scale, Rect& area) const {
         const float y0 = map(g.sy, g.dy, iy0), y1 = map(g.sy, g.dy, iy1);
         opaque = {x0, y0, x1 - x0, y1 - y0};
         margin = std::max(device, 1.0f);
-    } else if (!inside(s.x, s.y, s.x + s.w, s.y + s.h)) {
+    } else if (!Within(inside, s.x, s.y, s.x + s.w, s.y + s.h)) {
         return false;
     }
     opaque = {opaque.x + margin, opaque.y + margin, opaque.w - 2 * margin, opaque.h - 2 * margin};

@@ -54,7 +54,8 @@ class Image final : public Scene::ComponentT<Image, Graphic> {
     void DrawSliced(DrawContext& ctx, const Rect& rect, unsigned pieces);
     // The picture from its copy at the drawn size; false when it is to be drawn directly.
     bool DrawScaledCopy(DrawContext& ctx, const Rect& rect, const Color& tint);
-    bool PlainMiddle() const;
+    bool PlainMiddle(const Grid& g) const;
+    ScaledPicture::Plain PlainFor(const DrawContext& ctx, const Rect& rect, int x0, int y0) const;
     void FillPlain(SDL_Renderer* renderer, const SDL_FRect& dst) const;
     bool CoveredFromCopy(const Rect& rect, float scale, Rect& area) const;
     bool CoveredByPicture(const Rect& rect, float scale, Rect& area) const;
