@@ -281,10 +281,7 @@ void UISystem::Render(SDL_Renderer* renderer) {
     float sx = 1.0f, sy = 1.0f;
     SDL_RenderGetScale(renderer, &sx, &sy);
     DrawContext ctx{renderer, std::max(0.01f, std::min(sx, sy)), 1.0f, {}, kUnclipped};
-    m_lastTextScale = ctx.scale;
-    Prepare();
-    ScaledCopies::Of(m_world).BeginFrame();
-    Draw(ctx, {0, 0, CanvasWidth, CanvasHeight}, nullptr);
+    DrawFrame(ctx, nullptr);
 }
 
 void UISystem::Render(SDL_Renderer* renderer, float scale, Vector2 origin, const int viewport[4]) {
@@ -292,6 +289,10 @@ void UISystem::Render(SDL_Renderer* renderer, float scale, Vector2 origin, const
     if (!renderer) return;
     const float s = std::max(0.01f, scale);
     DrawContext ctx{renderer, s, s, origin, kUnclipped};
+    DrawFrame(ctx, viewport);
+}
+
+void UISystem::DrawFrame(DrawContext& ctx, const int* viewport) {
     m_lastTextScale = ctx.scale;
     Prepare();
     ScaledCopies::Of(m_world).BeginFrame();

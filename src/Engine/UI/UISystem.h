@@ -108,6 +108,8 @@ class UISystem {
     bool m_rootCatchesPointer = true; // the sort root being walked is hit-tested
     Scene::GameObject* HitPrepared(Vector2 point) const;
     Scene::GameObject* FindLive(std::uint64_t id) const;
+    // What both renders do once their drawing context is set.
+    void DrawFrame(DrawContext& ctx, const int* viewport);
     void Draw(DrawContext& ctx, const Rect& visibleCanvas, const int* viewport);
 
     Scene::World& m_world;
