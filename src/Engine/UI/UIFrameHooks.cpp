@@ -43,7 +43,7 @@ void UIFrameHooks::Install(Engine::Platform::FrameLoop& loop) {
         [](Engine::Platform::FrameContext& ctx) { return UISystem::Of(ctx.world).DrawSignature(); });
     Engine::Scene::World& world = loop.GetWorld();
     Engine::Render::Renderer& renderer = loop.GetRenderer();
-    loop.GetRenderer().SetCoverSource([&world, &renderer](Rect& cover) {
+    renderer.SetCoverSource([&world, &renderer](Rect& cover) {
         return UISystem::Of(world).OpaqueCover(renderer.Canvas().Scale(), cover, renderer.Sdl());
     });
     loop.AddStep(Engine::Platform::FramePhase::RenderUI, [](Engine::Platform::FrameContext& ctx) {
