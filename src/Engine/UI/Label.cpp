@@ -112,10 +112,14 @@ const std::vector<Text::LinkInfo>& Label::Links() {
     return Parsed().Links();
 }
 
-int Label::PixelSize(float scale) const {
-    const float px = static_cast<float>(m_fontSize) * scale;
+int Label::PixelSizeFor(int fontSize, float scale) {
+    const float px = static_cast<float>(fontSize) * scale;
     if (!(px >= 1.0f)) return 1;
     return std::min(512, static_cast<int>(std::lround(px)));
+}
+
+int Label::PixelSize(float scale) const {
+    return PixelSizeFor(m_fontSize, scale);
 }
 
 Text::TextLayout::Measure Label::MeasureAt(int pixelSize) const {

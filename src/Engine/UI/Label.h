@@ -47,6 +47,8 @@ class Label final : public Scene::ComponentT<Label, Graphic> {
 
     void SetFontSize(int size);
     int FontSize() const { return m_fontSize; }
+    // The pixel size a label of `fontSize` is rasterised at when the canvas is drawn at `scale`.
+    static int PixelSizeFor(int fontSize, float scale);
     void SetAlignment(Alignment a) { m_alignment = a; }
     Alignment GetAlignment() const { return m_alignment; }
     void SetWrap(bool wrap) { m_wrap = wrap; }

@@ -1,12 +1,12 @@
 #include "Game/UI/UILogic/ScreenPictures.h"
 
 #include <algorithm>
-#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Framework/Resource/ResourceComponent.h"
 #include "Engine/Scene/World.h"
+#include "Engine/UI/Label.h"
 #include "Engine/UI/Text/FontLibrary.h"
 #include "Engine/UI/UISystem.h"
 #include "Game/Base/GameEntry.h"
@@ -74,13 +74,6 @@ void CollectFontSizes(const nlohmann::json& node, std::vector<int>& sizes) {
     }
 }
 
-// The pixel size a label of `size` is rasterised at, rounded as the label rounds it.
-int PixelSize(int size, float scale) {
-    const float px = static_cast<float>(size) * scale;
-    if (!(px >= 1.0f)) return 1;
-    return std::min(512, static_cast<int>(std::lround(px)));
-}
-
 float TextScale() {
     Engine::Scene::World* world = Engine::Scene::World::Current();
     return world ? Engine::UI::UISystem::Of(*world).LastTextScale() : 1.0f;
@@ -145,7 +138,7 @@ void ScreenPictures::Prepare() {
             prepare(picture);
         }
         for (int size : FontSizesOf(asset->Text()))
-            fontSizes.push_back(PixelSize(size, TextScale()));
+            fontSizes.push_back(Engine::UI::Label::PixelSizeFor(size, TextScale()));
     }
     std::sort(fontSizes.begin(), fontSizes.end());
     fontSizes.erase(std::unique(fontSizes.begin(), fontSizes.end()), fontSizes.end());
