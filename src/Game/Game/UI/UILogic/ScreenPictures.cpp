@@ -42,36 +42,30 @@ bool NamesPicture(std::string_view key) {
            (key.size() >= suffix.size() && key.substr(key.size() - suffix.size()) == suffix);
 }
 
-void Collect(const nlohmann::json& node, std::vector<std::string>& pictures) {
+// The pictures a layout names, each once in the order met (after those already in `pictures`), and
+// the sizes its labels' properties read in "fontSize": one walk, for both are wanted of every layout.
+void Collect(const nlohmann::json& node, std::vector<std::string>& pictures, std::vector<int>& fontSizes) {
     if (node.is_object()) {
         for (const auto& [key, value] : node.items()) {
             if (value.is_string() && NamesPicture(key)) {
                 const auto& name = value.get_ref<const std::string&>();
                 if (!name.empty() && std::find(pictures.begin(), pictures.end(), name) == pictures.end())
                     pictures.push_back(name);
+            } else if (key == "fontSize" && value.is_number_integer()) {
+                fontSizes.push_back(value.get<int>());
             } else {
-                Collect(value, pictures);
+                Collect(value, pictures, fontSizes);
             }
         }
     } else if (node.is_array()) {
         for (const auto& value : node)
-            Collect(value, pictures);
+            Collect(value, pictures, fontSizes);
     }
 }
 
-// A label's size, where a component's properties read "fontSize".
-void CollectFontSizes(const nlohmann::json& node, std::vector<int>& sizes) {
-    if (node.is_object()) {
-        for (const auto& [key, value] : node.items()) {
-            if (key == "fontSize" && value.is_number_integer())
-                sizes.push_back(value.get<int>());
-            else
-                CollectFontSizes(value, sizes);
-        }
-    } else if (node.is_array()) {
-        for (const auto& value : node)
-            CollectFontSizes(value, sizes);
-    }
+void SortUnique(std::vector<int>& values) {
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
 }
 
 float TextScale() {
@@ -104,18 +98,19 @@ const std::vector<std::string>& ScreenPictures::Layouts() {
 
 std::vector<std::string> ScreenPictures::PicturesOf(std::string_view layout) {
     std::vector<std::string> pictures;
+    std::vector<int> fontSizes;
     const auto json = nlohmann::json::parse(layout, nullptr, false);
-    if (!json.is_discarded()) Collect(json, pictures);
+    if (!json.is_discarded()) Collect(json, pictures, fontSizes);
     return pictures;
 }
 
 std::vector<int> ScreenPictures::FontSizesOf(std::string_view layout) {
-    std::vector<int> sizes;
+    std::vector<std::string> pictures;
+    std::vector<int> fontSizes;
     const auto json = nlohmann::json::parse(layout, nullptr, false);
-    if (!json.is_discarded()) CollectFontSizes(json, sizes);
-    std::sort(sizes.begin(), sizes.end());
-    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
-    return sizes;
+    if (!json.is_discarded()) Collect(json, pictures, fontSizes);
+    SortUnique(fontSizes);
+    return fontSizes;
 }
 
 void ScreenPictures::Prepare() {
@@ -123,7 +118,7 @@ void ScreenPictures::Prepare() {
     auto* resource = Base::GameEntry::Resource;
     if (!prepare || !resource || Prepared()) return;
     Prepared() = true;
-    std::vector<std::string> prepared;
+    std::vector<std::string> pictures;
     std::vector<int> fontSizes;
     for (const std::string& layout : Layouts()) {
         std::string error;
@@ -132,16 +127,18 @@ void ScreenPictures::Prepare() {
             Engine::Log::Error("ScreenPictures: " + layout + ": " + error);
             continue;
         }
-        for (const std::string& picture : PicturesOf(asset->Text())) {
-            if (std::find(prepared.begin(), prepared.end(), picture) != prepared.end()) continue;
-            prepared.push_back(picture);
-            prepare(picture);
-        }
-        for (int size : FontSizesOf(asset->Text()))
-            fontSizes.push_back(Engine::UI::Label::PixelSizeFor(size, TextScale()));
+        const auto json = nlohmann::json::parse(asset->Text(), nullptr, false);
+        if (json.is_discarded()) continue;
+        // Only the pictures no layout before named are new at the end of the list.
+        const std::size_t known = pictures.size();
+        Collect(json, pictures, fontSizes);
+        for (std::size_t i = known; i < pictures.size(); ++i)
+            prepare(pictures[i]);
     }
-    std::sort(fontSizes.begin(), fontSizes.end());
-    fontSizes.erase(std::unique(fontSizes.begin(), fontSizes.end()), fontSizes.end());
+    const float scale = TextScale();
+    for (int& size : fontSizes)
+        size = Engine::UI::Label::PixelSizeFor(size, scale);
+    SortUnique(fontSizes);
     for (int pixelSize : fontSizes)
         Engine::UI::Text::FontLibrary::Shared().Get(pixelSize);
 }
