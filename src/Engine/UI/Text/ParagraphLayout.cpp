@@ -133,30 +133,49 @@ Widths Measure(std::string_view paragraph, AdvanceMemo& advance) {
     return w;
 }
 
-// A paragraph wider than the box, broken as TextLayout breaks it.
-std::vector<LineSpan> Break(std::string_view paragraph, AdvanceMemo& advance, float maxWidth) {
+// A paragraph wider than the box, broken as TextLayout breaks it, with its characters' advances.
+struct Broken {
+    std::vector<float> advances;
+    std::vector<LineSpan> lines;
+};
+Broken Break(std::string_view paragraph, AdvanceMemo& advance, float maxWidth) {
     std::u32string cps;
-    std::vector<float> adv;
+    Broken broken;
     for (std::size_t i = 0; i < paragraph.size();) {
         cps.push_back(NextCharacter(paragraph, i));
-        adv.push_back(advance(cps.back()));
+        broken.advances.push_back(advance(cps.back()));
     }
-    return BreakLines(cps, adv, maxWidth);
+    broken.lines = BreakLines(cps, broken.advances, maxWidth);
+    return broken;
 }
 
-// Where a line's pen ends: its left edge plus its characters' advances, added one by one as
-// TextLayout adds them.
-float PenAfter(const LineSpan& span, float x, std::string_view paragraph, AdvanceMemo& advance) {
+// Whether a line's pen ends at its left edge plus its width, in one addition, exactly where adding
+// its characters' advances one by one (as TextLayout adds them) ends.
+bool OneAdditionSuffices(const LineSpan& span, float x, bool allWhole) {
     // From 0 the sum is the line's own width, summed the same way.
-    if (x == 0.0f) return span.width;
+    if (x == 0.0f) return true;
     // With whole advances and the left edge on a half pixel (a centred line in a box of whole
     // pixels), every partial sum is a multiple of 0.5 far below 2^23: exact, so the one addition
     // gives what adding one by one gives.
     constexpr float kExact = 4194304.0f; // 2^22
-    if (advance.AllWhole() && std::fabs(x) < kExact && span.width < kExact) {
-        const float twice = x * 2.0f;
-        if (twice == static_cast<float>(static_cast<std::int32_t>(twice))) return x + span.width;
-    }
+    if (!allWhole || std::fabs(x) >= kExact || span.width >= kExact) return false;
+    const float twice = x * 2.0f;
+    return twice == static_cast<float>(static_cast<std::int32_t>(twice));
+}
+
+// Where a broken paragraph's line ends, its advances read where the line lies rather than decoded
+// again from the paragraph's start for every line.
+float PenAfter(const LineSpan& span, float x, const Broken& broken, bool allWhole) {
+    if (OneAdditionSuffices(span, x, allWhole)) return x + span.width;
+    float pen = x;
+    for (int k = span.begin; k < span.end; ++k)
+        pen += broken.advances[static_cast<std::size_t>(k)];
+    return pen;
+}
+
+// Where a paragraph that is one line ends.
+float PenAfter(const LineSpan& span, float x, std::string_view paragraph, AdvanceMemo& advance) {
+    if (OneAdditionSuffices(span, x, advance.AllWhole())) return x + span.width;
     float pen = x;
     int k = 0;
     for (std::size_t i = 0; i < paragraph.size() && k < span.end; ++k) {
@@ -183,13 +202,14 @@ ParagraphLayout ParagraphLayout::Build(std::string_view text, const TextLayout::
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
     bool any = false;
     int line = 0;
-    auto place = [&](const LineSpan& span, std::string_view paragraph) {
+    // `penAfter` gives where the line's pen ends from its left edge.
+    auto place = [&](const LineSpan& span, const auto& penAfter) {
         float x = 0.0f;
         if (s.horizontal == HorizontalAlign::Center) x = (s.boxWidth - span.width) * 0.5f;
         if (s.horizontal == HorizontalAlign::Right) x = s.boxWidth - span.width;
         const float y = s.lineHeight * static_cast<float>(line);
         if (span.end > span.begin) {
-            const float pen = PenAfter(span, x, paragraph, advance);
+            const float pen = penAfter(x);
             minX = any ? std::min(minX, x) : x;
             maxX = any ? std::max(maxX, pen) : pen;
             minY = any ? minY : y;
@@ -205,11 +225,14 @@ ParagraphLayout ParagraphLayout::Build(std::string_view text, const TextLayout::
         const std::string_view paragraph = text.substr(begin, end - begin);
         const Widths w = Measure(paragraph, advance);
         p.m_widest = std::max(p.m_widest, w.drawn);
-        if (maxWidth <= 0.0f || w.total <= maxWidth)
-            place({0, w.drawnEnd, w.drawn}, paragraph);
-        else
-            for (const LineSpan& span : Break(paragraph, advance, maxWidth))
-                place(span, paragraph);
+        if (maxWidth <= 0.0f || w.total <= maxWidth) {
+            const LineSpan span{0, w.drawnEnd, w.drawn};
+            place(span, [&](float x) { return PenAfter(span, x, paragraph, advance); });
+        } else {
+            const Broken broken = Break(paragraph, advance, maxWidth);
+            for (const LineSpan& span : broken.lines)
+                place(span, [&](float x) { return PenAfter(span, x, broken, advance.AllWhole()); });
+        }
         if (end >= text.size()) break;
         begin = end + 1;
     }
