@@ -45,7 +45,8 @@ void ScreenshotNote::Draw(Engine::Render::Renderer& renderer) {
     if (!m_texture) {
         TTF_Font* font = Engine::UI::Text::FontLibrary::Shared().Get(static_cast<int>(22 * scale));
         if (!font) return;
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, m_text.c_str(), SDL_Color{255, 248, 230, 255});
+        SDL_Surface* surface =
+            TTF_RenderUTF8_Blended(font, m_text.c_str(), SDL_Color{Ink.R8(), Ink.G8(), Ink.B8(), Ink.A8()});
         if (!surface) return;
         m_texture = Engine::Render::Texture::FromSurface(renderer.Sdl(), surface);
         SDL_FreeSurface(surface);
@@ -55,7 +56,7 @@ void ScreenshotNote::Draw(Engine::Render::Renderer& renderer) {
     const float h = static_cast<float>(m_texture->Height()) / scale;
     const float x = (1280.0f - w) / 2.0f;
     const float y = 104.0f;
-    renderer.FillRect({x - 16.0f, y - 8.0f, w + 32.0f, h + 16.0f}, Engine::Render::Color{40, 26, 18, 220});
+    renderer.FillRect({x - 16.0f, y - 8.0f, w + 32.0f, h + 16.0f}, Plate);
     renderer.DrawTexture(*m_texture, nullptr, {x, y, w, h});
 }
 

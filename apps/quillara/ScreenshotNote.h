@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Scene/Color.h"
+
 namespace Engine::Platform {
 class FrameLoop;
 }
@@ -20,6 +22,10 @@ class ScreenshotNote {
   public:
     static constexpr std::uint64_t ShownMs = 3000;
     static constexpr const char* Prefix = "截图已保存: ";
+    // Light ink on a dark, nearly opaque plate: readable over the bright house and the dark
+    // screens alike (about 15:1). Other short notes drawn over the game use the same pair.
+    static constexpr Engine::Scene::Color Ink = Engine::Scene::Color::FromBytes(255, 248, 230);
+    static constexpr Engine::Scene::Color Plate = Engine::Scene::Color::FromBytes(40, 26, 18, 220);
 
     explicit ScreenshotNote(Engine::Platform::FrameLoop& loop);
     ~ScreenshotNote();

@@ -10,6 +10,7 @@
 #include "Engine/Platform/FrameLoop.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Scene/World.h"
+#include "Support/Contrast.h"
 
 namespace {
 
@@ -42,6 +43,24 @@ TEST(ScreenshotNote, F12TellsWhereTheScreenshotWent) {
         const std::string name = shots.front().filename().string();
         EXPECT_EQ(note.Text(), std::string(Quillara::ScreenshotNote::Prefix) + name);
         EXPECT_TRUE(log.HasInfo("Screenshot saved: " + shots.front().string())) << shots.front();
+
+        // The note reads: its ink stands out from its plate. The plate's top margin is at y 100
+        // (the text starts at 104, the plate 8 above it); the ink is the brightest pixel of the
+        // text band in the middle of the canvas.
+        loop.RunFrame();
+        SDL_Renderer* renderer = window->SdlRenderer();
+        std::vector<Uint32> band(200 * 20);
+        const SDL_Rect text{540, 106, 200, 20};
+        ASSERT_EQ(SDL_RenderReadPixels(renderer, &text, SDL_PIXELFORMAT_ARGB8888, band.data(), 200 * 4), 0);
+        Uint32 plate = 0;
+        const SDL_Rect margin{640, 100, 1, 1};
+        ASSERT_EQ(SDL_RenderReadPixels(renderer, &margin, SDL_PIXELFORMAT_ARGB8888, &plate, 4), 0);
+        plate &= 0xFFFFFFu;
+        Uint32 ink = plate;
+        for (Uint32 p : band)
+            if (Tests::ContrastRatio(p & 0xFFFFFFu, plate) > Tests::ContrastRatio(ink, plate))
+                ink = p & 0xFFFFFFu;
+        EXPECT_GE(Tests::ContrastRatio(ink, plate), 4.5) << std::hex << "ink " << ink << " plate " << plate;
     }
     window.reset();
     fs::remove_all(folder);
