@@ -45,8 +45,9 @@ bool FloorTile(const std::string& dir) {
 }
 
 // One shelf cell: box x in [-1,0], y in [-0.25,0], height [0,0.5] relative to its anchor; the
-// anchor is pixel (128, 64) of 160 x 144.
-bool CabinetCell(const std::string& dir) {
+// anchor is pixel (128, 64) of 160 x 144. A cell holding a colony shows a lit formicarium with
+// ants in its tunnels; an empty one only its bare shelf, so a cabinet's fill reads at a glance.
+bool CabinetCell(const std::string& dir, bool occupied) {
     Canvas c(160, 144);
     Iso iso({128, 64});
     BoxColors wood{Rgb(0xe8b577), Rgb(0xbf7d43), Rgb(0x935a2b), kOutline};
@@ -60,6 +61,10 @@ bool CabinetCell(const std::string& dir) {
     });
     c.Fill(front.Quad(0.06f, 0.14f, 0.94f, 0.22f), Rgb(0x8a5830));
     c.Stroke(hole, 1.5f, kOutline);
+    if (!occupied) {
+        c.Line(front.At(0, 1), front.At(1, 1), 1.5f, Rgb(0xffe0b0, 0.8f));
+        return c.SavePng(dir + "/cabinet_cell_empty.png");
+    }
     // A small glass formicarium: soil, tunnels, a green lid.
     Poly glass = front.Quad(0.2f, 0.22f, 0.8f, 0.7f);
     c.Fill(front.Quad(0.2f, 0.22f, 0.8f, 0.52f), Rgb(0x9a5a26));
@@ -72,6 +77,11 @@ bool CabinetCell(const std::string& dir) {
     c.Fill(front.Quad(0.24f, 0.56f, 0.3f, 0.68f), Rgb(0xffffff, 0.55f));
     c.Fill(front.Quad(0.18f, 0.7f, 0.82f, 0.78f), Rgb(0x6fa54a));
     c.Stroke(glass, 1.2f, Rgb(0x24343a, 0.9f));
+    // The ants: dark specks along the tunnels and on the soil.
+    const Pt ants[] = {{0.31f, 0.44f}, {0.36f, 0.33f}, {0.52f, 0.4f},
+                       {0.6f, 0.31f},  {0.7f, 0.45f},  {0.45f, 0.5f}};
+    for (Pt a : ants)
+        c.Disc(front.At(a.x, a.y), 2.4f, Rgb(0x120804));
     // A warm highlight along the top front edge.
     c.Line(front.At(0, 1), front.At(1, 1), 1.5f, Rgb(0xffe0b0, 0.8f));
     return c.SavePng(dir + "/cabinet_cell.png");
@@ -176,7 +186,7 @@ bool Walls(const std::string& dir) {
 } // namespace
 
 bool DrawHouse(const std::string& dir) {
-    return FloorTile(dir) && CabinetCell(dir) && Computer(dir) && Walls(dir);
+    return FloorTile(dir) && CabinetCell(dir, true) && CabinetCell(dir, false) && Computer(dir) && Walls(dir);
 }
 
 } // namespace ArtGen

@@ -176,13 +176,14 @@ def cabinet_ui():
                           label("", 40, "#b2561a", "MiddleLeft")]),
         node("detailText", [rect((0.5, 0.0), pivot=(0.5, 0.0), pos=(0, 84), size=(800, 20)),
                             label("", 18, WOOD)]),
-        # Laid out for paging between cabinets, which is not a feature yet: kept hidden.
+        # Laid out for a cabinet-wide detail, which is not a feature yet: kept hidden.
         button("detailBtButton", "详细", "button_grey.png",
                rect((0.0, 0.0), pivot=(0.0, 0.0), pos=(40, 34), size=BUTTON), active=False),
+        # Paging to the cabinets before and after; the screen names the cabinet each leads to.
         button("lastButton", "<", "button_grey.png",
-               rect((0.0, 0.0), pivot=(0.0, 0.0), pos=(160, 34), size=(64, 64)), active=False),
+               rect((0.0, 0.0), pivot=(0.0, 0.0), pos=(40, 30), size=(180, 64))),
         button("nextButton", ">", "button_grey.png",
-               rect((1.0, 0.0), pivot=(1.0, 0.0), pos=(-110, 34), size=(64, 64)), active=False),
+               rect((1.0, 0.0), pivot=(1.0, 0.0), pos=(-90, 30), size=(180, 64))),
         node("EmptyText", [rect(pos=(0, 20), size=(800, 60)), label("这个柜子里还没有蚂蚁,可以从仓库放入", 28, WOOD)]),
         scroll_list("List", list_path, inset(36, 104, 36, 36), "AntItemManager", ant_item),
     ]

@@ -3,6 +3,7 @@
 #include "Common/Utils/Runtime/PositionTransform.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Framework/UI/UIComponent.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/World.h"
 #include "Game/Base/GameEntry.h"
@@ -57,6 +58,40 @@ void Cabinet::ShowFurniture() {
         points.push_back(PositionTransform::NormalToIsometric(n.x, n.y));
     Extension::SceneUtility::SetPolygonCollider(*Object(), points);
     item->SetActive(false);
+    m_shownColonies = -1;
+    ShowOccupancy();
+}
+
+bool Cabinet::CellHoldsColony(const EntityData::CabinetData& d, int i, int j, int colonies) {
+    if (i < 0 || j < 0 || i >= d.Number || j >= d.Layer) return false;
+    // Columns go towards -x, which the house shows to the left: the last column is the left one.
+    const long long rank = static_cast<long long>(d.Layer - 1 - j) * d.Number + (d.Number - 1 - i);
+    return rank < colonies;
+}
+
+int Cabinet::Colonies() const {
+    const GameFunction::Cabinet::Cabinet* cabinet =
+        UI::ColonyLookup::FindCabinet(m_data ? m_data->CabinetIndex : -1);
+    return cabinet ? static_cast<int>(cabinet->Ants.size()) : 0;
+}
+
+void Cabinet::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+    Furniture::OnUpdate(elapseSeconds, realElapseSeconds);
+    if (m_data && Colonies() != m_shownColonies) ShowOccupancy();
+}
+
+// The cells were made column by column, each column bottom shelf first (see ShowFurniture).
+void Cabinet::ShowOccupancy() {
+    if (!m_data) return;
+    m_shownColonies = Colonies();
+    std::size_t cell = 0;
+    for (int i = 0; i < m_data->Number; ++i)
+        for (int j = 0; j < m_data->Layer && cell < m_cells.size(); ++j, ++cell) {
+            auto* sprite = m_cells[cell]->GetComponent<Engine::Render::SpriteRenderer>();
+            const char* wanted =
+                CellHoldsColony(*m_data, i, j, m_shownColonies) ? OccupiedCellSprite : EmptyCellSprite;
+            if (sprite && sprite->Sprite() != wanted) sprite->SetSprite(wanted);
+        }
 }
 
 void Cabinet::OnClick() {

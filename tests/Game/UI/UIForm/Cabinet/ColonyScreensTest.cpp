@@ -393,4 +393,59 @@ TEST_F(CabinetScreenTest, ALongListScrollsByTheWheelAndByDragging) {
     EXPECT_LT(scroll->VerticalNormalizedPosition(), afterWheel) << "dragging up shows later rows";
 }
 
+// Paging walks the cabinets in their order, each step showing the next cabinet's own rows; the
+// buttons name where they lead and the one that would lead past an end is hidden.
+TEST_F(CabinetScreenTest, PagingStepsThroughTheCabinetsAndNamesWhereEachButtonLeads) {
+    Cabinets().Cabinets().Find(1)->PlaceAnt(Colony(2, 1, 4, 21), 1);
+    auto* form = OpenCabinet(0);
+    struct Page {
+        const char* press; // "next", "last", or nothing for the opening
+        const char* title;
+        std::size_t rows;
+        const char* last; // the previous button's text, or null when it is hidden
+        const char* next;
+    };
+    const Page pages[] = {
+        {nullptr, "0", 0, nullptr, "柜子1 >"}, {"next", "1", 1, "< 柜子0", "柜子2 >"},
+        {"next", "2", 3, "< 柜子1", nullptr},  {"last", "1", 1, "< 柜子0", "柜子2 >"},
+        {"last", "0", 0, nullptr, "柜子1 >"},
+    };
+    const auto text = [](Engine::UI::Button* b) {
+        return b->Object()->FindChild("Text")->GetComponent<Engine::UI::Label>()->PlainText();
+    };
+    for (const Page& page : pages) {
+        if (page.press) Press(std::string(page.press) == "next" ? form->nextButton : form->lastButton);
+        Seconds(0.3f);
+        SCOPED_TRACE(std::string("cabinet ") + page.title);
+        EXPECT_EQ(
+            form->Object()->Find("Panel/Window/nameText")->GetComponent<Engine::UI::Label>()->PlainText(),
+            page.title);
+        EXPECT_EQ(form->CabinetIndex(), std::stoi(page.title));
+        EXPECT_EQ(ShownRows<AntItem>(*form->Object()).size(), page.rows);
+        for (auto [button, expected] :
+             {std::pair{form->lastButton, page.last}, std::pair{form->nextButton, page.next}}) {
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->Object()->ActiveSelf(), expected != nullptr);
+            if (expected) {
+                EXPECT_EQ(text(button), expected);
+            }
+        }
+    }
+    EXPECT_EQ(OpenCount<CabinetUIForm>(), 1u) << "paging changes the open screen, it opens no other";
+}
+
+// A row of the cabinet paged to acts on that cabinet's colony.
+TEST_F(CabinetScreenTest, AfterPagingTheRowsActOnTheCabinetShown) {
+    auto* form = OpenCabinet(1);
+    Press(form->nextButton);
+    Seconds(0.3f);
+    auto* row = ShownRows<AntItem>(*form->Object())[0];
+    Press(row->StrageButton);
+    Step();
+    Confirm();
+    Step();
+    EXPECT_EQ(Cabinets().Cabinets().Find(2)->Ants.size(), 2u);
+    EXPECT_EQ(ShownRows<AntItem>(*form->Object()).size(), 2u);
+}
+
 } // namespace

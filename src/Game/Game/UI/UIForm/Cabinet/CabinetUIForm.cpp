@@ -2,11 +2,16 @@
 
 #include <any>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Label.h"
+#include "Game/Base/GameEntry.h"
 #include "Game/GameFunction/Cabinet/Cabinet.h"
+#include "Game/GameFunction/Cabinet/CabinetManager.h"
+#include "Game/GameFunction/GameFunctionManager.h"
 #include "Game/UI/UIForm/Cabinet/Ant/AntItemManager.h"
 #include "Game/UI/UIForm/Cabinet/ColonyLookup.h"
 
@@ -35,10 +40,54 @@ void CabinetUIForm::OnInit(const UserData& userData) {
 
 void CabinetUIForm::OnOpen(const UserData& userData) {
     BaseUILogic::OnOpen(userData);
-    m_cabinetIndex = CabinetIndexOf(userData);
+    for (auto [button, action] :
+         {std::pair{lastButton, &CabinetUIForm::Last}, std::pair{nextButton, &CabinetUIForm::Next}}) {
+        if (!button) continue;
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([this, action = action] { (this->*action)(); });
+    }
+    ShowCabinet(CabinetIndexOf(userData));
+}
+
+void CabinetUIForm::ShowCabinet(std::int32_t cabinetIndex) {
+    m_cabinetIndex = cabinetIndex;
     if (nameText) nameText->SetText(std::to_string(m_cabinetIndex));
+    ShowPagingButton(lastButton, -1);
+    ShowPagingButton(nextButton, 1);
     ShowEmptyHint();
     ShowList();
+}
+
+void CabinetUIForm::ShowPagingButton(Engine::UI::Button* button, int step) {
+    if (!button) return;
+    const std::optional<std::int32_t> to = Neighbour(m_cabinetIndex, step);
+    button->Object()->SetActive(to.has_value());
+    if (!to) return;
+    if (auto* text = button->Object()->FindChild("Text"))
+        if (auto* label = text->GetComponent<Engine::UI::Label>())
+            label->SetText(step < 0 ? LastLabel(*to) : NextLabel(*to));
+}
+
+void CabinetUIForm::Next() {
+    if (auto to = Neighbour(m_cabinetIndex, 1)) ShowCabinet(*to);
+}
+
+void CabinetUIForm::Last() {
+    if (auto to = Neighbour(m_cabinetIndex, -1)) ShowCabinet(*to);
+}
+
+std::optional<std::int32_t> CabinetUIForm::Neighbour(std::int32_t cabinetIndex, int step) {
+    auto* functions = Base::GameEntry::Function;
+    auto* cabinets = functions ? functions->FindFunction<GameFunction::Cabinet::CabinetManager>() : nullptr;
+    if (!cabinets || !cabinets->Data) return std::nullopt;
+    const std::vector<std::int32_t> order = cabinets->Cabinets().Keys();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (order[i] != cabinetIndex) continue;
+        const auto at = static_cast<std::ptrdiff_t>(i) + step;
+        if (at < 0 || at >= static_cast<std::ptrdiff_t>(order.size())) return std::nullopt;
+        return order[static_cast<std::size_t>(at)];
+    }
+    return std::nullopt;
 }
 
 void CabinetUIForm::OnClose(bool isShutdown, const UserData& userData) {

@@ -3,10 +3,15 @@
 // opened with the cabinet's index (a cabinet handed over directly is reduced to its index) and
 // looks the cabinet up whenever it acts. The list fills on the form, so closing stops it.
 //
-// Layout: "nameText" (label), "detailText", "detailBtButton", "lastButton", "nextButton" (laid
-// out, not wired: the game has no paging between cabinets), an AntItemManager below the form,
-// and optionally "EmptyText", shown while the cabinet holds no colony.
+// "lastButton" and "nextButton" page to the cabinet before and after this one in the cabinets'
+// order, each naming the cabinet it leads to; at the first or last cabinet that button is hidden.
+//
+// Layout: "nameText" (label), "detailText", "detailBtButton" (laid out, not wired), "lastButton",
+// "nextButton" (each with a "Text" label), an AntItemManager below the form, and optionally
+// "EmptyText", shown while the cabinet holds no colony.
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "Engine/Scene/RoutineScheduler.h"
 #include "Game/UI/UILogic/BaseUILogic.h"
@@ -34,8 +39,18 @@ class CabinetUIForm : public BaseUILogic {
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
     void ShowList();
-    void Next() {}
-    void Last() {}
+    // Shows the cabinet after / before this one in place: its title, its rows, its neighbours.
+    void Next();
+    void Last();
+    // The index of the cabinet `step` places from `cabinetIndex` in the cabinets' order, if any.
+    static std::optional<std::int32_t> Neighbour(std::int32_t cabinetIndex, int step);
+    // What a paging button says for the cabinet it leads to.
+    static std::string LastLabel(std::int32_t cabinetIndex) {
+        return "< 柜子" + std::to_string(cabinetIndex);
+    }
+    static std::string NextLabel(std::int32_t cabinetIndex) {
+        return "柜子" + std::to_string(cabinetIndex) + " >";
+    }
 
     std::int32_t CabinetIndex() const { return m_cabinetIndex; }
     // The cabinet shown, looked up now; null once it no longer exists.
@@ -50,6 +65,8 @@ class CabinetUIForm : public BaseUILogic {
   private:
     Engine::Scene::GameObject* m_emptyHint = nullptr;
     void ShowEmptyHint();
+    void ShowCabinet(std::int32_t cabinetIndex);
+    void ShowPagingButton(Engine::UI::Button* button, int step);
 
     Engine::UI::Label* nameText = nullptr;
     std::int32_t m_cabinetIndex = -1;
