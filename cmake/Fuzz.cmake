@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # libFuzzer targets for the readers of outside data (fuzz/). They need clang, so they are a build
 # of their own (the rest of the tree keeps GCC), made with the tests and run by ctest for a few
 # seconds each; scripts/fuzz.sh runs them longer. Without a clang that has libFuzzer nothing is

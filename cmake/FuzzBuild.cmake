@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The clang build of the libFuzzer targets (configured by cmake/Fuzz.cmake with QUILLARA_FUZZ=ON):
 # the libraries they use, instrumented for coverage, AddressSanitizer and UBSan, and fuzz/.
 # Line tables only: enough for the sanitizers' stack traces, and a much shorter build than -g.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every module is a directory glob, so adding a source file needs no CMake edit.
 # quillara_module(NAME DIRS d1 [d2...] [EXCLUDE regex...] [LINKS targets...])
 function(quillara_module NAME)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readers of the asset package's outside data, each given every input: the manifest (as a
 // server's answer and as the editor's own), the version answer, the built-in file list and the
 // bundle container. None may crash; a manifest that reads must write a text that reads again the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight save records: a text the store hands back is read as its record, written, and read
 // again. Reading must never crash, and what was written must read back. A written text is not
 // always the text read in: a member at its type's zero is left out, and one whose record starts it

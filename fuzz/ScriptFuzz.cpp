@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automation script parser and the selector: any script text parses or fails with a
 // "script:LINE:" message, and every selector a script names parses or fails and then matches
 // against a small view forest without crashing.

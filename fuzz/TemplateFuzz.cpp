@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The template and scene loader: any text loads or fails with a reason, never throws or crashes,
 // and a loaded tree can be cloned, put into a world, stepped and destroyed.
 #include "Engine/Platform/PlatformComponents.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The UI templates as a screen uses them: loaded, put under a canvas, laid out, pointed at and
 // drawn by the software renderer. Pictures resolve to nothing, so no input names a file to read.
 #include <SDL.h>

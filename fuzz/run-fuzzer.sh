@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # run-fuzzer.sh FUZZER WORK [INPUT_DIR...]: runs one libFuzzer target for QUILLARA_FUZZ_SECONDS
 # (5 unless set). New inputs it finds go to WORK/corpus, a crash input to WORK/ (kept there to be
 # copied into fuzz/regressions/<target>/ once mended). Every file of the input folders runs first.

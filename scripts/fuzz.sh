@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A longer fuzzing run on your machine: builds like the test command, then runs every libFuzzer
 # target (or only those whose name matches the second argument) for SECONDS each (default 600),
 # two at a time. New inputs collect in build/ci/fuzz-runs/<target>/corpus and are used again on the
@@ -9,7 +10,7 @@ set -euo pipefail
 seconds=${1:-600}
 only=${2:-}
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" --tests
 build="$root/build/ci"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DQUILLARA_WERROR=ON -DQUILLARA_SANITIZE=ON -DQUILLARA_TESTS=ON -DQUILLARA_BENCH=ON

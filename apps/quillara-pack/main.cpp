@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillara-pack: builds the asset package of a project's Assets/ folder.
 //
 //   quillara-pack --project DIR --out DIR [--targets buildin,host,web] [--version V]

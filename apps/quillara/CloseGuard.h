@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers the window's close button. Outside a game, or in a game with nothing changed since it was
 // entered or last saved, the game ends at once; otherwise the player is asked, in the game's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether the font that fontconfig picked can show the game's text: a few of its characters must
 // be in the face. Without a Chinese font the labels would draw boxes or nothing, so the game says

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game binary's start-up: the command line, the player's data folder, the window and the
 // frame loop, the framework with the game's form groups, the automation driver when a script is

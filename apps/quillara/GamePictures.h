@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the game's pictures come from: the world's sprites and the UI images ask the renderer's
 // texture cache, whose bytes come through the resource service once it is initialised and from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the game's own files lie, found from the running binary so that an installed tree runs
 // from any working directory and a moved prefix still runs: the built-in package is beside the

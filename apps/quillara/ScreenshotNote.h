@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // After F12, a short note on the screen names the file the screenshot went to (the log line gives
 // the whole path). It is drawn over everything for a few seconds, after the screenshot was taken,

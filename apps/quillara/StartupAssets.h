@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The assets the game needs before its resource service is initialised: the scenes (part of the
 // application, loaded by build index) and the pictures of the consent screen and the loading

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillara [--data-dir DIR] [--seed N] [--headless] [--script FILE] [--screenshots DIR]
 #include <iostream>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asset loading figures: every asset of the game's built-in package in offline mode, and the
 // download of a host tree from a loopback server next to the curl command fetching the same files.
 #include <benchmark/benchmark.h>

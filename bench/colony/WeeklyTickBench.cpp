@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The weekly tick of a large house: 30,000 colonies spread over the three cabinets, each running
 // the growth model and writing its change line, as the aging routine does one cabinet per frame.
 #include <benchmark/benchmark.h>

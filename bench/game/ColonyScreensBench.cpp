@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colony screens over the house, against a frame of the house alone in the same run: a
 // cabinet screen with 200 colonies and a warehouse with 1,000 colonies and 50 box types, each
 // while its list fills row by row (the worst and the mean frame) and once it is full.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a frame hands to SDL, recorded in front of SDL's own drawing calls (the program defines
 // them and passes each on), so a benchmark can replay exactly that work with nothing of the game

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One frame of the game with the head bar, the bottom bar and the market's notice open, against
 // an honest replay: exactly the SDL calls the frame made (each copy and fill with its own blend
 // mode, tint, flip and clip), with nothing of the game around them, in the same run.

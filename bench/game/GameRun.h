@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real game, headless, in a fresh data folder, driven by a script; the benchmark gets the
 // frame loop once everything is set up and steps it itself. The built-in package lies beside the

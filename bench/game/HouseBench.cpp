@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The house as the player sees it on entering the game (room, furniture, both bars), against the
 // floor: bare SDL drawing the same pictures at the same places, each already at the size it is
 // drawn at (scaled once beforehand, opaque ones without blending), and against clearing and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The colony screens' fills, frame by frame, over several runs of the benchmark: each frame's
 # ratio to the house frame of its own run, and its median over the runs. A frame that a fill
 # makes slow is slow in every run; one that the machine made slow (another process, a slow spell

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How much of a core the game takes while nothing happens, in a real window under Xvfb: the
 # main menu, then the house, each sampled for SECONDS (default 20) after it has settled. Prints
 # the share of one core and the process's voluntary sleeps per second, next to the same for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One market week (a cycle: every open order draws its completion, then six new orders) with
 // 10 to 10,000 open orders, against the floor: the same number of draws and the same sorting
 // of shared order pointers into kept and completed, with nothing else around them. The week

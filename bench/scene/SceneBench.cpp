@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sprite drawing through the scene (world sprites sorted and placed by the main camera) against
 // bare SDL_RenderCopyF calls that draw the same textures at the same places, on the software
 // renderer; and the scene's own per-frame work without drawing.

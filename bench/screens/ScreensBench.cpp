@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The market and collection screens in the running game (headless, software renderer), each
 // against a frame of the house alone with its two bars, measured in the same run:
 //   House/Frame                      the house, head bar and bottom bar: the floor of the others

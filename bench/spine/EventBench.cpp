@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Event delivery against a plain std::function call, in the same run: the cost per handler call
 // of a fired, queued and delivered event (firing, queueing and pooling included, shared by the
 // handlers of that event).

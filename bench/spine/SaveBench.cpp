@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and loading a large game: 30,000 colonies in the three cabinets, 30,000 in the
 // warehouse and 2,000 market orders. JsonHelper writing and reading the records is measured
 // against nlohmann's own dump and parse of the very same documents in the same run, and the

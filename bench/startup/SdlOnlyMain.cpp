@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up floor: what any program showing the game's first frame has to do, with nothing of
 // the game around it. It initialises SDL, opens the game's headless window, finds the same font
 // through fontconfig (a face for Simplified Chinese), draws one line of Chinese and presents.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Process start to the main menu's first frame, headless, against the floor: a process that
 // initialises SDL, opens the same offscreen window, finds the same font through fontconfig and
 // draws one line of Chinese (SdlOnlyMain.cpp); both measured in the same run, each on its own and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The benchmark scene: 500 world sprites seen by the main camera and a list form of 200 rows
 // (background, name, description, a detail button with its label) in a scroll view, drawn by the

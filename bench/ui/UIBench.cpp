@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UI benchmarks on the software renderer, offscreen:
 //   BM_FrameDraw / BM_FrameDrawBare  one frame's drawing of 500 sprites and a 200-row list form,
 //                                    through the UI system, and as bare SDL_RenderCopyF calls of the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a tracked C++ source differs from what the repository's .clang-format makes of it;
 # clang-format names each file and line. Run by ctest as the test `format`:
 #   cmake -DSOURCE_DIR=<repository> -DCLANG_FORMAT=<clang-format> -P CheckFormat.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads every include line below src/ and fails when one breaks the house's layers:
 //   - Engine includes nothing of Common or Game, and Common nothing of Game;
 //   - the game model (the folders listed in ModelFolders) includes no view folder of the game,

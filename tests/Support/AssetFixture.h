@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A throw-away project folder with a few assets, and the trees quillara-pack makes of it.
 #include <cstdlib>

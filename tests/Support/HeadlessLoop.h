@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless window, a world and a frame loop over them, made as the game's --headless run makes
 // them. The drawing tests' fixtures derive from it; the loop goes first, then the world, then the

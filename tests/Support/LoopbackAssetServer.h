@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small asset server for tests: serves the files of one folder on 127.0.0.1 at an ephemeral
 // port, from a thread of its own. It stops when destroyed, and by itself after a time limit, so a

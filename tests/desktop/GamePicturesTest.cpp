@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game's pictures come from. The pictures decoded while the window opens are ones the
 // main menu's first frame draws, and they decode from the start-up assets: a layout that stopped
 // showing one would leave a decoding nobody takes. Once the resource service is initialised the

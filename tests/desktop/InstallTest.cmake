@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix, moves the prefix out of the build tree and runs the
 # installed game headless from there up to the house, with the source and build trees hidden where
 # the machine allows. The start-up log line must name the moved prefix as the place of the assets.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the game once and checks its exit code and what it printed:
 #   -DGAME=... -DARGS=a|b|c -DEXPECT_RC=N [-DEXPECT=regex|regex] [-DENV=NAME=VALUE|...] [-DUNSET=NAME|...]
 #   [-DNO_SAVE=settings.db]

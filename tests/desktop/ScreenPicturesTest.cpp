@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens opened from the house find their pictures decoded: the game decodes them as it enters
 // the house, so that a screen's first opening reads and decodes none in its frame.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillara_e2e_check_serials DB: reads the game's eight Serialize.* texts from the SQLite file DB
 // and checks that every serial number held is distinct within its kind: colonies (the colony
 // records of the warehouse, the cabinets and the market's colony orders) and market orders.

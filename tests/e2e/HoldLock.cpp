@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillara_e2e_hold_lock DB -- COMMAND [ARGS...]: runs the command while another connection holds
 // the SQLite file DB under an exclusive lock (nobody else can read or write it), as a backup tool
 // or a second program using the file would; exits with the command's code (125: no lock).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one end-to-end test: a fresh data folder, then every step in order (see CMakeLists.txt).
 file(REMOVE_RECURSE ${WORK} ${WORK}-alone)
 file(MAKE_DIRECTORY ${WORK} ${SHOTS})

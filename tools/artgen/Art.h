@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every picture the generator draws, one function per file it writes into `dir`.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A supersampled RGBA drawing surface for the art generator: filled polygons with a colour or a
 // per-pixel shader, strokes made of quads and round joints, and a resolve into an SDL surface.

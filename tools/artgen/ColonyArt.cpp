@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colony screens' pieces: their board, list row cards, the warehouse's two tabs, the option card of the
 // pick-one screens and the breeding-box icon of the box rows. Slice borders are noted next to
 // each picture; the layouts repeat them.

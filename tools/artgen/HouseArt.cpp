@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The house: a wooden floor tile, one shelf cell of a cabinet (with a small glass formicarium in
 // it), the market computer on its desk, and the two back walls. Sizes follow the entities'
 // geometry at kPixelsPerUnit pixels per world unit; each picture's pivot is noted where it is made.

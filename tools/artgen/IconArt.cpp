@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Icons, 96 x 96 each, outlined in dark brown so they sit on the bars and on the panels alike.
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The house's isometric projection for drawing: a normal floor point (x, y) at layer height h
 // lands where the game's PositionTransform puts it, (2x - 2y, x + y + 2h) world units, scaled to

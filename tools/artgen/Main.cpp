@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillara_artgen DIR: draws every picture of the game into DIR (PNG files).
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The market and the collection screen: the order row's price badge, the wild colony (the market's
 // colony rows and the sweep board's prize) and the two faces of a sweep cell. The tabs, row cards
 // and the breeding-box icon are the colony screens' own, so every list of the game looks alike.

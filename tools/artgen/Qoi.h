@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A QOI encoder ("Quite OK Image" format, as SDL_image reads it): lossless like PNG, but several
 // times faster to decode, which matters for the full-screen pictures shown at start-up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens' pieces: nine-slice panels, buttons in four colours, the bars' strip, the dialog's
 // wooden frame, the progress bar, toggles and the main menu's backdrop. Slice borders are noted
 // next to each picture; the layouts repeat them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillara_icongen ICONS_DIR WINDOW_ICON: draws the application icon at the sizes desktops look for
 // (ICONS_DIR/<n>x<n>/apps/quillara.png) and the window's own icon (a 128-pixel copy, which the game
 // reads from its asset package). Drawn in a 256-unit square, scaled to each size.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the layouts of the colony screens (cabinet, box change, warehouse, the two placement
 choices) into Assets/Game/UI/UIForm. The screens share one look, so their layouts are built from
 the same pieces here instead of being kept in step by hand.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the layouts of the market screen (ShopUI) and the collection screen (CollectionUI) into
 Assets/Game/UI/UIForm.
 

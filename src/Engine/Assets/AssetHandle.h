@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The handle of one asynchronous asset load. While it lives (until Release) it keeps the loaded
 // asset and its bundle in memory; releasing it early makes a late result be dropped.

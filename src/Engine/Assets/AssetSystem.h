@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The asset package manager: packages by name, a default package, the worker threads, and the
 // pump that steps every running operation once per frame on the main thread (completions are

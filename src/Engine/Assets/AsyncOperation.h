@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The base of every asynchronous operation of the package manager. Work may run on worker threads,
 // but an operation only changes its visible state, and calls its completion callbacks, when the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Our bundle container: a little-endian table of contents followed by the assets' bytes.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opens bundles the way the decryption services ask for: from a file, skipping a number of leading
 // bytes, or from a stream read through a buffer of a given size. A non-zero CRC is compared with

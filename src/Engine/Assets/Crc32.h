@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CRC-32 (IEEE 802.3, the zip/PNG polynomial) of bundle files and bundle contents. Incremental,
 // so a download can be checked while it streams to disk.

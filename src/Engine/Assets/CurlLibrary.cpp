@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libcurl, loaded when the first download starts rather than with the program. Linked directly,
 // libcurl and the two dozen libraries it needs (TLS, Kerberos, LDAP, SSH, ...) are mapped and
 // relocated at every start, though a game that plays from its built-in package never downloads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What kind of fault stopped a package operation, so that a screen can tell the player in plain
 // words what went wrong and whether trying again may help.

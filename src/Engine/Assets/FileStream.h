@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A read-only file stream (shared for reading: other readers may open the same file).
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Blocking HTTP GETs over libcurl, for worker threads. Only addresses that IsAllowedServerUrl
 // accepts are requested; certificates and host names are verified. A redirect is followed (at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a package is initialised: one parameter set per play mode.
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds a package from a project's Assets/ folder: one bundle per folder (and one per scene),
 // each bundle file named after its bundle and the CRC of its stored bytes, with the manifest and

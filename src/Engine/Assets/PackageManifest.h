@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The manifest of one package version: its bundle files (name, file name, size, CRCs) and which
 // asset lies in which bundle. Stored as JSON beside the bundles ("<package>_<version>.manifest")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The package's own operations: initialisation, the version request and the manifest update. Each
 // runs its blocking part on a worker and applies the result on the main thread when stepped.

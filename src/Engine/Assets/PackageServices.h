@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three small services a game hands to a package at initialisation: which files ship inside
 // the application, where the asset server is, and how a bundle file is opened.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The blocking side of a package, run on worker threads: reading the built-in folder, asking the
 // asset server for versions and manifests, downloading bundles into the cache folder, opening

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Downloads every bundle of the package's manifest that is neither built in nor cached, several at
 // once, and reports progress (files and bytes done of the total) on the main thread, so a loading

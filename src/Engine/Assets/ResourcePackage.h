@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One asset package: initialised in one play mode, it answers asset and scene loads through
 // handles and can ask the server for a newer version and manifest. All calls and all completions

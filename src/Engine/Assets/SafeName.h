@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Names that come from outside (a manifest, a server's answer) become file names in the cache.
 // These checks run before any of them touches the file system.

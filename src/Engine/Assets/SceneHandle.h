@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The handle of one asynchronous scene load. The scene's data file is read like an asset; a scene
 // loaded with its activation held back waits for ActivateScene before the engine should show it.

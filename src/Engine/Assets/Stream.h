@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A readable byte stream, the shape a decryption service hands to the bundle loader.
 #include <cstddef>

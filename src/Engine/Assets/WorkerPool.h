@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A few threads for the package manager's blocking work (file reads, downloads). Higher priority
 // runs first, equal priorities in submission order. Stopping drops queued work, tells running work

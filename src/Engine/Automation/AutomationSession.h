@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puts the automation driver into a frame loop: made from the command line, it wires an
 // EngineTarget to the loop's input (touch 0 and the back key, injected at the loop's Input

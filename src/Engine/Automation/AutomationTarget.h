@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the script runner needs from a running game: a snapshot of what is shown, input for the
 // frame about to run, and screenshots. The engine's adapter implements it over the scene, the UI

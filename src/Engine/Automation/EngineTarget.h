@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The automation target over the running engine: snapshots are built from the UI form groups
 // ("Top", "Default", "Dialog" as roots) and the world's other root objects, with what the UI

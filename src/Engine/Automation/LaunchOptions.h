@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game's command line asks for:
 //   quillara [--data-dir DIR] [--seed N] [--headless] [--script FILE] [--screenshots DIR]

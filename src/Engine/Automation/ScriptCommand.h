@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One line of an automation script, parsed. Which members are used depends on the kind.
 #include <string>

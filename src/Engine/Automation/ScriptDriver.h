@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The automation driver as the game's frame loop sees it: made from the command line's --script
 // and --screenshots, it plays the script against the running game, one step at the start of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads an automation script: one command a line, blank lines and lines starting with '#'
 // ignored, "\r\n" endings accepted. A script is outside input, so every number is checked

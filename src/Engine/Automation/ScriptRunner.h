@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays a parsed automation script against a running game, one step per frame. Step() is called
 // at the start of every frame, before input is read: it finishes every command that needs no

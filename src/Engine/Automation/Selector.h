@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Selector paths of the automation driver: object names joined by '/', matched from a root of
 // the shown forest down to the object itself. "*" matches any one name, "**" any number of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A snapshot of one shown object as the automation driver sees it: the driver takes a fresh
 // snapshot of the shown trees whenever it looks for something, so nothing here outlives a frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An insertion-ordered map whose enumeration order is that of its slots: entries sit in slots in
 // the order they were added; removing an entry frees its slot, and the next key added takes the most

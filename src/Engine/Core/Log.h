@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The developer log: information and error lines, nothing else. Lines go to stderr and to a
 // bounded ring that the console overlay shows; tests capture them through a Log::Capture.

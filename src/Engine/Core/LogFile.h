@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The log in a file of the data folder, for bug reports: every line with its local time, written
 // as it comes (line-buffered, no sync per line, so it costs the game nothing noticeable). The file

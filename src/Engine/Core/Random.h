@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shared uniform random source. Draws are mapped with our own integer arithmetic (no
 // standard-library distribution, whose results differ between standard libraries), so one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of every event object the event service carries, and the per-class pool that
 // recycles them: an object lives from Acquire (the game's `Creat`) to the end of its delivery.

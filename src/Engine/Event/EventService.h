@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The event service: handlers per event id in subscription order, a queue that firing only
 // appends to, and one delivery pass per frame that also delivers what handlers fire meanwhile.

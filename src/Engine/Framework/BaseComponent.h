@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The framework's base service: the target frame rate that the frame loop caps to, the frame
 // rate actually measured, shutdown, opening an address in the browser, and the platform's name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The developer console overlay: when its window is active, the frame loop draws it after
 // everything else, showing the measured frame rate and the most recent developer log lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws the developer console: a canvas above every other (so it is drawn last), a dimmed panel
 // and one plain-text label with the console's lines. It neither catches the pointer nor lets its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application framework: owns every service the game reaches through GameEntry and runs
 // their per-frame work at its place in the frame:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the framework is asked to shut down. Quit ends the application at the end of the frame;
 // the game asks for nothing else, and the other kinds end it the same way.

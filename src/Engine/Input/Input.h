@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Touch and key state of the current frame, fed from SDL events and from the automation driver.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One finger (or the left mouse button) as the game sees it in one frame.
 #include <cstdint>

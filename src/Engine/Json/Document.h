@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A parsed JSON text held as one flat array of nodes in document order, for reading records.
 // Parsing never throws: invalid JSON, truncated text, invalid UTF-8, numbers out of range and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A compact JSON text writer: no whitespace, members in the order written, strings escaped the
 // way the save format expects (quote, backslash and control characters only; other text stays

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A tap area: a polygon in its object's space (points are scaled by the object's scale and moved
 // by its position). Any simple polygon works, convex or not; fewer than three points hit nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's data folder: settings.db, preferences.db, F12 screenshots. A folder given on the
 // command line (--data-dir) wins and is created when missing; otherwise SDL's per-user

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame, in this order:
 //   1. input       Input::BeginFrame, SDL events (event listeners first, then input, window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One game per data folder: an advisory lock on "<folder>/quillara.lock", held for the whole run.
 // A second game on the same folder would otherwise let whichever saves last silently win. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Registers the platform's components with a factory under the names template files use:
 // "Camera", "SpriteRenderer", "PolygonCollider2D". Call once at start-up.

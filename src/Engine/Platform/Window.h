@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application window and its renderer. Resizable and HiDPI-aware: the canvas is sized from
 // the renderer's output size in pixels, not from the window's points. Headless runs use SDL's

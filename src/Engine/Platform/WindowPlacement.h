@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the window was: its position and size as a window (kept while it is full screen) and
 // whether it was full screen. The game keeps it in the preferences and puts the window back there

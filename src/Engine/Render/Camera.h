@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The orthographic camera looking straight at the x/y plane (towards +z). Its object's position
 // is the world point at the centre of the screen; PixelsPerUnit screen pixels make one world

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture read and decoded on a thread of its own, straight into a texture the render thread
 // makes for it: the thread tells the picture's size as soon as it has read the header, waits for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A running number over everything a frame would draw (pictures, places, colours, texts), so the
 // frame loop can tell an unchanged frame from a changed one without drawing it. Two frames with

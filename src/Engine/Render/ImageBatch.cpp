@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Engine/Render/ImageBatch.h"
 
 #include <SDL.h>

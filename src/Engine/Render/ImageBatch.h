@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures read and decoded one after another on a thread of their own, each into a surface that
 // the render thread turns into a texture when the picture is first drawn: the frame pays for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The logical 1280x720 landscape canvas fitted into the window's drawable area: uniform scale,
 // centred, bars on the two sides that do not fit. Three coordinate spaces meet here:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decodes QOI pictures straight into a texture's pixels. SDL2_image reads QOI too, but into a
 // buffer of its own that is then copied into the texture and swizzled; for a full-screen picture

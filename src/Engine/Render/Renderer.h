@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing surface of a frame: an SDL renderer behind the letterboxed logical canvas. Callers
 // draw in logical canvas coordinates (1280x720, origin top-left, y down); the renderer scales to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws a picture (or a part of it) at its object's position through the main camera.
 // Size in world units = picture pixels / PixelsPerUnit (default 100) x the object's scale, unless

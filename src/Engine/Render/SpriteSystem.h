@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The live sprites of a world and their drawing. The sort works on a list kept between frames,
 // so a steady scene draws without allocating.

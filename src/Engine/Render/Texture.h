@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An SDL texture with its size; owns it, and the copies of it made at the sizes it is drawn at.
 // Scaling is most of what a software renderer spends on a frame, and a picture drawn at one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Textures by asset path, loaded once. Where the bytes come from is pluggable (the resource
 // service's manager, a folder for tests); by default a path is a file relative to the base folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Original-to-copy table of one deep clone. Components use it in OnCloned so that references into
 // the cloned tree follow the copy, while references outside it stay as they were.

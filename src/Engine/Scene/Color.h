@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colour of everything drawn (sprites, camera backgrounds, UI graphics, rich text): four
 // channels from 0 to 1, as templates and layouts write them (grey is 0.5). SDL takes bytes, so the

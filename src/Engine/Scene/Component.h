@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A behaviour attached to a GameObject. The World calls the notifications:
 //   Awake      once, when the object is first active in the hierarchy (or at once when added to one)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Type name -> component constructor, for template files. Each module registers its components
 // once at start-up (explicit calls: static registration would be dropped by the linker):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A node of the scene tree: name, active flag, ordered children, a transform (local position and
 // scale relative to the parent; no rotation, the game has none) and components.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Readers for the value shapes that scene components (sprites, cameras, colliders) take from
 // template files.

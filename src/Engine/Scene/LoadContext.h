@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a component sees while it reads its template properties: the template's root (paths to
 // other objects are relative to it), its own object, and a way to report bad data.

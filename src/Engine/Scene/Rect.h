@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rectangles of the drawing code. Rect is in logical canvas units (UI layouts, the renderer's
 // destinations and clips: origin top-left, y down); PixelRect is in whole pixels (the letterbox's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs routines for their owners. The frame calls BeginFrame (with the frame's game-time delta),
 // ResumeUpdate after the component updates, and ResumeEndOfFrame after presenting.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The outcome of loading an object template: the detached tree, or why there is none.
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small value vectors for scene positions, scales and screen points. Plain floats, no SIMD: the
 // house has a few hundred objects and clarity wins.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scene runtime: owns the root objects and the routine scheduler, delivers the component
 // notifications and runs the per-frame steps. The frame driver calls, in this order:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The SQLite key-value core shared by the settings and preferences stores: one table of
 // (key TEXT PRIMARY KEY, value), read whole when opened and written whole in one transaction.

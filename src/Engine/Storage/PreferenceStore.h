@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The device's preferences (the consent flag "FirstOpen"): integer and text values by key in
 // `preferences.db` in the player's data folder. Read once when opened; Save writes every entry in

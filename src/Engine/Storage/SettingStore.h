@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings store (GameEntry::Setting): text entries by key, kept in `settings.db` in the
 // player's data folder. Entries are read once when the store is opened; Set only changes memory,

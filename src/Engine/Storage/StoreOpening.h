@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A store opened on a thread of its own from construction on (SQLite reads every entry then)
 // while start-up goes on; with no thread to spare it is opened at once. Wait gives the store once

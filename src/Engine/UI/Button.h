@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A push button: a click on it (press and release over it, not dragged away) runs its listeners
 // while it is interactable.

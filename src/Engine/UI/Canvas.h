@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A canvas: the root of a group of UI elements drawn together, above the world. A canvas with no
 // canvas above it, or one with override sorting, sorts on its own by `sortingOrder` (higher draws

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opacity and input switch for everything below an object: `alpha` multiplies into every element
 // drawn below it (groups nest by multiplying, unless one ignores its parents), `interactable`

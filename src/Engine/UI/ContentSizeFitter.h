@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sizes its object to what its content needs: the layout group on the same object, or else the
 // label's text (a scroll view's content, a growing log text).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of everything a canvas draws (images, labels). A graphic fills its RectTransform's
 // rectangle; with `raycastTarget` it also catches the pointer there, so the controls above it

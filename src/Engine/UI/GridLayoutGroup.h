@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Places the children in a grid of equal cells, left to right then top to bottom. The number of
 // columns is fixed (`FixedColumnCount`), follows from a fixed number of rows, or is as many as fit

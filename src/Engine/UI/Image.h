@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A coloured rectangle, or a sprite tinted by the colour, drawn simply stretched or as a
 // nine-slice (corners kept at their size, edges and middle stretched). A picture drawn at a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A rich-text label: colour and link markup, Chinese-aware wrapping, nine alignments. The text is
 // rasterised into one texture the first time it is drawn and again only when its text, colour,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of the layout groups: they place the shown children (those with a RectTransform) inside
 // the group's rectangle minus its padding. A placed child is anchored at the group's top-left

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Layout on demand. The UI system lays everything out on each pass anyway; a rebuild does it now,
 // for code that reads sizes or scroll positions before the next pass (a list that has just been

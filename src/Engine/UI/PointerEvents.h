@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a pointer press tells the UI elements it reaches, and the handler interfaces a component
 // implements to hear it. The UI system sends each notification to the nearest object, from the

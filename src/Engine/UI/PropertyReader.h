@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads the "properties" of a UI component in a template file. Template files are outside input:
 // an unknown key or a value of the wrong shape fails the load with a message instead of throwing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Clips everything below its object to its rectangle, for drawing and for the pointer (a list row
 // scrolled out of its view is neither drawn nor tappable).

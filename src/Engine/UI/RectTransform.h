@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The placement of a UI element inside its parent's rectangle: anchors (fractions of the parent,
 // min and max corner), a pivot (fraction of the element itself), the anchored position of the pivot

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which SDL renderers UI textures may still be freed with. SDL_DestroyRenderer frees every texture
 // of the renderer, so a label that outlives its renderer must not free its texture again: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scaled copies of one world's images, shared: images that draw the same named picture at the
 // same pixel size (a list's row cards and buttons) draw from one copy, and the copies images let

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An image's picture kept at the pixel size it is drawn at. A software renderer spends most of a
 // frame scaling; an image that keeps its size (a bar's nine-slice panel, an icon shown smaller)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scroll view: `content` moves inside `viewport` (the scroll view's own rectangle when unset)
 // when dragged or wheeled, clamped to its edges. The position is kept normalised, 1 at the top and

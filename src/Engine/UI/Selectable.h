@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of the controls (button, toggle, slider): an `interactable` switch, combined with the
 // opacity groups above, and a colour tint on a target graphic for the normal, pressed and disabled

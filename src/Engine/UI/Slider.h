@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A horizontal slider from `minValue` (left) to `maxValue` (right). Pressing or dragging on it sets
 // the value from the pointer; the fill rectangle grows from the left to the value and the handle

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture for images: a texture region with optional nine-slice borders (in texture pixels:
 // left, top, right, bottom). Textures are owned by whoever resolved the sprite (the texture cache).

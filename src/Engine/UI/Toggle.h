@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An on/off switch. A click flips it; in a toggle group switching one on switches the others off,
 // and (unless the group allows all off) the one that is on cannot be clicked off. The checkmark

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps at most one of its toggles on. Toggles that are shown and enabled take part, in the order
 // they joined (a toggle leaves while hidden and joins again at the end when shown). Unless

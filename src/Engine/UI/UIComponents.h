@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Registers the UI toolkit's components with a component factory under the names template files
 // use: RectTransform, Canvas, CanvasGroup, Image, Label, Button, Toggle, ToggleGroup, ScrollRect,

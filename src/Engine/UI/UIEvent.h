@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A list of listeners for a UI control's event (a button's click, a toggle's change). Listeners
 // are removed by the id AddListener returned, or all at once. A listener may add or remove

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plugs the UI of the loop's world into the frame: at the input step, touch 0 (the mouse on
 // desktop) and the wheel go to pointer dispatch; after the world's sprites, the canvases are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the automation driver (and tests) ask of UI elements: does it take a pointer, where is it
 // on the canvas, what does it read. Works on any object; objects without UI parts answer no.

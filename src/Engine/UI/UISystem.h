@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The UI of one world: the canvases that are shown, a pass that lays out and orders their elements,
 // pointer dispatch to the topmost element and drawing. Canvases draw by sorting order, then in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Stacks the children top to bottom with `spacing` between them. With `childControlWidth` each
 // child is as wide as the group (minus padding); its height is its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The consent screen of the launch scene. Until the player has agreed once (the preference
 // "FirstOpen" exists), it shows the welcome text with its four red links; agreeing stores the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Registers the game's own components under the names its templates use.
 namespace Engine::Scene {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Startup/GameEntryComponent.h"
 
 #include "Engine/Framework/Framework.h"

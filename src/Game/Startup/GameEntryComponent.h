@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scene component of the game scene that starts a run: on its first frame it looks up the
 // framework's services (BuildInInit) and the game's own components (CustomInit) for GameEntry,

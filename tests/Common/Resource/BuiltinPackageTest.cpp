@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in package that the build puts beside the game binary: through the resource service,
 // in the shipped default (offline) mode, every file of Assets/ loads with its bytes.
 #include <gtest/gtest.h>

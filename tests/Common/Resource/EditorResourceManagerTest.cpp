@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The authoring-time manager: name checks with their three messages, the exact-case file test,
 // immediate initialisation, and scenes through the engine's scene operations.
 #include <gtest/gtest.h>

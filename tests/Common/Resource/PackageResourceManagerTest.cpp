@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The package adapter against trees made by quillara-pack: offline from the built-in files, host
 // and web from a loopback asset server, with the failures a player's network and disk can cause.
 #include <gtest/gtest.h>

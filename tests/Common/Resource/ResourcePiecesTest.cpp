@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The adapter's small services: the scrambled bundle stream, the two decryption services against
 // the trees quillara-pack makes, the built-in file query, and the command-line settings.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared pieces of the resource manager tests: options pointing into a fixture, a frame pump, and
 // a recorder for the load callbacks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Downloads into the cache: a file is replaced only by a download whose size and CRC match, and
 // the downloader reports its progress in files and bytes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The package formats and the checks on outside names: CRC-32, the bundle container, manifests,
 // and which file names, versions and server addresses are let through.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A broken or hostile asset server on the loopback: manifests that would read local files, switch
 // their checks off or fill the disk are refused (served or cached), slow answers are cut off by
 // the limits, and redirects are followed only within the address rules.

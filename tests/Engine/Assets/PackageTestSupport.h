@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pieces the package tests share: a remote service with one base address and a pump that steps
 // the asset system until an operation ends.

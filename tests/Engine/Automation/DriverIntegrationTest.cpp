@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automation driver against a real form in an offscreen frame loop: taps reach the button
 // through the UI's pointer dispatch, texts are read from labels, screenshots come from the renderer.
 #include "Engine/Automation/EngineTarget.h"

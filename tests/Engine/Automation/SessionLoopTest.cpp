@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver inside the real frame loop, headless: the session injects touch 0 through the
 // loop's input, the UI takes it at the Input phase, the screenshot comes from the loop, and the
 // run ends with the driver's exit code.

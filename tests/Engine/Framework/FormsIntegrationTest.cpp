@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Forms as the game builds them, in an offscreen frame loop: a logic that sorts its canvases by
 // group depth and place, fades out over game time before asking the service to close it, a list
 // whose rows are pooled, and a pick-one form whose toggles are pooled in a toggle group.

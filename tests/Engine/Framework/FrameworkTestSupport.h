@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A throw-away project folder with an Assets/ tree for tests that load through the plain-files
 // resource manager.

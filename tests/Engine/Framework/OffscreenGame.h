@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole frame loop without a display, for integration tests: a world, the framework over a
 // temporary project folder (plain-file assets), the UI system drawing into a software renderer on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record format: what is written, what is left out, what reading takes in and what it refuses.
 #include "Engine/Json/Archive.h"
 

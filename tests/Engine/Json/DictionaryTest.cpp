@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ordered map's enumeration order is part of the save format, so it is tested exactly:
 // freed slots are reused last-freed-first, new keys otherwise go last.
 #include "Engine/Core/Dictionary.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Engine/Platform/FrameLoop.h"
 
 #include <SDL.h>

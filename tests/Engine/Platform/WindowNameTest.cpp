@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window class reaches SDL through the environment, set before any thread of the game starts
 // (fontconfig's parser reads the environment on its thread); a class the environment names already
 // wins, and an empty one changes nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QOI pictures decoded into texture memory: the same pixels SDL2_image reads, and damaged or
 // hostile files refused without reading or writing outside their buffers.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures decoded ahead of their first frame, on a thread, straight into the texture the cache
 // makes for them or into a surface it makes one from: the very pixels the usual path draws; a
 // decoding that came to nothing leaves the picture to the byte source, a texture put under the

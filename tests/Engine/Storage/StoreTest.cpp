@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SQLite stores: what a save writes is there after reopening, a failed save changes nothing on
 // disk and says so, and keys and values are data, never SQL.
 #include <sqlite3.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A world with a software renderer drawing into a 1280x720 surface, and helpers to build UI trees.
 #include <gtest/gtest.h>

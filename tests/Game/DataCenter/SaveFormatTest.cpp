@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved texts of the market and the trip allowance: exact texts of a new game, what a
 // loaded record keeps and what it drops, and which classes "$type" may name where.
 #include <gtest/gtest.h>

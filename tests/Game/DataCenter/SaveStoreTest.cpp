@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save store on a real settings.db: what is read at start-up, what a save writes, and that a
 // failed write is reported as a failure with the previous save and the game left intact.
 #include <sqlite3.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved texts of whole games through the real game functions: a new game's entries, a
 // played game's round trip through the disk, and a seeded game reproduced to the byte.
 #include <gtest/gtest.h>

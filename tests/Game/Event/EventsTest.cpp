@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every game event: construction equals Clear(), Creat copies its arguments in order, the object
 // goes back to its pool after delivery (cleared) and is handed out again, and ids are distinct.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The house view's drag over the real form service and input: a touch that began while a pop-up
 // was open (or still fading out) never pans the house, however it moves once the pop-up is gone.
 #include <gtest/gtest.h>

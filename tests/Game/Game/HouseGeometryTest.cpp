@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the house's pieces go: the cabinet cells and tap outline, and the test layout that the
 // house manager draws.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colony side in a whole headless game (all eight functions, the real save store on disk):
 // the starting colony is placed, a few weeks pass, the game is saved and read back in a new run.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The market and the trip allowance inside the whole set of game functions: a new game, a
 // purchase paid through the purse, a week in handler order, and a save that loads back.
 #include <gtest/gtest.h>

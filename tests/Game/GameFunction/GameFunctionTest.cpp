@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game-function lifecycle on a real save store: fresh start or load per function, saving,
 // clearing, the exact-class look-up, and what happens to a saved text that cannot be read.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lifecycle of the eight real game functions across entries into the game, saves and runs.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Serial numbers across saving and loading, with the real event service and save store: a loaded
 // game numbers new colonies and orders above everything it holds, and a game played, saved,
 // loaded and played on never gives two colonies, or two orders, the same number.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor-grid rectangle tests, floor placement rules and the isometric transform.
 #include <gtest/gtest.h>
 

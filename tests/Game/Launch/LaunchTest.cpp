@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The consent text and which document addresses may leave the game.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up against an asset server that fails once in one way and is then fixed: the loading
 // screen names the failure, offers 重试 (and 使用内置资源), and a tap on it reaches the main menu.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The model's fixture for the colony tests, with the cabinets' change notices collected.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Subscribes to the events the game functions and the sweep board fire and writes one line per
 // delivered event, so a test can compare what happened, and in which order, with a table. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The form service as the game's start-up sets it up: the engine's UI components and the game's
 // own registered for templates, the three form groups with the game's group helper, and

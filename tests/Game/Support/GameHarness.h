@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless game for tests: a real event service, scene world (routines), settings store in a
 // fresh temporary folder, save store and game-function manager, wired into GameEntry, with the

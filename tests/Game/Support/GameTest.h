@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The gtest fixture of the model's tests: one GameHarness (GameEntry's services over a fresh data
 // folder, the shared random source seeded) under the short names the tests use. Tests that need

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The model's fixture for the market and collection tests: the catalogues the market and the
 // board look up, on a fixed seed.

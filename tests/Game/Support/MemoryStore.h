@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The save store's in-memory side for tests: texts by save name, no device behind them.
 #include <map>

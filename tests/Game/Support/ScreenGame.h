@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game in progress with its screens: the headless game of GameHarness (events, the eight
 // functions, the save store) plus the resource service over the source tree's layouts and the UI

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colony screens' view of a game with its screens (ScreenGame): frames as steps, the form of
 // a class drawn on top, and the rows and options a screen shows.

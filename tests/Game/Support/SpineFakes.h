@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small game functions for the spine's own tests: a record with a non-default construction value,
 // a counter of FirstInit calls, and a subclass to show that GetFunction matches classes exactly.

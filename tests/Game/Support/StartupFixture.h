@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A running form service on a throw-away asset folder: the world, the plain-files resource
 // manager, the UI form service with the game's three groups, and a frame step with the fixed

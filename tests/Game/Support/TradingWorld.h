@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The market and collection screens' view of a game with its screens (ScreenGame): a seeded game,
 // the first open form of a class, the dialogs oldest first, and the rows a list shows.

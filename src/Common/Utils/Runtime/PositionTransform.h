@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Maps floor-grid ("normal") coordinates to the isometric view and back. A step along x is drawn
 // as (2, 1), a step along y as (-2, 1) and one layer up the (1, 1) diagonal as (0, 2), so the view

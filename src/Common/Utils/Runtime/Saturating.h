@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Saturating conversions and sums for the game's 32-bit counts, prices and money.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text forms of the player's numbers: the shortened amount of coins (1.5K) and the calendar
 // date (00年01月07日) that the head bar and the market rows show.

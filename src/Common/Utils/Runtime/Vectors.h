@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The vectors of the floor grid and the board. Float points are the engine's own Vector2 and
 // Vector3 (SDL-free, so the model may use them), named here so the model's code reads in its own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One entity object of the entity service: its scene object, its logic, the asset it was made
 // from and - while shown - its id and group. The service owns it and keeps it after hiding, for

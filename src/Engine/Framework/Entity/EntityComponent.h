@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The entity service: entities are shown by id with the class of their logic, an asset and a user
 // datum, in a named group. The asset is loaded through the resource service, so an entity appears

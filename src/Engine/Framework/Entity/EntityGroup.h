@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A named group of shown entities ("Furniture", "Floor"); its object is the parent of theirs.
 #include <string>

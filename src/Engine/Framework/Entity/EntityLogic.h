@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of every entity's logic: the component that the entity service puts on an entity's object
 // when it is first shown, and whose callbacks it calls:

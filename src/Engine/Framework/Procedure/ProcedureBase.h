@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of every procedure, one state of the procedure state machine that runs a game from launch
 // to quit. The machine calls OnInit once when it is started, then OnEnter / OnUpdate / OnLeave as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The procedure state machine. It owns one instance of every procedure class it knows, keyed by
 // class; Start enters the entry procedure, Update runs the current one's per-frame step, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A resource manager over plain files: asset addresses ("Assets/Game/UI/UIForm/DialogUI.qobj")
 // are read from below a project folder, as they lie in the source tree. Tests use it, and the game

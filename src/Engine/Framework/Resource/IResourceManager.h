@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The resource manager that stands behind the resource service. The service forwards its six
 // operations (initialise, update, load asset, unload asset, load scene, unload scene) and two

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The resource service: every asset, scene and resource initialisation of the game goes through
 // it to one pluggable resource manager (the package adapter in a shipped game, the plain-files

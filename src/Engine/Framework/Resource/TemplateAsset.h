@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the form and entity services share about the templates they load: how a loaded asset
 // becomes an object tree, and the name its object gets ("Assets/Game/UI/UIForm/DialogUI.qobj"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The UI form service. Forms are opened by asset address into a named group, with the class of
 // their logic and a user datum; the layout is loaded through the resource service, so a form

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One form object of the form service: its scene object, its logic, the address it was made
 // from, and - while open - its serial id, group and place in the group. The service owns it and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of every form's logic: the component that the form service puts on a form's object when
 // the form is first opened, and whose callbacks it calls through the form's life:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A named group of open forms with a depth. Forms are kept top first; the group works out which
 // are covered or paused and each form's place, and tells the forms whenever that changes.

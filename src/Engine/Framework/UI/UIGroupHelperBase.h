@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The component that the form service puts on each group's object. The game derives its own to
 // give the group a canvas whose sorting order follows the depth; the base only remembers it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The UI's font: a CJK-capable face that fontconfig picks for Simplified Chinese, opened once per
 // pixel size, with each size's glyph advances cached (SDL2_ttf's own cache has 256 slots, far

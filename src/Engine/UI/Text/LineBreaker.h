@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Line breaking for mixed Chinese and Latin text, done here because SDL2_ttf's own wrapping
 // breaks Chinese at arbitrary glyphs. A line may break between any two Han (or other CJK)

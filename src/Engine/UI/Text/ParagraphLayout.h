@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A long plain text (no markup to interpret) laid out a few lines at a time. One pass measures
 // every paragraph: where it starts in the text and how many lines it takes in the box. The

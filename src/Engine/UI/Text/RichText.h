@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rich-text markup of labels: <color=red>..</color>, <color=#rrggbb[aa]>..</color> and
 // <link="id">..</link>, nested. Anything that is not well-formed markup (an unknown tag, a bad

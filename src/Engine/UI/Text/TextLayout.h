@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Places the characters of a parsed rich text into lines inside a box: one box per character,
 // in the box's own coordinates (origin top-left, y down, units of the font's pixels). The label

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws a laid-out rich text into one surface (or a band of it): each line cut into runs of one colour, each
 // run rendered by SDL2_ttf in a single call. Counts its work so tests and benchmarks can prove that an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Engine/UI/Text/Utf8.h"
 
 namespace Engine::UI::Text {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // UTF-8 to code points and back. Texts come from layouts, saves and translations, so a broken
 // byte sequence decodes to U+FFFD per bad byte instead of being trusted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of the game's own scene components (the house, the game functions, the save store).
 // Routines that outlive a single call, such as the weekly aging of the cabinets, are started on

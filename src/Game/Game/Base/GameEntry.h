@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one place where game code finds the application's services and the game's own scene
 // components. Every member is a plain static pointer: the game entry component (Startup/) fills

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Storage of the service locator's pointers. It lives in the model library so that game rules
 // and their tests link without the scene's start-up code.
 #include "Game/Base/GameEntry.h"

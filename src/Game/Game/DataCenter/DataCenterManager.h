@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The save store component (GameEntry::DataCenter): the in-memory copy of the save, read once
 // from the settings store at start-up and written back when the player saves.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A save store: texts by save name, held in memory and written to the device on request.
 #include <optional>

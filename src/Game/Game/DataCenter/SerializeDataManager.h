@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The save store the game uses: every text under "Serialize.<name>" in the settings store
 // (GameEntry::Setting), held in InfoMap while the application runs and written on SaveData.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Showing the house entities through the entity service: each record goes in as the show
 // request's user data, wrapped as a shared EntityData so every logic can take it back as its own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of all the game's events. Each event class derives through
 // Engine::Event::Pooled<Self, GameEventArgs>, which gives it its EventId and its pool: `Creat`

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game needs of the application outside the framework's services: the framework itself
 // (the game scene's entry looks its services up there), the device's preferences, the system

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Asset addresses of the game's forms and house entities, built from their base names.
 #include <string>

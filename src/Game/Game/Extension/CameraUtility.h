@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scene's main camera as the house view uses it: moved in its own axes, placed, and asked
 // for the world point under a screen point (screen pixels of the logical canvas, y up).

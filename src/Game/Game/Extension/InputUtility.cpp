@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Game/Extension/InputUtility.h"
 
 #include "Engine/Scene/World.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The few facts of input the game reads, in the conventions its rules are written in: touch 0's
 // phase and position in screen pixels of the logical canvas with y pointing up (so a drag

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 2D ray cast of the house view: the object of the first collider the ray hits, or nullptr.
 #include "Common/Utils/Runtime/Vectors.h"

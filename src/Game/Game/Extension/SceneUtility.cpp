@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Game/Extension/SceneUtility.h"
 
 #include "Engine/Physics2D/PolygonCollider2D.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scene operations the house view repeats: copying a template object under a parent at a world
 // position, the drawing order of an object's sprites, and a polygon tap area set from code.

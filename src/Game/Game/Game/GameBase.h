@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The view that drives one visit of the game; the game procedure makes it, calls Init once and
 // Update every frame, and drops it when the game is left.

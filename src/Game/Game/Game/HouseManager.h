@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws a floor layout model straight from two template objects, without the entity service:
 // floor tiles from go1 and one go2 per furniture layer, each piece under an object named after its

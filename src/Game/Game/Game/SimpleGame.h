@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The house of the game: three cabinets, the floor and the computer shown as entities, the camera
 // dragged with one finger (following it at the camera's scale; 100 screen pixels per world unit

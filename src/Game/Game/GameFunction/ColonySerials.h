@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colony serial numbers in use in the running game. Colonies are numbered by two counters (the
 // species function's for the market's and the board's new colonies, the cabinets' for colonies

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of every game function: owns one saved record `Data` (null until Init), loads it from the
 // save store by the function's Name, or starts a new one and runs FirstInit when none is saved.

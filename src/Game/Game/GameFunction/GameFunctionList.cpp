@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed list of game functions. The order is binding: it is the order of Init, Save and
 // Clear, and so the order in which functions subscribe to (and receive) each event.
 #include "Game/GameFunction/Ant/AntManager.h"

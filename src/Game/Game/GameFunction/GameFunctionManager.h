@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Creates the eight game functions when the player enters the game, initialises, saves and
 // clears them in their fixed order, and lets functions find each other by class. It is also the

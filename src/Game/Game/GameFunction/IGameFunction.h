@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What GameFunctionManager drives: one object per area of play, saved, cleared and initialised
 // in the manager's fixed order.

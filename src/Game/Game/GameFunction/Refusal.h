@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An action of the player that the rules refuse (a colony or a box that is not where the action
 // needs it): nothing moves, an error line names the colony and the reason, and the player gets a

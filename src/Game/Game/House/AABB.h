@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An axis-aligned rectangle on the floor grid: the shared base of floors, furniture and the
 // house view's entity records. All tests treat the bounds as inclusive.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A floor of the house and the furniture standing on it. Placement is only checked on request
 // (CheckFurnitureLegitimacy); AddFurniture trusts its caller.

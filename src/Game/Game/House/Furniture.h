@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One piece of furniture on a floor: its rectangle plus the stacking it is drawn with.
 #include <cstdint>

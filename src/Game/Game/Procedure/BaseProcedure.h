@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of the game's procedures, the states a run goes through from launch to the game.
 #include "Engine/Framework/Procedure/ProcedureBase.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game itself: builds the game functions, the two bars and the house view on entry (with the
 // pictures of the screens opened from the house decoded before its first frame), shows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The entry procedure: sets the frame rate, hides the console overlay, moves on to loading.
 #include "Game/Procedure/BaseProcedure.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plain screen shown while start-up waits for the resource service (in host mode the first
 // start downloads its package): a bar filled by the progress the application reports, or one

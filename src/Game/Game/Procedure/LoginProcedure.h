@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // There is no login: straight on to the main menu.
 #include "Game/Procedure/BaseProcedure.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Game/Procedure/MainMenuProcedure.h"
 
 #include "Common/Utils/Runtime/Extension/Resource/IResourceRecovery.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main menu: opens its form, counts completed touches (the eleventh opens the developer
 // console overlay) and moves to the game once start is pressed. A form that fails to load is a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Waits, one check per frame, until the resource service has initialised its resources (in host
 // mode that includes the first download of the package). When the initialisation fails, the run

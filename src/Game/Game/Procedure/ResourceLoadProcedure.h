@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads the save into memory (telling the player when it could not be read), then moves on to the
 // login.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // No update step is performed: initialisation already brought the package up to date.
 #include "Game/Procedure/BaseProcedure.h"

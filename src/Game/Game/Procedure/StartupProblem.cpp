@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Game/Procedure/StartupProblem.h"
 
 #include "Common/Utils/Runtime/Extension/Resource/ResourceFailure.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A failure on the way to the main menu, as the loading screen tells it: what failed in plain
 // words, and whether the built-in package can serve instead.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sweep board: neighbour order, prize placement, flood opening, steps, the end of a trip,
 // and the order in which its events arrive.
 #include "Game/Game/Sweep/SweepGame.h"

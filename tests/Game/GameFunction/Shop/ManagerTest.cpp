@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The market's and the collection allowance's game functions: a new game's state, the weekly
 // tick through the event service, and silence after Clear.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Orders and the market: pricing, numbering, purchase and withdrawal (including stale orders),
 // the weekly cycle with its draws in order, and the report text.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog with the game's own layout: what a player sees of a notice that opens again.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form foundation over the real form service: sorting orders, the "Exit" button, the fade-out
 // close, the dialog's modes, and closing every form when a game is left.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu backdrop is shown by the first frame, so it ships in a format that decodes quickly; a
 // player must still see the very picture drawn before (its decoded pixels, checksummed).
 #include <gtest/gtest.h>

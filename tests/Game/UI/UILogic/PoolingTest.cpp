@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pooled list rows and pick-one options: how many objects a listing makes, in which order rows
 // and options appear, and which option is reported as chosen.
 #include <gtest/gtest.h>

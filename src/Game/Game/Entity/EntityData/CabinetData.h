@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A cabinet of Number columns and Layer shelves, showing one of the cabinet manager's cabinets.
 #include "Game/Entity/EntityData/FurnitureData.h"

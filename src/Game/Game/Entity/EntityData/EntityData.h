@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The record of one house entity, handed to the entity service as the show request's user data.
 #include <memory>

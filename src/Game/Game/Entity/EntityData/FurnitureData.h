@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of the records of furniture that a tap opens.
 #include "Game/Entity/EntityData/EntityData.h"

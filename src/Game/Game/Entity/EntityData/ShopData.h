@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer, the market's terminal.
 #include "Game/Entity/EntityData/EntityData.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Game/Entity/EntityLogic/Cabinet.h"
 
 #include "Common/Utils/Runtime/PositionTransform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A cabinet of the house: Number columns going towards -x, Layer shelf cells high, each cell a
 // copy of the asset's "item" child; its six-point outline is the tap area. A tap opens the cabinet

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The floor: Size.x by Size.y tiles, copies of the asset's "item" child two floor units apart.
 // A reused entity object replaces the tiles of its previous showing.

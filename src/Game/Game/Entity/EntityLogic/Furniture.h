@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Furniture answers a tap and builds its own look from its record.
 #include "Game/Entity/EntityLogic/Entity.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer: placed at its record's position; its tap area comes with its asset. A tap opens
 // the market screen.

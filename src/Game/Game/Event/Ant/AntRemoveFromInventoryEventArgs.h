@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A colony leaves the warehouse.
 // Creat takes one argument per payload member, in order; Clear and construction empty them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player places a warehouse colony into a cabinet, in a box of the given type.
 // Creat takes one argument per payload member, in order; Clear and construction empty them.

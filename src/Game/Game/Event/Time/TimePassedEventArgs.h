@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Days passed on the calendar (the next-week button passes 7).
 // Creat takes one argument per payload member, in order; Clear and construction empty them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One cell of the sweep board: where it is, which prize it hides (-1 for none), how many
 // prizes its neighbours hide, and whether it has been shown or opened.

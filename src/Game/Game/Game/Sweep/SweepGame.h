@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The collection trip's hidden board: prizes (wild colonies) hidden in a square grid, every
 // opened cell counting the prizes around it, a fixed number of steps per trip, and a flood

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A colony standing in a cabinet: its record, the cabinet that holds it and the box it lives
 // in. Aging it runs the growth model and writes a one-line report of what changed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The weekly population model of a colony and the two rules that join a species with a box
 // (capacity and fit). Pure arithmetic on catalogue rows, so the managers only look rows up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The value record of one colony. It travels by copy between cabinets, the warehouse, the
 // market and the collection board, and the warehouse finds colonies by whole-record equality.

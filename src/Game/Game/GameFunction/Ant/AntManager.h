@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The species catalogue, the colony serial counter, the random colony generator, the price rule
 // and the weekly growth step. The registered game function serves look-ups, numbering and

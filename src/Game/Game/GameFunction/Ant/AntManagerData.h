@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The saved record of the species function: the last colony serial number handed out. Only
 // the record changes it; a loaded game reads it back and counts on from there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One row of the species catalogue: stage times, room per worker, laying rate and prices.
 #include <cstdint>

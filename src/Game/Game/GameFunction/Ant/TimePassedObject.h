@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of everything the calendar ages (colonies, cabinets, the market). The report of the last
 // aging step is for the notice only and is never saved.

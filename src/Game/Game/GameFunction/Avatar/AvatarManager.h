@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps the player's coins and the calendar; the market and the warehouse change the purse
 // through the money events, the next-week button moves the calendar.

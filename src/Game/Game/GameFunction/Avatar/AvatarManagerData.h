@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's purse and calendar: coins (may go negative) and days played.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One row of the breeding-box catalogue: the room a box offers and its price per box.
 #include <cstdint>

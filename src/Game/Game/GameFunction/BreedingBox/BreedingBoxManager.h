@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixed catalogue of breeding-box types: the room each offers and its price per box.
 #include <cstdint>

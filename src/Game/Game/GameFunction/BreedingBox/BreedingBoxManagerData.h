@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The breeding-box function's saved record. The catalogue is built in code, so nothing is
 // saved: the record is written as an empty object.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Humidity of a breeding box; carried in the catalogue, read by no rule.
 namespace Game::GameFunction::BreedingBox {

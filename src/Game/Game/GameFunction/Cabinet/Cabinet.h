@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A shelf of placed colonies, in placement order, without a capacity limit. It moves colonies
 // out to the warehouse or the market by firing events, and ages them when a week passes.

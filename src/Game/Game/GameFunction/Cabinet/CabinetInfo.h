@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The saved description of a cabinet. Level and Size are kept in the save but no rule uses them.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three cabinets of the house. Handles the player's placing, storing, packing and re-boxing
 // of colonies, and ages every cabinet when a week passes: one cabinet per frame on the game

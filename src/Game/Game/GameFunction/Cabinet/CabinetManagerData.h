@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cabinets' saved record: the three cabinets by index and the serial counter for colonies
 // that arrive unnumbered (or with a number their cabinet already holds). Only the record changes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ration of wild collection trips: one trip back every RecoveryTime days up to MaxTime, and
 // the one sweep board the trips are played on. Every write of the trip count is announced, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The saved trip allowance. MaxTime and RecoveryTime are not their type's default, so a save
 // that left them out (written as 0) reads them back as 3 and 7.

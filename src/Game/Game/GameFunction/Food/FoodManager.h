@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The food function: a saved place with no rules of its own.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The food function's record: it has no members, so it is saved as {}.
 #include "Engine/Json/Archive.h"

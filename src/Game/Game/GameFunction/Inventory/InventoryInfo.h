@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Description of an item kind. CustomData is coins per unit for money, the box type for boxes.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A counted item in the warehouse. Using some of it turns them into boxes, colonies or coins,
 // depending on its kind.

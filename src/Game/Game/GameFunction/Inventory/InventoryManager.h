@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The warehouse: colonies waiting to be placed, breeding boxes counted per type, and counted
 // items. It changes only in answer to events; a new game starts with one colony and ten boxes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The warehouse's saved record: colonies grouped by species (each list in arrival order), box
 // counts per type and the counted items. Maps keep insertion order, with a key added after a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The abstract market: it numbers, lists, sells and withdraws orders, and at every completed
 // cycle of days lets the concrete market complete some orders and put new ones on sale.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game function that owns the market: it opens a new game's market, turns the market events
 // of the screens and the warehouse into market operations, and on every passing of time runs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The saved market: one shop object, a SimpleShop in every game. The market is the one class
 // "$type" may name here.

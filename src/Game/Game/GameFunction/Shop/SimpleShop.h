@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's market: a weekly cycle in which every open order completes with probability one
 // half (the player is paid for their own), then six new orders of other traders go on sale:

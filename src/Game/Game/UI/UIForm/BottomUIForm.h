@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bar of buttons at the bottom of a game: settings, market, warehouse, wild collection,
 // centre the view, pass a week. The buttons are wired once per form object; a layout may leave

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One request to the shared dialog: which buttons it shows (Mode), what each runs, and its texts.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Game/UI/UIForm/DialogUIForm.h"
 
 #include "Engine/UI/RectTransform.h"

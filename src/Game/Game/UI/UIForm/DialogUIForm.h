@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one pop-up of the game: a title, a body and up to three buttons. Each opening resets the
 // buttons, so a reused form object never keeps a listener of an earlier opening. A button runs its

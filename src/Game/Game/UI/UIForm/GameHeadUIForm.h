@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A form kept for its layout slot; it has no behaviour beyond the base and nothing opens it.
 #include "Game/UI/UILogic/BaseUILogic.h"

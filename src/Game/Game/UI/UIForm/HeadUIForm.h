@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The head-up display of a game: coins, date and collection trips. It listens to their change
 // events exactly while it is open and refills all three texts on every opening.

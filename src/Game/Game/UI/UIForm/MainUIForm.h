@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main menu: start and quit, wired on every opening to the main menu (IMainMenu) that opened it.
 #include "Game/UI/UIForm/IMainMenu.h"

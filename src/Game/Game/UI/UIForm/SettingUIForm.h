@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings pop-up: save the game, or go back to the main menu without saving.
 #include "Game/UI/UILogic/BaseUILogic.h"

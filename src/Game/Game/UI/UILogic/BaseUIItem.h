@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A list row with a name, a short description and a detail button. The button is wired when the
 // row first becomes active, through the virtual OpenDetail, so a row kind's own detail is the one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Game/UI/UILogic/BaseUILogic.h"
 
 #include "Engine/Framework/UI/UIComponent.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The behaviour every form of the game shares: its own canvas, sorted by the form's group and its
 // place in the group; a full-screen rectangle; an opacity group faded out over FadeTime when the

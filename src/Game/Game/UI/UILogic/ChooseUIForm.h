@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of the pick-one screens: a pooled set of options in one toggle group. The layout carries a
 // node "toggleGroup" (the group, parent of the options) and below it a template option with a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A row of a scrolling list, as its list sees it: the scene object it sits on.
 namespace Engine::Scene {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures of the screens a player opens from the house, had ready as the game is entered,
 // before the house's first frame: a screen's first opening would otherwise read and decode every picture of

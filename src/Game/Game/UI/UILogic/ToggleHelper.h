@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One option of a pick-one screen: the value it stands for, its on/off toggle and its label.
 // Template properties: "UserID", "toggle" and "Name" (paths below the option).

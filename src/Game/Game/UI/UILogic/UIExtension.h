@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening and closing the game's forms by logic class. A form class names itself with a static
 // `TypeName` (the class name as written, "DialogUIForm"); its layout address comes from the part

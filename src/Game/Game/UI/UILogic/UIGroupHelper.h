@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The object of one form group: a canvas of its own whose sorting order is the group's depth
 // times DepthFactor, so every form of a deeper group draws over every form of a shallower one,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of the list rows: a component whose scene object is the row.
 #include "Engine/Scene/Component.h"

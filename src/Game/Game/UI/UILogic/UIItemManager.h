@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scrolling list of rows of kind T, pooled: rows are copies of the hidden template itemTemp
 // under itemRoot, made only when the pool is empty; a listing hides and pools every shown row,

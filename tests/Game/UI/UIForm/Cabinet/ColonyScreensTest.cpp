@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cabinet, box-change, warehouse and placement screens over the real model and the game's
 // own layouts: what each shows, what its actions change once the events are delivered, and the
 // list and option pooling that the player sees.

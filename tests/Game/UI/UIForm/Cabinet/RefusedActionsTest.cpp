@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Actions that the rules refuse, sent from the colony screens: the screens add no check of their
 // own, so the cabinets and the warehouse refuse, nothing moves, and the player gets a notice.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The collection screen over the real layout and a new game's allowance: the count colours, a
 // trip from start to its end dialogs, leaving mid-trip, and one screen at a time.
 #include <gtest/gtest.h>

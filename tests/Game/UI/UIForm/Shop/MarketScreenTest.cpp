@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The market screen over the real layouts and a new game's market: what it shows on opening,
 // buying with enough and too few coins, withdrawing the player's own lot, and the bottom bar.
 #include <gtest/gtest.h>

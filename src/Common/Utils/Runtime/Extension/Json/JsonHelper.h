@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's JSON reader and writer: every saved record becomes text and comes back through
 // here, so the save format is decided in one place (the record's Describe and Engine::Json).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The data asset "BuildinFileManifest" among the built-in resources: which bundle files of which
 // package ship inside the application. Written by the packer, read once by StreamingAssetsHelper.

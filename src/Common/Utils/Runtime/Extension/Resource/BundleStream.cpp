@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Common/Utils/Runtime/Extension/Resource/BundleStream.h"
 
 namespace Common::Resource {

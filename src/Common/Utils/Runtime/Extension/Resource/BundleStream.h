@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A read-only file stream over a scrambled bundle file: every byte was stored exclusive-or'ed with
 // a one-byte key (a build setting that must match the one the files were packed with).

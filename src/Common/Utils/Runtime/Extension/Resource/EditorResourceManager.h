@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The resource manager used while authoring: assets are plain files of the project folder and are
 // not loaded through it; it only checks names (with the exact letter case of the files on disk)

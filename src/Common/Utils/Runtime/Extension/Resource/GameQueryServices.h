@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The built-in query handed to the package: a file counts as built in when the built-in manifest
 // lists it, whatever its CRC.

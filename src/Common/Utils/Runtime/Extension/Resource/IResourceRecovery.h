@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a resource manager offers a start-up screen after a failed initialisation: the reason, and
 // the way forward. Trying again is calling the resource service's initialisation again; starting

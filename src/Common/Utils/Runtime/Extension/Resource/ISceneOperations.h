@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the editor resource manager needs of the engine's scene manager: load a scene by name
 // (additively or not) and unload it, each as an operation that is polled until it is done.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The resource manager of a built game: every asset of the game lies in the package
 // "DefaultPackage" of the asset package manager, initialised in one of four play modes (Mode:

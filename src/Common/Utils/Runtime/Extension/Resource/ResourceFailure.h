@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Why the last resource initialisation failed, as far as the player needs to know it.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings of resource loading, filled by the game's main from the command line:
 //   --play-mode offline|host|web|editor   (offline when not given)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers which bundle files ship inside the application, from the "BuildinFileManifest" data
 // asset, read once. CRCs are not compared (GameQueryServices::CompareFileCRC): the built-in files

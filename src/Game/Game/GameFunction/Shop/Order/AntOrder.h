@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An order selling one colony; it carries its own copy of the colony record.
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An order selling a number of breeding boxes of one type.
 #include <cstdint>

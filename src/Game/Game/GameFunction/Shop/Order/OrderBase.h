@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sale order on the market: one colony or a lot of breeding boxes at a price fixed when the
 // order is made. Orders are shared by reference between the market's lists, the market events

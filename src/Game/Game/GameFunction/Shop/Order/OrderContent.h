@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A warehouse item and its count, declared beside the orders; no market rule builds one.
 #include <cstdint>

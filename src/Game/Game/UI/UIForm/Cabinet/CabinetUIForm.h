@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cabinet screen: the cabinet's number as its title and one row per colony in it. It is
 // opened with the cabinet's index (a cabinet handed over directly is reduced to its index) and

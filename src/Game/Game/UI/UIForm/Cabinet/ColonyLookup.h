@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the colony screens read from the game functions, looked up at the moment of use: the
 // cabinets' storage may move between frames (a load, a colony placed), so screens keep a cabinet's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The box-change screen of a cabinet colony: one option per box type that the warehouse holds
 // and the colony fits in, the colony's current type switched on. Replacing with another type asks

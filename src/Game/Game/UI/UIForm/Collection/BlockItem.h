@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One cell of the sweep board on the collection screen. A hidden cell shows nothing; a shown one
 // its prize picture or the number of prizes around it, coloured by count; the background is

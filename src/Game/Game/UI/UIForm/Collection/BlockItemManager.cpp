@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Game/UI/UIForm/Collection/BlockItemManager.h"
 
 #include "Game/Base/GameEntry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cells of the sweep board: one row per cell, x-major (every cell of x = 0 first), all in the
 // frame after the list is reset; while its object is active a changed cell is redrawn when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The collection screen: one wild collection trip per opening on the 6 x 6 sweep board, with the
 // steps left, the start button and a log of the colonies won. Leaving while a trip runs asks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One colony of the warehouse: its species, "{queens}后{workers}工", a place button (choose a
 // cabinet, then a box) and a listing button (offer it on the market at its price, confirmed first).

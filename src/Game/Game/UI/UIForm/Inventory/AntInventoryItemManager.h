@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colony tab of the warehouse: one row per warehouse colony, species by species in the
 // warehouse's order, 0.05 s of game time apart. While shown it hides the row of a colony that is

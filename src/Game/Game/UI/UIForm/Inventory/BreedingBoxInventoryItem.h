@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One box type of the warehouse with its count, and a listing button: ten boxes of the type go on
 // sale at the type's unit price, confirmed first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Game/UI/UIForm/Inventory/BreedingBoxInventoryItemManager.h"
 
 #include "Common/Utils/Runtime/Saturating.h"

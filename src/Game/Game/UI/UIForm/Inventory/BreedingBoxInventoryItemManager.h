@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The box tab of the warehouse: one row per box type with its count, in the warehouse's order,
 // 0.05 s of game time apart. While shown it counts a row down when boxes of its type are listed and

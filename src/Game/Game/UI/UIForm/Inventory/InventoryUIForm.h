@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The warehouse screen: a colony tab and a box tab. It always opens on the colony tab, closes the
 // bottom bar while open (no week passes meanwhile) and opens it again when it closes. Each tab

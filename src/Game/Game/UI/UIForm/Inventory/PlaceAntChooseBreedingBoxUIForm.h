@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The second pick-one screen of placing a colony: one option per box type that the warehouse
 // holds and the colony fits in, the type chosen last for this row switched on. Place sends the

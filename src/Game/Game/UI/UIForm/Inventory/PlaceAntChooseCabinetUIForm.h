@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The first pick-one screen of placing a colony: one option per cabinet ("柜子0", ...), the
 // cabinet chosen last for this row switched on. Next opens the box choice over it. Closing it

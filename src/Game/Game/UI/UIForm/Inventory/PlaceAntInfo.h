@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A placement in the making: the colony of one warehouse row and the cabinet and box type chosen
 // for it so far. The row makes one per colony it shows; both pick-one screens work on it, so the

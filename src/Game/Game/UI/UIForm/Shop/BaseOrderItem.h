@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A market row: the name, description and detail button of every list row, plus the price. Each
 // row kind holds one order and offers one action on it, confirmed in a two-button dialog.

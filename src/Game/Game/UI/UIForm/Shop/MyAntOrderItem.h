@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One of the player's own colony orders on the market, with its withdraw button.
 // Template property: "DownOrderButton" (path below the row), besides those of BaseOrderItem.

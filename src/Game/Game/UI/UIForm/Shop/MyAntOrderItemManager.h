@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's colony orders; a withdrawn one's row goes when DownAntOrderEventArgs is delivered.
 #include "Game/Event/Shop/DownAntOrderEventArgs.h"

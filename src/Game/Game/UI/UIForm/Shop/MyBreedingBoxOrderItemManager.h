@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's breeding-box lots; a withdrawn one's row goes when DownBreedingBoxOrderEventArgs is delivered.
 #include "Game/Event/Shop/DownBreedingBoxOrderEventArgs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The market panel of the player's orders: a colony list and a breeding-box list, one shown at a time.
 // Template properties: "myAntManager", "myBreedingBoxManager" (paths of the two list managers from the

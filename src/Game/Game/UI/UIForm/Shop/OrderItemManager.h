@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The list of one kind of market order: shows an array of orders, one pooled row each, all in the
 // frame after the list is reset; and, while its object is active, hides the row of an order that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the two market panels share: the kind toggle handed over by the market screen (on:
 // colonies, off: breeding boxes), the market they read, and the switch between their two lists.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Game/UI/UIForm/Shop/OtherAntOrderItem.h"
 
 #include "Engine/Event/EventService.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Another trader's colony order, with its buy button: too few coins are refused with a notice.
 // Template property: "BuyButton" (path below the row), besides those of BaseOrderItem.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Other traders' colony orders; a bought one's row goes when BuyAntOrderEventArgs is delivered.
 #include "Game/Event/Shop/BuyAntOrderEventArgs.h"

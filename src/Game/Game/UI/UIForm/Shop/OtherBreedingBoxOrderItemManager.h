@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Other traders' breeding-box lots; a bought one's row goes when BuyBreedingBoxOrderEventArgs is delivered.
 #include "Game/Event/Shop/BuyBreedingBoxOrderEventArgs.h"

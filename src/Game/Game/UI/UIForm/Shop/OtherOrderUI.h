@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The market panel of the other traders' orders: a colony list and a breeding-box list, one shown at a time.
 // Template properties: "otherAnt", "otherBreedingBoxManager" (paths of the two list managers from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The market screen: other traders' orders and the player's own, each as colonies or breeding
 // boxes. Every opening starts on other traders' colonies; switching either toggle rebuilds the

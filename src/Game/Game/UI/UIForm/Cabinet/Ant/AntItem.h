@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One colony of a cabinet: its species, "{queens}后{workers}工", and four actions: details (all
 // counts, read at the press), change its box, store it in the warehouse, pack it for sale. Store

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colony list of the cabinet screen: one row per colony of one cabinet, in the cabinet's
 // order, 0.01 s of game time apart. While shown it hides the row of a colony that is stored or

@@ -1,0 +1,61 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Fails naming every tracked source file (C++, CMake, shell, Python) whose header lacks the line
+#   SPDX-License-Identifier: GPL-3.0-or-later
+# in its own comment form, as its first line or right after a shebang; and fails without LICENSE.
+#   cmake -DSOURCE_DIR=<repository> -P CheckLicense.cmake
+set(patterns "*.cpp" "*.h" "*.hpp" "*.cmake" "CMakeLists.txt" "*/CMakeLists.txt" "*.sh" "*.py")
+execute_process(
+  COMMAND git -C "${SOURCE_DIR}" ls-files -- ${patterns}
+  OUTPUT_VARIABLE files RESULT_VARIABLE listed OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+if(NOT listed EQUAL 0)
+  # Not a git checkout (an unpacked source archive): every source file outside the build trees.
+  file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" ${patterns})
+  list(FILTER files EXCLUDE REGEX "^build")
+else()
+  string(REPLACE "\n" ";" files "${files}")
+endif()
+if(NOT files)
+  message(FATAL_ERROR "no source files found below ${SOURCE_DIR}")
+endif()
+if(NOT EXISTS "${SOURCE_DIR}/LICENSE")
+  message(FATAL_ERROR "${SOURCE_DIR}/LICENSE is missing")
+endif()
+
+set(missing "")
+foreach(f IN LISTS files)
+  if(f MATCHES "\\.(cpp|h|hpp)$")
+    set(want "// SPDX-License-Identifier: GPL-3.0-or-later")
+  else()
+    set(want "# SPDX-License-Identifier: GPL-3.0-or-later")
+  endif()
+  # A file deleted in the work tree but still in the index is git's business, not this test's.
+  if(NOT EXISTS "${SOURCE_DIR}/${f}")
+    continue()
+  endif()
+  file(STRINGS "${SOURCE_DIR}/${f}" head LIMIT_COUNT 2)
+  list(LENGTH head lines)
+  set(first "")
+  set(second "")
+  if(lines GREATER 0)
+    list(GET head 0 first)
+  endif()
+  if(lines GREATER 1)
+    list(GET head 1 second)
+  endif()
+  string(REGEX REPLACE "\r$" "" first "${first}")
+  string(REGEX REPLACE "\r$" "" second "${second}")
+  if(first STREQUAL want)
+    continue()
+  endif()
+  if(first MATCHES "^#!" AND second STREQUAL want)
+    continue()
+  endif()
+  list(APPEND missing "${f}")
+endforeach()
+if(missing)
+  list(JOIN missing "\n  " named)
+  message(FATAL_ERROR "These files lack the line \"SPDX-License-Identifier: GPL-3.0-or-later\" "
+    "(first line, or after the shebang):\n  ${named}")
+endif()
+list(LENGTH files count)
+message(STATUS "${count} source files carry the licence line")
