@@ -3,17 +3,10 @@
 
 #include <SDL.h>
 
-#include "Engine/Framework/UI/UIComponent.h"
 #include "Engine/Platform/FrameLoop.h"
-#include "Game/Base/GameEntry.h"
-#include "Game/Extension/AppUtility.h"
-#include "Game/GameFunction/GameFunctionManager.h"
-#include "Game/UI/UIForm/DialogInfo.h"
-#include "Game/UI/UILogic/UIExtension.h"
+#include "Game/Procedure/QuitQuestion.h"
 
 namespace Quillara {
-
-using Game::Base::GameEntry;
 
 CloseGuard::CloseGuard(Engine::Platform::FrameLoop& loop) {
     loop.AddEventListener([this](const SDL_Event& e) {
@@ -25,32 +18,8 @@ CloseGuard::CloseGuard(Engine::Platform::FrameLoop& loop) {
     loop.AddStep(Engine::Platform::FramePhase::Procedure, [this](Engine::Platform::FrameContext&) {
         if (!m_requested) return;
         m_requested = false;
-        OnCloseRequest();
+        Game::Procedure::QuitQuestion::Ask();
     });
-}
-
-void CloseGuard::OnCloseRequest() {
-    auto* ui = GameEntry::UI;
-    if (m_dialog && ui && ui->HasUIForm(*m_dialog)) return; // already asking
-    m_dialog.reset();
-    auto* functions = GameEntry::Function;
-    if (!ui || !functions || !functions->HasUnsavedChanges()) {
-        Game::Extension::AppUtility::Quit();
-        return;
-    }
-    Game::UI::DialogInfo info;
-    info.Mode = 3;
-    info.Title = Title;
-    info.ContentText = Content;
-    info.ConfirmText = SaveAndQuit;
-    info.OtherText = QuitWithoutSaving;
-    info.CancelText = Cancel;
-    info.ConfirmAction = [] {
-        if (GameEntry::Function && GameEntry::Function->SaveFunction()) Game::Extension::AppUtility::Quit();
-    };
-    info.OtherAction = [] { Game::Extension::AppUtility::Quit(); };
-    m_dialog = Game::Extension::UIExtension::OpenDialogUIForm(*ui, info);
-    if (!m_dialog) Game::Extension::AppUtility::Quit(); // no way to ask: behave as before
 }
 
 } // namespace Quillara

@@ -66,6 +66,7 @@ void AddFormGroups(Engine::Framework::UI::UIComponent& ui) {
     ui.AddUIGroup("Default", Framework::DefaultGroupDepth);
     ui.AddUIGroup("Top", Framework::TopGroupDepth);
     ui.AddUIGroup("Dialog", Framework::DialogGroupDepth);
+    ui.GetUIGroup("Dialog")->SetModal(true);
 }
 
 void RegisterComponents() {

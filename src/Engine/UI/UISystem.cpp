@@ -101,12 +101,13 @@ void UISystem::Prepare() {
     m_items.clear();
     m_drawnItems.clear();
     CollectSortRoots(m_roots);
+    const std::optional<int> floor = m_pointerFloor ? m_pointerFloor() : std::nullopt;
     for (const SortRoot& root : m_roots) {
         Scene::GameObject& object = *root.canvas->Object();
         CanvasGroup::State state;
         if (object.Parent()) state = CanvasGroup::Combined(*object.Parent());
         const auto* raycaster = object.GetComponent<GraphicRaycaster>();
-        m_rootCatchesPointer = !raycaster || raycaster->Enabled();
+        m_rootCatchesPointer = (!raycaster || raycaster->Enabled()) && (!floor || root.order >= *floor);
         Walk(object, RectTransform::ParentRect(object), kUnclipped, state, true);
     }
 }

@@ -8,6 +8,8 @@
 // The frame driver calls ProcessPointer with touch 0 at the input step and Render after the world
 // is drawn. Both run a fresh pass, so nothing is carried over a frame but object ids.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -44,6 +46,11 @@ class UISystem {
 
     explicit UISystem(Scene::World& world) : m_world(world) {}
     static UISystem& Of(Scene::World& world);
+
+    // Presses reach only the canvases sorted at or above the order this gives (nothing: every
+    // canvas). The form service raises it while a modal pop-up is open; asked at every pass.
+    using PointerFloorSource = std::function<std::optional<int>()>;
+    void SetPointerFloorSource(PointerFloorSource source) { m_pointerFloor = std::move(source); }
 
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
@@ -106,6 +113,7 @@ class UISystem {
     bool OutsideMask(const Rect& rect, const Rect& clip) const;
     void Walk(Scene::GameObject& object, const Rect& parentRect, Rect clip, CanvasGroup::State state,
               bool isRoot);
+    PointerFloorSource m_pointerFloor;
     bool m_rootCatchesPointer = true; // the sort root being walked is hit-tested
     Scene::GameObject* HitPrepared(Vector2 point) const;
     Scene::GameObject* FindLive(std::uint64_t id) const;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The form service as the game's start-up sets it up: the engine's UI components and the game's
-// own registered for templates, the three form groups with the game's group helper, and
+// own registered for templates, the three form groups with the game's group helper (pop-ups
+// modal), and
 // GameEntry::UI pointing at it.
 #include <memory>
 
@@ -21,6 +22,7 @@ inline void SetUpGameForms(Engine::Framework::UI::UIComponent& ui) {
     ui.AddUIGroup("Default", 0);
     ui.AddUIGroup("Top", 1);
     ui.AddUIGroup("Dialog", 2);
+    ui.GetUIGroup("Dialog")->SetModal(true);
     Game::Base::GameEntry::UI = &ui;
 }
 

@@ -8,7 +8,9 @@
 #include "Engine/Framework/Resource/TemplateAsset.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/World.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UISystem.h"
 
 namespace Engine::Framework::UI {
 
@@ -17,11 +19,34 @@ UIComponent::UIComponent(::Engine::Scene::World& world, Resource::ResourceCompon
       m_alive(std::make_shared<bool>(true)) {
     m_root = &m_world.CreateObject("UIForms");
     m_world.DontDestroyOnLoad(*m_root);
+    ::Engine::UI::UISystem::Of(m_world).SetPointerFloorSource([this] { return PointerFloor(); });
+}
+
+std::optional<int> UIComponent::PointerFloor() const {
+    std::optional<int> floor;
+    for (const auto& group : m_groups) {
+        if (!group->Modal()) continue;
+        for (UIForm* form : group->GetAllUIForms()) {
+            if (form->Logic() && !form->Logic()->HoldsPointer()) continue;
+            // The canvas the form is drawn with: its own, or, without one, the nearest above it.
+            const ::Engine::UI::Canvas* canvas = nullptr;
+            for (auto* o = form->Object(); o && !canvas; o = o->Parent()) {
+                const auto* c = o->GetComponent<::Engine::UI::Canvas>();
+                if (c && c->SortsOnItsOwn()) canvas = c;
+            }
+            if (!canvas) break;
+            const int order = canvas->EffectiveSortingOrder();
+            if (!floor || order > *floor) floor = order;
+            break;
+        }
+    }
+    return floor;
 }
 
 // The world and the resource service outlive the form service (the framework root sees to it).
 UIComponent::~UIComponent() {
     *m_alive = false;
+    ::Engine::UI::UISystem::Of(m_world).SetPointerFloorSource({});
     Shutdown();
     m_groups.clear();
     m_world.DestroyImmediate(*m_root);

@@ -12,6 +12,7 @@
 // nothing appears), closing a form that is not open.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -132,6 +133,9 @@ class UIComponent {
     bool InternalClose(UIForm& form, bool isShutdown, const UserData& userData);
     UIForm* TakePooled(const std::string& assetName);
     UIForm* FindOpenByLogic(const UIFormLogic* logic) const;
+    // The sorting order below which presses go nowhere: the highest top form of a modal group
+    // that holds the pointer (see UIGroup::Modal); nothing while no modal group holds one.
+    std::optional<int> PointerFloor() const;
 
     ::Engine::Scene::World& m_world;
     Resource::ResourceComponent& m_resource;

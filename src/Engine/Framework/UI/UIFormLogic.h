@@ -45,6 +45,9 @@ class UIFormLogic : public ::Engine::Scene::Component {
     virtual void OnRefocus(const UserData& userData);
     virtual void OnUpdate(float elapseSeconds, float realElapseSeconds);
     virtual void OnDepthChanged(int uiGroupDepth, int depthInUIGroup);
+    // Whether the form still answers the pointer as the top form of a modal group; false lets
+    // the form below it answer (a form on its way out).
+    virtual bool HoldsPointer() const { return true; }
     // Shows or hides the form's object; SetVisible goes through here.
     virtual void InternalSetVisible(bool visible);
 

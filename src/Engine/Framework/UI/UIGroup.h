@@ -24,6 +24,11 @@ class UIGroup {
     // A paused group pauses and covers all its forms.
     bool Pause() const { return m_pause; }
     void SetPause(bool pause);
+    // A modal group's top form takes every press: while the group holds a form, the pointer
+    // reaches only that form and what is drawn above it; whatever lies below stays drawn but
+    // deaf. A form whose logic gives up the pointer (one fading out) passes it to the next.
+    bool Modal() const { return m_modal; }
+    void SetModal(bool modal) { m_modal = modal; }
 
     int UIFormCount() const { return static_cast<int>(m_forms.size()); }
     // The top form, or nullptr when the group is empty.
@@ -49,6 +54,7 @@ class UIGroup {
     std::string m_name;
     int m_depth;
     bool m_pause = false;
+    bool m_modal = false;
     std::vector<UIForm*> m_forms;
     ::Engine::Scene::GameObject* m_object;
     UIGroupHelperBase* m_helper;

@@ -2,22 +2,25 @@
 #include "Game/Procedure/GameProcedure.h"
 
 #include <utility>
+#include <vector>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Framework/Entity/EntityComponent.h"
 #include "Engine/Framework/UI/UIComponent.h"
+#include "Engine/Framework/UI/UIForm.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/Event/GoToMainMenuEventArgs.h"
 #include "Game/Event/NoticePopupEventArgs.h"
 #include "Game/Event/Time/TimePassedEventArgs.h"
-#include "Game/Extension/AppUtility.h"
 #include "Game/Extension/InputUtility.h"
 #include "Game/Game/SimpleGame.h"
 #include "Game/GameFunction/GameFunctionManager.h"
 #include "Game/Procedure/MainMenuProcedure.h"
+#include "Game/Procedure/QuitQuestion.h"
 #include "Game/UI/UIForm/BottomUIForm.h"
 #include "Game/UI/UIForm/DialogInfo.h"
 #include "Game/UI/UIForm/HeadUIForm.h"
+#include "Game/UI/UILogic/BaseUILogic.h"
 #include "Game/UI/UILogic/ScreenPictures.h"
 #include "Game/UI/UILogic/UIExtension.h"
 
@@ -87,14 +90,29 @@ void GameProcedure::CloseAllForms() {
 }
 
 void GameProcedure::CheckQuit() {
-    if (!Extension::InputUtility::BackKeyReleased()) return;
+    if (Extension::InputUtility::BackKeyReleased()) AnswerBackKey();
+}
+
+void GameProcedure::AnswerBackKey() {
     auto* ui = GameEntry::UI;
     auto* dialogs = ui ? ui->GetUIGroup("Dialog") : nullptr;
-    if (auto* top = dialogs ? dialogs->CurrentUIForm() : nullptr) {
-        ui->CloseUIForm(top);
+    if (dialogs && dialogs->UIFormCount() > 0) {
+        // The top pop-up answers as its close button would; one already fading out has been
+        // answered, so the key goes on to the one below it.
+        const std::vector<Engine::Framework::UI::UIForm*> forms = dialogs->GetAllUIForms();
+        for (auto* form : forms) {
+            auto* logic = dynamic_cast<UI::BaseUILogic*>(form->Logic());
+            if (!logic) {
+                ui->CloseUIForm(form);
+                return;
+            }
+            if (logic->Fading()) continue;
+            logic->Back();
+            return;
+        }
         return;
     }
-    Extension::AppUtility::Quit();
+    QuitQuestion::Ask();
 }
 
 void GameProcedure::OnOpenNoticePopup(Engine::Event::Sender, Game::Event::NoticePopupEventArgs& e) {

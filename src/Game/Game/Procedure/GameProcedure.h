@@ -2,7 +2,7 @@
 #pragma once
 // The game itself: builds the game functions, the two bars and the house view on entry (with the
 // pictures of the screens opened from the house decoded before its first frame), shows
-// notices as one-button dialogs, handles the back key, and tears everything down on leaving so
+// notices as one-button dialogs, answers the back key, and tears everything down on leaving so
 // that the next entry starts again from the save's in-memory copy.
 #include <memory>
 #include <string>
@@ -35,6 +35,9 @@ class GameProcedure : public BaseProcedure {
     void OnLeave(ProcedureOwner& owner, bool isShutdown) override;
 
     void CheckQuit();
+    // The back key: the top pop-up of the "Dialog" group answers it as its close button would
+    // (BaseUILogic::Back); with none open, the game asks before quitting (QuitQuestion).
+    static void AnswerBackKey();
     void OpenNoticePopup(const std::string& title, const std::string& content);
 
     void OnOpenNoticePopup(Engine::Event::Sender sender, Game::Event::NoticePopupEventArgs& e);

@@ -76,6 +76,13 @@ void DialogUIForm::ShowButton(Engine::UI::Button* button, Engine::UI::Label* lab
     button->onClick.AddListener([this, action] { Press(action); });
 }
 
+void DialogUIForm::Back() {
+    if (CancelButton && CancelButton->Object()->ActiveSelf())
+        Press(&DialogInfo::CancelAction);
+    else
+        Close();
+}
+
 // The fade makes the buttons ignore presses, so one opening runs an action at most once.
 void DialogUIForm::Press(const DialogInfo::Action DialogInfo::*action) {
     if (Fading() || !Available()) return;

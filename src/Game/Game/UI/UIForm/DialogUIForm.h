@@ -22,6 +22,9 @@ class DialogUIForm : public BaseUILogic {
     void OnOpen(const UserData& userData) override;
     // Dialogs stacked in one group step down and to the right, so one waiting underneath shows.
     void OnDepthChanged(int uiGroupDepth, int depthInUIGroup) override;
+    // The back key presses the cancel button where the dialog shows one (its action runs, as on
+    // a press); a dialog without one just closes, running nothing.
+    void Back() override;
     static constexpr float StackStep = 24.0f;
 
     const DialogInfo& Info() const { return info; }

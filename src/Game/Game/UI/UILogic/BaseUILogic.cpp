@@ -113,6 +113,10 @@ void BaseUILogic::Close() {
     Close(false);
 }
 
+void BaseUILogic::Back() {
+    Close();
+}
+
 void BaseUILogic::Close(bool ignoreFade) {
     StopAllRoutines();
     if (ignoreFade || !Object() || !Object()->ActiveInHierarchy() || !m_CanvasGroup) {

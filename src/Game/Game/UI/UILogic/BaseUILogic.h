@@ -40,6 +40,11 @@ class BaseUILogic : public Engine::Framework::UI::UIFormLogic {
 
     // The close request of the form: fades out, then closes.
     virtual void Close();
+    // The back key's answer while the form is the top pop-up: whatever the form's own close
+    // button does (by default Close(), so a form that asks before closing asks here too).
+    virtual void Back();
+    // A form fading out leaves the pointer to the pop-up below it.
+    bool HoldsPointer() const override { return !m_fading; }
     void Close(bool ignoreFade);
     void PlayUISound(int uiSoundId);
 
