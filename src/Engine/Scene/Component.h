@@ -4,7 +4,8 @@
 //   Awake      once, when the object is first active in the hierarchy (or at once when added to one)
 //   OnEnable   each time the component becomes enabled on an active object
 //   Start      once, at the next component-update step after the first OnEnable
-//   Update(dt) every frame while enabled on an active object
+//   Update(dt) every frame while enabled on an active object; a class that does not override it is
+//              called once and then left out of the frame (an override must not call the base one)
 //   OnDisable  each time it stops being enabled-and-active (also before destruction)
 //   OnDestroy  once, when an awakened component is destroyed
 // Components are cloned with their object: derive from ComponentT<Self[, Base]> to get a copy-based
@@ -61,12 +62,16 @@ class Component {
   protected:
     Component() = default;
     // Copies only what a template describes; runtime state (owner, lifecycle) starts fresh.
-    Component(const Component& other) : m_enabled(other.m_enabled) {}
+    Component(const Component& other) : m_enabled(other.m_enabled), m_noUpdate(other.m_noUpdate) {}
 
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update(float deltaTime) { (void)deltaTime; }
+    // Reaching this one says the class has nothing to do each frame: the world stops calling it.
+    virtual void Update(float deltaTime) {
+        (void)deltaTime;
+        m_noUpdate = true;
+    }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -81,6 +86,7 @@ class Component {
     bool m_live = false; // OnEnable delivered, OnDisable not yet
     bool m_destroyPending = false;
     bool m_destroyed = false; // OnDestroy delivered
+    bool m_noUpdate = false;  // the class does not override Update
     std::size_t m_updateSlot = static_cast<std::size_t>(-1);
 };
 

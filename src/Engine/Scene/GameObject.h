@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/ComponentCast.h"
 #include "Engine/Scene/Vector.h"
 
 namespace Engine::Scene {
@@ -93,13 +94,13 @@ class GameObject {
     template <class T> T* GetComponent() const {
         for (const auto& c : m_components)
             if (!c->m_destroyPending)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T> void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : m_components)
             if (!c->m_destroyPending)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     }
     // This object and its descendants, depth first in child order.
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const {

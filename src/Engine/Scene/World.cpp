@@ -129,8 +129,10 @@ void World::Deactivate(GameObject& object) {
 
 void World::EnableNow(Component& c) {
     c.m_live = true;
-    c.m_updateSlot = m_updates.size();
-    m_updates.push_back(&c);
+    if (!c.m_noUpdate) {
+        c.m_updateSlot = m_updates.size();
+        m_updates.push_back(&c);
+    }
     if (!c.m_started) m_pendingStart.push_back(&c);
     c.OnEnable();
 }
@@ -167,10 +169,23 @@ void World::UpdateComponents() {
     const std::size_t n = m_updates.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = m_updates[i];
-        if (c && c->m_started) c->Update(m_deltaTime);
+        if (!c || !c->m_started) continue;
+        c->Update(m_deltaTime);
+        // The first frame tells a component with nothing to do; it leaves the list for good. (One
+        // that destroyed or disabled itself has already left it: its slot is empty.)
+        if (m_updates[i] == c && c->m_noUpdate) {
+            m_updates[i] = nullptr;
+            c->m_updateSlot = NoSlot;
+            m_updateHoles = true;
+        }
     }
     m_iterating = false;
     CompactUpdates();
+}
+
+std::size_t World::UpdatingComponents() const {
+    return static_cast<std::size_t>(
+        std::count_if(m_updates.begin(), m_updates.end(), [](const Component* c) { return c != nullptr; }));
 }
 
 void World::ResumeRoutines() {

@@ -70,6 +70,9 @@ class World {
     double Time() const { return m_scheduler.Time(); }
     std::uint64_t FrameCount() const { return m_scheduler.Frame(); }
     RoutineScheduler& Routines() { return m_scheduler; }
+    // The components UpdateComponents calls (tests and benchmarks): those whose class has an
+    // Update, and for one frame those that have just been enabled.
+    std::size_t UpdatingComponents() const;
 
     // --- scenes ---
     using SceneReader = std::function<TemplateResult(const std::string& path)>;

@@ -12,7 +12,7 @@ Canvas* Canvas::ParentCanvas() const {
     if (!Object()) return nullptr;
     for (const Scene::GameObject* o = Object()->Parent(); o; o = o->Parent())
         for (const auto& c : o->Components())
-            if (auto* canvas = dynamic_cast<Canvas*>(c.get());
+            if (auto* canvas = Scene::ComponentCast<Canvas>(c.get());
                 canvas && canvas->Enabled() && !canvas->IsDestroyed())
                 return canvas;
     return nullptr;

@@ -10,7 +10,7 @@ namespace Engine::UI {
 
 void CanvasGroup::Apply(const Scene::GameObject& object, State& state) {
     for (const auto& c : object.Components()) {
-        const auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+        const auto* g = Scene::ComponentCast<const CanvasGroup>(c.get());
         if (!g || !g->Enabled() || g->IsDestroyed()) continue;
         if (g->ignoreParentGroups) state = {};
         state.alpha *= g->alpha;

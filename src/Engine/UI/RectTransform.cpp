@@ -69,13 +69,13 @@ void RectTransform::RefreshParts() {
     for (const auto& c : Object()->Components()) {
         Scene::Component* comp = c.get();
         if (comp->IsDestroyed()) continue;
-        if (auto* p = dynamic_cast<Canvas*>(comp); p && !m_parts.canvas) m_parts.canvas = p;
-        if (auto* p = dynamic_cast<CanvasGroup*>(comp); p && !m_parts.group) m_parts.group = p;
-        if (auto* p = dynamic_cast<Graphic*>(comp); p && !m_parts.graphic) m_parts.graphic = p;
-        if (auto* p = dynamic_cast<LayoutGroup*>(comp); p && !m_parts.layout) m_parts.layout = p;
-        if (auto* p = dynamic_cast<ContentSizeFitter*>(comp); p && !m_parts.fitter) m_parts.fitter = p;
-        if (auto* p = dynamic_cast<ScrollRect*>(comp); p && !m_parts.scroll) m_parts.scroll = p;
-        if (auto* p = dynamic_cast<RectMask*>(comp); p && !m_parts.mask) m_parts.mask = p;
+        if (auto* p = Scene::ComponentCast<Canvas>(comp); p && !m_parts.canvas) m_parts.canvas = p;
+        if (auto* p = Scene::ComponentCast<CanvasGroup>(comp); p && !m_parts.group) m_parts.group = p;
+        if (auto* p = Scene::ComponentCast<Graphic>(comp); p && !m_parts.graphic) m_parts.graphic = p;
+        if (auto* p = Scene::ComponentCast<LayoutGroup>(comp); p && !m_parts.layout) m_parts.layout = p;
+        if (auto* p = Scene::ComponentCast<ContentSizeFitter>(comp); p && !m_parts.fitter) m_parts.fitter = p;
+        if (auto* p = Scene::ComponentCast<ScrollRect>(comp); p && !m_parts.scroll) m_parts.scroll = p;
+        if (auto* p = Scene::ComponentCast<RectMask>(comp); p && !m_parts.mask) m_parts.mask = p;
     }
 }
 

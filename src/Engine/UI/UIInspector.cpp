@@ -14,7 +14,7 @@ bool UIInspector::IsShown(const Scene::GameObject& object) {
     if (!object.ActiveInHierarchy() || object.IsDestroyed()) return false;
     for (const Scene::GameObject* o = &object; o; o = o->Parent())
         for (const auto& c : o->Components())
-            if (auto* canvas = dynamic_cast<const Canvas*>(c.get()); canvas && !canvas->Enabled())
+            if (auto* canvas = Scene::ComponentCast<const Canvas>(c.get()); canvas && !canvas->Enabled())
                 return false;
     return true;
 }
@@ -25,12 +25,12 @@ bool UIInspector::TakesPointer(const Scene::GameObject& object) {
     for (const auto& c : object.Components()) {
         if (!c->IsActiveAndEnabled()) continue;
         Scene::Component* comp = c.get();
-        if (auto* s = dynamic_cast<Selectable*>(comp)) {
+        if (auto* s = Scene::ComponentCast<Selectable>(comp)) {
             handles = handles || s->Interactable();
             continue;
         }
-        handles = handles || dynamic_cast<IPointerClickHandler*>(comp) ||
-                  dynamic_cast<IPointerDownHandler*>(comp) || dynamic_cast<IDragHandler*>(comp);
+        handles = handles || Scene::ComponentCast<IPointerClickHandler>(comp) ||
+                  Scene::ComponentCast<IPointerDownHandler>(comp) || Scene::ComponentCast<IDragHandler>(comp);
     }
     if (!handles) return false;
     const CanvasGroup::State state = CanvasGroup::Combined(object);

@@ -44,7 +44,7 @@ template <class I> Scene::GameObject* FindHandler(Scene::GameObject* from) {
     for (Scene::GameObject* o = from; o; o = o->Parent()) {
         if (!o->ActiveInHierarchy()) continue;
         for (const auto& c : o->Components())
-            if (c->IsActiveAndEnabled() && dynamic_cast<I*>(c.get())) return o;
+            if (c->IsActiveAndEnabled() && Scene::ComponentCast<I>(c.get())) return o;
     }
     return nullptr;
 }
@@ -54,7 +54,7 @@ template <class I, class F> void ExecuteOn(Scene::GameObject* target, F call) {
     std::vector<I*> handlers;
     for (const auto& c : target->Components())
         if (c->IsActiveAndEnabled())
-            if (auto* h = dynamic_cast<I*>(c.get())) handlers.push_back(h);
+            if (auto* h = Scene::ComponentCast<I>(c.get())) handlers.push_back(h);
     for (I* h : handlers)
         call(*h);
 }

@@ -244,6 +244,14 @@ TEST(WorldLifecycle, RoutinesStopWhenTheComponentIsDestroyed) {
 struct Base : ComponentT<Base> {};
 struct Derived : ComponentT<Derived, Base> {};
 
+struct Sibling : ComponentT<Sibling, Base> {};
+struct Listener {
+    virtual ~Listener() = default;
+    int heard = 0;
+};
+// The interface is not the first base: its part lies away from the component's address.
+struct Heard : ComponentT<Heard>, Listener {};
+
 TEST(WorldLifecycle, GetComponentFindsDerivedClasses) {
     World w;
     GameObject& go = w.CreateObject("Go");
@@ -255,6 +263,63 @@ TEST(WorldLifecycle, GetComponentFindsDerivedClasses) {
     child.SetActive(false);
     EXPECT_EQ(go.GetComponentInChildren<Base>(), nullptr);
     EXPECT_EQ(go.GetComponentInChildren<Base>(true), &d);
+}
+
+// The look-up remembers per class what it found; asked again, and for other classes on other
+// objects, it must give what a dynamic_cast gives.
+TEST(WorldLifecycle, LookUpByTypeAnswersAsADynamicCastForEveryClassAndInterface) {
+    World w;
+    GameObject& a = w.CreateObject("A");
+    auto& derived = a.AddComponent<Derived>();
+    auto& heard = a.AddComponent<Heard>();
+    GameObject& b = w.CreateObject("B");
+    auto& sibling = b.AddComponent<Sibling>();
+    auto& probe = b.AddComponent<Probe>();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(a.GetComponent<Base>(), &derived);
+        EXPECT_EQ(a.GetComponent<Derived>(), &derived);
+        EXPECT_EQ(a.GetComponent<Sibling>(), nullptr);
+        EXPECT_EQ(a.GetComponent<Listener>(), static_cast<Listener*>(&heard));
+        EXPECT_EQ(b.GetComponent<Base>(), &sibling);
+        EXPECT_EQ(b.GetComponent<Derived>(), nullptr);
+        EXPECT_EQ(b.GetComponent<Listener>(), nullptr);
+        EXPECT_EQ(b.GetComponent<Probe>(), &probe);
+        const GameObject& constA = a;
+        EXPECT_EQ(constA.GetComponent<const Listener>(), static_cast<const Listener*>(&heard));
+        std::vector<Base*> bases;
+        a.GetComponents(bases);
+        b.GetComponents(bases);
+        EXPECT_EQ(bases, (std::vector<Base*>{&derived, &sibling}));
+    }
+    a.GetComponent<Listener>()->heard = 3;
+    EXPECT_EQ(heard.heard, 3);
+}
+
+// Components without an Update of their own leave the frame's list after their first frame;
+// those with one keep being called in enable order, also across disabling and cloning.
+TEST(WorldLifecycle, OnlyComponentsWithAnUpdateAreCalledEachFrame) {
+    Journal j;
+    World w;
+    GameObject& go = w.CreateObject("Go");
+    for (int i = 0; i < 50; ++i)
+        go.CreateChild("Idle").AddComponent<Derived>();
+    auto& first = go.AddComponent<Probe>(&j, "a");
+    auto& idle = go.AddComponent<Heard>();
+    go.AddComponent<Probe>(&j, "b");
+    EXPECT_EQ(w.UpdatingComponents(), 53u) << "the first frame finds out";
+    Frame(w);
+    EXPECT_EQ(w.UpdatingComponents(), 2u);
+    idle.SetEnabled(false);
+    idle.SetEnabled(true);
+    first.SetEnabled(false);
+    first.SetEnabled(true);
+    w.Instantiate(go, nullptr);
+    Frame(w);
+    EXPECT_EQ(w.UpdatingComponents(), 4u) << "a copy of an idle component is known to be idle";
+    j.clear();
+    Frame(w);
+    EXPECT_EQ(j, (Journal{"b.Update", "a.Update", "a.Update", "b.Update"})) << "enable order";
 }
 
 // Holds a reference to another object; the clone must point at its own copy.
