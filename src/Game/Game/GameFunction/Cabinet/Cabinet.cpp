@@ -19,6 +19,7 @@ void Cabinet::PlaceAnt(const Ant::AntInfo& antInfo, std::int32_t breedingBoxType
     Ant::Ant ant = Ant::Ant::Creat(antInfo, breedingBoxTypeId);
     ant.CabinetIndex = Index();
     Ants.push_back(std::move(ant));
+    ++m_revision;
 }
 
 std::vector<Ant::Ant>::iterator Cabinet::GetAnt(std::int32_t serialId) {
@@ -38,6 +39,7 @@ bool Cabinet::StorageAnt(std::int32_t serialId) {
     const Ant::AntInfo colony = found->Info;
     const std::int32_t box = found->BreedingBoxTypeId;
     Ants.erase(found);
+    ++m_revision;
     GameEntry::Event->Fire(this, Game::Event::AntAddToInventoryEventArgs::Creat(colony));
     GameEntry::Event->Fire(this, Game::Event::BreedingBoxAddToInventoryEventArgs::Creat(box, 1));
     return true;
@@ -49,6 +51,7 @@ bool Cabinet::PackAnt(std::int32_t serialId) {
     const Ant::AntInfo colony = found->Info;
     const std::int32_t box = found->BreedingBoxTypeId;
     Ants.erase(found);
+    ++m_revision;
     GameEntry::Event->Fire(this,
                            Game::Event::UpAntOrderEventArgs::Creat(Shop::AntOrder::CreatMyOrder(colony)));
     GameEntry::Event->Fire(this, Game::Event::BreedingBoxAddToInventoryEventArgs::Creat(box, 1));
@@ -63,11 +66,13 @@ bool Cabinet::ReplaceAntBox(std::int32_t serialId, std::int32_t breedingBoxTypeI
     GameEntry::Event->Fire(
         this, Game::Event::BreedingBoxAddToInventoryEventArgs::Creat(found->BreedingBoxTypeId, 1));
     found->BreedingBoxTypeId = breedingBoxTypeId;
+    ++m_revision;
     return true;
 }
 
 void Cabinet::TimePassed(int days) {
     TimePassedMessage.clear();
+    ++m_revision;
     for (Ant::Ant& ant : Ants) {
         ant.TimePassed(days);
         // A colony that could not age reports nothing (its error line says why).

@@ -29,6 +29,10 @@ class Cabinet final : public Ant::TimePassedObject {
 
     void TimePassed(int days) override;
 
+    // Counts the changes made through this class (placing, taking out, a box change, a week), so
+    // that a view can tell a change without comparing every colony. Not saved.
+    std::uint64_t Revision() const { return m_revision; }
+
     template <class A> void Describe(A& archive) {
         archive.Member("Ants", Ants);
         archive.Member("info", info);
@@ -39,6 +43,7 @@ class Cabinet final : public Ant::TimePassedObject {
     CabinetInfo info;
 
   private:
+    std::uint64_t m_revision = 0;
     // The first colony in placement order with that serial number, or the end.
     std::vector<Ant::Ant>::iterator GetAnt(std::int32_t serialId);
 };

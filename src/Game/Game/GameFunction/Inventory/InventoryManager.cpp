@@ -41,11 +41,13 @@ InventoryManager::~InventoryManager() {
 }
 
 void InventoryManager::Init() {
+    ++m_revision;
     Subscribe();
     GameFunction::Init();
 }
 
 void InventoryManager::Clear() {
+    ++m_revision;
     GameFunction::Clear();
     Unsubscribe();
     m_placement = nullptr;
@@ -93,6 +95,7 @@ void InventoryManager::FirstInit() {
 // A copy first: a new species list or a longer list may move the element `info` names.
 void InventoryManager::AddAnt(const Ant::AntInfo& info) {
     const Ant::AntInfo colony = info;
+    ++m_revision;
     std::vector<Ant::AntInfo>* list = Data->AntMap.Find(colony.TypeId);
     if (list == nullptr) {
         Data->AntMap.Add(colony.TypeId, {});
@@ -111,6 +114,7 @@ bool InventoryManager::RemoveAnt(const Ant::AntInfo& info) {
         if (found != list->end()) {
             list->erase(found);
             removed = true;
+            ++m_revision;
         }
     }
     Engine::Log::Info("移除" + std::to_string(colony.TypeId));
@@ -135,6 +139,7 @@ std::int32_t InventoryManager::BreedingBoxCount(std::int32_t breedingBoxTypeId) 
 }
 
 void InventoryManager::StorageBreedingBox(std::int32_t breedingBoxTypeId, std::int32_t number) {
+    ++m_revision;
     if (std::int32_t* count = Data->BreedingBoxMap.Find(breedingBoxTypeId)) {
         *count = SaturatingAdd(*count, number);
     } else {
@@ -144,6 +149,7 @@ void InventoryManager::StorageBreedingBox(std::int32_t breedingBoxTypeId, std::i
 }
 
 void InventoryManager::UseBreedingBox(std::int32_t breedingBoxTypeId, std::int32_t number) {
+    ++m_revision;
     if (std::int32_t* count = Data->BreedingBoxMap.Find(breedingBoxTypeId)) {
         *count = SaturatingSub(*count, number);
         if (*count <= 0) Data->BreedingBoxMap.Remove(breedingBoxTypeId);

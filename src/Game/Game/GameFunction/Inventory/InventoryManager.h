@@ -40,13 +40,24 @@ class InventoryManager final : public GameFunction<InventoryManagerData> {
     void FirstInit() override;
 
     Engine::Core::Dictionary<std::int32_t, std::vector<Ant::AntInfo>>& AntMap() { return Data->AntMap; }
+    const Engine::Core::Dictionary<std::int32_t, std::vector<Ant::AntInfo>>& AntMap() const {
+        return Data->AntMap;
+    }
     void SetAntMap(Engine::Core::Dictionary<std::int32_t, std::vector<Ant::AntInfo>> map) {
         Data->AntMap = std::move(map);
+        ++m_revision;
     }
     Engine::Core::Dictionary<std::int32_t, std::int32_t>& BreedingBoxMap() { return Data->BreedingBoxMap; }
+    const Engine::Core::Dictionary<std::int32_t, std::int32_t>& BreedingBoxMap() const {
+        return Data->BreedingBoxMap;
+    }
     void SetBreedingBoxMap(Engine::Core::Dictionary<std::int32_t, std::int32_t> map) {
         Data->BreedingBoxMap = std::move(map);
+        ++m_revision;
     }
+    // Counts the changes of colonies and boxes made through this class (every event it handles
+    // goes through it), so that a view can tell a change without comparing the maps. Not saved.
+    std::uint64_t Revision() const { return m_revision; }
     std::vector<InventoryItem>& items() { return Data->Items; }
     void setItems(std::vector<InventoryItem> list) { Data->Items = std::move(list); }
 
@@ -90,6 +101,7 @@ class InventoryManager final : public GameFunction<InventoryManagerData> {
     void Unsubscribe();
 
     bool m_subscribed = false;
+    std::uint64_t m_revision = 0;
     // The last placement event handled and whether it was granted.
     const Game::Event::PlaceAntEventArgs* m_placement = nullptr;
     bool m_placementGiven = false;

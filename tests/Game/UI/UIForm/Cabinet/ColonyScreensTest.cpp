@@ -4,11 +4,17 @@
 // list and option pooling that the player sees.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/UISystem.h"
+#include "Game/Event/Ant/ListingAntEventArgs.h"
+#include "Game/Event/Ant/PlaceAntEventArgs.h"
+#include "Game/Event/Ant/StorageAntEventArgs.h"
+#include "Game/Event/BreedingBox/ListingBreedingBoxEventArgs.h"
+#include "Game/Event/Time/TimePassedEventArgs.h"
 #include "Game/GameFunction/Ant/AntInfo.h"
 #include "Game/GameFunction/Cabinet/CabinetManager.h"
 #include "Game/GameFunction/Inventory/InventoryManager.h"
@@ -41,9 +47,11 @@ AntInfo Colony(int type, int queens, int workers, int serial = 0) {
 }
 
 class ColonyScreensTest : public ::testing::Test, public ScreenTest::ScreenWorld {
-  protected:
+  public:
     InventoryManager& Warehouse() { return *Function<InventoryManager>(); }
     CabinetManager& Cabinets() { return *Function<CabinetManager>(); }
+
+  protected:
     void HoldBoxes(std::initializer_list<std::pair<int, int>> boxes) {
         Engine::Core::Dictionary<std::int32_t, std::int32_t> map;
         for (auto [type, count] : boxes)
@@ -251,6 +259,37 @@ TEST_F(ColonyScreensTest, ListingAColonyOffersItAtItsPriceAndTakesItsRowAway) {
     EXPECT_TRUE(Warehouse().AntMap().Find(0)->empty());
 }
 
+// The warehouse changing while its tabs fill: each tab ends with exactly what is held, in the
+// warehouse's order.
+TEST_F(ColonyScreensTest, AWarehouseTabChangedWhileItFillsEndsWithWhatIsHeld) {
+    for (int i = 0; i < 10; ++i)
+        Warehouse().AddAnt(Colony(i % 3, 1, i, 50 + i));
+    HoldBoxes({{1, 25}, {3, 3}, {5, 12}, {0, 4}});
+    auto* warehouse = Open<InventoryUIForm>();
+    Steps(4);
+    ASSERT_LT(ShownRows<AntInventoryItem>(*warehouse->Object()).size(), 5u) << "still filling";
+    Fire(Game::Event::ListingAntEventArgs::Creat(Colony(0, 1, 6, 56))); // not shown yet
+    Step();
+    Fire(Game::Event::ListingAntEventArgs::Creat(Warehouse().AntMap().begin()->second.front())); // shown
+    Seconds(1.5f);
+    std::vector<AntInfo> held, shown;
+    for (const auto& [species, colonies] : Warehouse().AntMap())
+        held.insert(held.end(), colonies.begin(), colonies.end());
+    for (auto* row : ShownRows<AntInventoryItem>(*warehouse->Object()))
+        shown.push_back(row->Info());
+    EXPECT_EQ(held.size(), 9u);
+    EXPECT_EQ(shown, held);
+
+    warehouse->BreedingBoxTab->SetIsOn(true);
+    Steps(2);
+    Fire(Game::Event::ListingBreedingBoxEventArgs::Creat(5, 10));
+    Seconds(1.0f);
+    std::vector<std::pair<int, int>> boxes;
+    for (auto* row : ShownRows<BreedingBoxInventoryItem>(*warehouse->Object()))
+        boxes.emplace_back(row->id, row->Number);
+    EXPECT_EQ(boxes, (std::vector<std::pair<int, int>>{{1, 25}, {3, 3}, {5, 2}, {0, 4}}));
+}
+
 class CabinetScreenTest : public ColonyScreensTest {
   protected:
     CabinetScreenTest() {
@@ -371,6 +410,49 @@ TEST_F(CabinetScreenTest, ClosingTheScreenStopsAGrowingList) {
     form = Open<CabinetUIForm>(std::int32_t{2});
     Seconds(0.5f);
     EXPECT_EQ(ShownRows<AntItem>(*form->Object()).size(), 3u) << "the other cabinet's fill did not carry on";
+}
+
+// What the cabinet holds changes while its 19 rows come, or after: the list ends (and stays)
+// showing exactly the colonies held, in the cabinet's order, with their counts of now.
+TEST_F(CabinetScreenTest, AListChangedWhileItFillsEndsWithExactlyTheColoniesHeld) {
+    struct Change {
+        const char* what;
+        int framesFirst; // frames of filling before the change
+        std::function<void(CabinetScreenTest&)> make;
+    };
+    const std::vector<Change> changes = {
+        {"a shown colony stored", 8,
+         [](CabinetScreenTest& t) { t.Fire(Game::Event::StorageAntEventArgs::Creat(0, 101)); }},
+        {"a colony not shown yet stored", 4,
+         [](CabinetScreenTest& t) { t.Fire(Game::Event::StorageAntEventArgs::Creat(0, 115)); }},
+        {"a colony placed into the cabinet", 4,
+         [](CabinetScreenTest& t) {
+             t.Fire(
+                 Game::Event::PlaceAntEventArgs::Creat(t.Warehouse().AntMap().begin()->second.front(), 0, 1));
+         }},
+        {"a week passing", 4,
+         [](CabinetScreenTest& t) { t.Fire(Game::Event::TimePassedEventArgs::Creat(7)); }},
+        {"a week passing once the list is full", 40,
+         [](CabinetScreenTest& t) { t.Fire(Game::Event::TimePassedEventArgs::Creat(7)); }},
+    };
+    for (int i = 0; i < 19; ++i)
+        Cabinets().Cabinets().Find(0)->PlaceAnt(Colony(2, 1, 30 + i, 100 + i), 1);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        auto* form = Open<CabinetUIForm>(std::int32_t{0});
+        Steps(change.framesFirst);
+        change.make(*this);
+        Seconds(1.0f);
+        std::vector<std::string> held, shown;
+        for (const auto& ant : Cabinets().Cabinets().Find(0)->Ants)
+            held.push_back(std::to_string(ant.SerialId()) + ":" + std::to_string(ant.Info.QueenNumber) +
+                           "后" + std::to_string(ant.Info.WorkerNumber) + "工");
+        for (auto* row : ShownRows<AntItem>(*form->Object()))
+            shown.push_back(std::to_string(row->SerialId()) + ":" + row->DesText->PlainText());
+        EXPECT_EQ(shown, held);
+        form->Close(true);
+        Steps(2);
+    }
 }
 
 TEST_F(CabinetScreenTest, ALongListScrollsByTheWheelAndByDragging) {

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Game/UI/UIForm/Inventory/AntInventoryItemManager.h"
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "Game/Base/GameEntry.h"
 #include "Game/Event/Ant/ListingAntEventArgs.h"
 #include "Game/Event/Ant/PlaceAntEventArgs.h"
@@ -15,6 +19,13 @@ GameFunction::Inventory::InventoryManager* Warehouse() {
     auto* inventory =
         functions ? functions->GetFunction<GameFunction::Inventory::InventoryManager>() : nullptr;
     return inventory && inventory->Data ? inventory : nullptr;
+}
+
+std::optional<std::uint64_t> WarehouseRevision() {
+    const auto* warehouse = Warehouse();
+    if (!warehouse) return std::nullopt;
+    return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(warehouse->Data.get())) ^
+           (warehouse->Revision() * 0x9E3779B97F4A7C15ull);
 }
 
 } // namespace
@@ -42,22 +53,26 @@ void AntInventoryItemManager::OnCloned(const Engine::Scene::CloneMap& map) {
     m_subscribed = false;
 }
 
-// The rows come from a copy of the colonies as the tab was shown; a change of the warehouse
-// meanwhile ends the fill.
+// Species in the warehouse's order, colonies of a species in list order; a colony is known by its
+// whole record, as the warehouse knows it.
 Engine::Scene::Routine AntInventoryItemManager::ShowList(UserData userData) {
     co_await UIItemManager::ShowList(userData);
-    auto* warehouse = Warehouse();
-    if (!warehouse) co_return;
-    const auto listed = warehouse->AntMap();
-    for (const auto& [species, colonies] : listed) {
-        (void)species;
-        for (const GameFunction::Ant::AntInfo& colony : colonies) {
-            warehouse = Warehouse();
-            if (!warehouse || !(warehouse->AntMap() == listed)) co_return;
-            if (AntInventoryItem* row = GetNewItem()) row->SetInfo(colony);
-            co_await Engine::Scene::WaitSeconds{RowInterval};
-        }
-    }
+    Model<GameFunction::Ant::AntInfo> model;
+    model.revision = WarehouseRevision;
+    model.held = [] {
+        std::vector<GameFunction::Ant::AntInfo> held;
+        if (const auto* warehouse = Warehouse())
+            for (const auto& [species, colonies] : warehouse->AntMap()) {
+                (void)species;
+                held.insert(held.end(), colonies.begin(), colonies.end());
+            }
+        return held;
+    };
+    model.match = [](const AntInventoryItem& row, const GameFunction::Ant::AntInfo& colony) {
+        return row.Info() == colony ? RowMatch::Same : RowMatch::Other;
+    };
+    model.show = [](AntInventoryItem& row, const GameFunction::Ant::AntInfo& colony) { row.SetInfo(colony); };
+    co_await FollowModel(std::move(model), RowInterval);
 }
 
 void AntInventoryItemManager::OnListingAnt(Engine::Event::Sender, Game::Event::ListingAntEventArgs& e) {

@@ -2,8 +2,8 @@
 #pragma once
 // The colony tab of the warehouse: one row per warehouse colony, species by species in the
 // warehouse's order, 0.05 s of game time apart. While shown it hides the row of a colony that is
-// listed or placed. The fill reads the warehouse itself and stops (keeping its rows) when the
-// warehouse's colonies change under it.
+// listed or placed. The fill reads the warehouse itself and follows it when its colonies change
+// under it, ending with exactly the colonies held, in the warehouse's order.
 #include "Engine/Event/EventService.h"
 #include "Game/UI/UIForm/Inventory/AntInventoryItem.h"
 #include "Game/UI/UILogic/UIItemManager.h"

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Game/UI/UIForm/Inventory/BreedingBoxInventoryItemManager.h"
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "Common/Utils/Runtime/Saturating.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/Event/BreedingBox/ListingBreedingBoxEventArgs.h"
@@ -16,6 +20,18 @@ GameFunction::Inventory::InventoryManager* Warehouse() {
         functions ? functions->GetFunction<GameFunction::Inventory::InventoryManager>() : nullptr;
     return inventory && inventory->Data ? inventory : nullptr;
 }
+
+std::optional<std::uint64_t> WarehouseRevision() {
+    const auto* warehouse = Warehouse();
+    if (!warehouse) return std::nullopt;
+    return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(warehouse->Data.get())) ^
+           (warehouse->Revision() * 0x9E3779B97F4A7C15ull);
+}
+
+struct BoxCount {
+    std::int32_t typeId;
+    std::int32_t count;
+};
 
 } // namespace
 
@@ -41,15 +57,23 @@ void BreedingBoxInventoryItemManager::OnCloned(const Engine::Scene::CloneMap& ma
 
 Engine::Scene::Routine BreedingBoxInventoryItemManager::ShowList(UserData userData) {
     co_await UIItemManager::ShowList(userData);
-    auto* warehouse = Warehouse();
-    if (!warehouse) co_return;
-    const auto listed = warehouse->BreedingBoxMap();
-    for (const auto& [typeId, count] : listed) {
-        warehouse = Warehouse();
-        if (!warehouse || !(warehouse->BreedingBoxMap() == listed)) co_return;
-        if (BreedingBoxInventoryItem* row = GetNewItem()) row->SetInfo(typeId, count);
-        co_await Engine::Scene::WaitSeconds{RowInterval};
-    }
+    Model<BoxCount> model;
+    model.revision = WarehouseRevision;
+    model.held = [] {
+        std::vector<BoxCount> held;
+        if (const auto* warehouse = Warehouse())
+            for (const auto& [typeId, count] : warehouse->BreedingBoxMap())
+                held.push_back({typeId, count});
+        return held;
+    };
+    model.match = [](const BreedingBoxInventoryItem& row, const BoxCount& box) {
+        if (row.id != box.typeId) return RowMatch::Other;
+        return row.Number == box.count ? RowMatch::Same : RowMatch::Stale;
+    };
+    model.show = [](BreedingBoxInventoryItem& row, const BoxCount& box) {
+        row.SetInfo(box.typeId, box.count);
+    };
+    co_await FollowModel(std::move(model), RowInterval);
 }
 
 void BreedingBoxInventoryItemManager::OnListingAnt(Engine::Event::Sender,

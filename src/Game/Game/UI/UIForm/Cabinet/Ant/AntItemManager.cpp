@@ -2,6 +2,8 @@
 #include "Game/UI/UIForm/Cabinet/Ant/AntItemManager.h"
 
 #include <any>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "Game/Base/GameEntry.h"
@@ -13,12 +15,15 @@
 namespace Game::UI {
 namespace {
 
-std::vector<std::int32_t> SerialsOf(const GameFunction::Cabinet::Cabinet& cabinet) {
-    std::vector<std::int32_t> serials;
-    serials.reserve(cabinet.Ants.size());
-    for (const auto& ant : cabinet.Ants)
-        serials.push_back(ant.SerialId());
-    return serials;
+// Where the cabinet lives and how often it changed: a cabinet storage replaced (a load) counts as
+// a change too.
+std::uint64_t RevisionOf(const GameFunction::Cabinet::Cabinet& cabinet) {
+    return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&cabinet)) ^
+           (cabinet.Revision() * 0x9E3779B97F4A7C15ull);
+}
+
+bool SameDetails(const GameFunction::Ant::Ant& a, const GameFunction::Ant::Ant& b) {
+    return a.Info == b.Info && a.CabinetIndex == b.CabinetIndex && a.BreedingBoxTypeId == b.BreedingBoxTypeId;
 }
 
 } // namespace
@@ -49,16 +54,27 @@ void AntItemManager::OnCloned(const Engine::Scene::CloneMap& map) {
 
 Engine::Scene::Routine AntItemManager::ShowList(UserData userData) {
     co_await UIItemManager::ShowList(userData);
-    const auto* index = std::any_cast<std::int32_t>(&userData);
-    const GameFunction::Cabinet::Cabinet* cabinet = index ? ColonyLookup::FindCabinet(*index) : nullptr;
-    if (!cabinet) co_return;
-    const std::vector<std::int32_t> listed = SerialsOf(*cabinet);
-    for (std::size_t i = 0; i < listed.size(); ++i) {
-        cabinet = ColonyLookup::FindCabinet(*index);
-        if (!cabinet || SerialsOf(*cabinet) != listed) co_return;
-        if (AntItem* row = GetNewItem()) row->SetInfo(cabinet->Ants[i]);
-        co_await Engine::Scene::WaitSeconds{RowInterval};
-    }
+    const auto* given = std::any_cast<std::int32_t>(&userData);
+    if (!given) co_return;
+    const std::int32_t index = *given;
+    Model<GameFunction::Ant::Ant> model;
+    model.revision = [index]() -> std::optional<std::uint64_t> {
+        const auto* cabinet = ColonyLookup::FindCabinet(index);
+        if (!cabinet) return std::nullopt;
+        return RevisionOf(*cabinet);
+    };
+    model.held = [index] {
+        const auto* cabinet = ColonyLookup::FindCabinet(index);
+        return cabinet ? cabinet->Ants : std::vector<GameFunction::Ant::Ant>{};
+    };
+    // A colony is known by its number at its place in the list; its counts and box may change.
+    model.match = [](const AntItem& row, const GameFunction::Ant::Ant& colony) {
+        if (row.ant.SerialId() != colony.SerialId() || row.ant.Info.TypeId != colony.Info.TypeId)
+            return RowMatch::Other;
+        return SameDetails(row.ant, colony) ? RowMatch::Same : RowMatch::Stale;
+    };
+    model.show = [](AntItem& row, const GameFunction::Ant::Ant& colony) { row.SetInfo(colony); };
+    co_await FollowModel(std::move(model), RowInterval);
 }
 
 void AntItemManager::OnPackAnt(Engine::Event::Sender, Game::Event::PackAntEventArgs& e) {

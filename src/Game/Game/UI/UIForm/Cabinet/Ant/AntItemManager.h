@@ -3,7 +3,8 @@
 // The colony list of the cabinet screen: one row per colony of one cabinet, in the cabinet's
 // order, 0.01 s of game time apart. While shown it hides the row of a colony that is stored or
 // packed. The list's user data is the cabinet's index; the cabinet is looked up at every row, and
-// a fill stops (keeping its rows) when the cabinet's colonies change under it.
+// the list follows the cabinet's colonies when they change under it (while it fills or later: a
+// colony placed, stored, packed or aged), ending with exactly the colonies held, in order.
 #include <cstdint>
 
 #include "Engine/Event/EventService.h"
