@@ -38,6 +38,7 @@ CabinetManager::~CabinetManager() {
 
 void CabinetManager::Init() {
     GameFunction::Init();
+    m_history.Load();
     Subscribe();
 }
 
@@ -45,6 +46,23 @@ void CabinetManager::Clear() {
     GameFunction::Clear();
     Unsubscribe();
     StopRoutines();
+    m_history.Clear();
+}
+
+void CabinetManager::Save() {
+    GameFunction::Save();
+    if (!Data) return;
+    std::vector<std::int32_t> held;
+    for (const auto& [index, cabinet] : Data->Cabinets)
+        for (const Ant::Ant& colony : cabinet.Ants)
+            held.push_back(colony.SerialId());
+    if (auto* inventory =
+            GameEntry::Function ? GameEntry::Function->FindFunction<Inventory::InventoryManager>() : nullptr;
+        inventory && inventory->Data)
+        for (const auto& [type, colonies] : inventory->Data->AntMap)
+            for (const Ant::AntInfo& colony : colonies)
+                held.push_back(colony.SerialId);
+    m_history.Save(held);
 }
 
 void CabinetManager::Subscribe() {
@@ -161,7 +179,11 @@ Engine::Scene::Routine CabinetManager::AgeCabinets(std::int32_t days, std::uint6
         keys.push_back(entry.first);
 
     for (std::int32_t key : keys) {
-        if (Cabinet* cabinet = Data->Cabinets.Find(key)) cabinet->TimePassed(days);
+        if (Cabinet* cabinet = Data->Cabinets.Find(key)) {
+            m_history.Record(*cabinet);
+            cabinet->TimePassed(days);
+            m_history.Record(*cabinet);
+        }
         co_await Engine::Scene::NextFrame{};
     }
 

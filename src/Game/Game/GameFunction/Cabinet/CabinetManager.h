@@ -14,6 +14,7 @@
 #include "Engine/Scene/RoutineScheduler.h"
 #include "Game/GameFunction/Ant/AntInfo.h"
 #include "Game/GameFunction/Cabinet/CabinetManagerData.h"
+#include "Game/GameFunction/Cabinet/ColonyHistory.h"
 #include "Game/GameFunction/GameFunction.h"
 
 namespace Game::Event {
@@ -42,6 +43,11 @@ class CabinetManager final : public GameFunction<CabinetManagerData> {
     // Also stops the aging routines still walking this manager's cabinets.
     void Clear() override;
     void FirstInit() override;
+    // Also hands the colonies' history to the settings store, beside the saved texts.
+    void Save() override;
+
+    // The weeks the colonies have lived in the cabinets, as far as they are known.
+    const ColonyHistory& History() const { return m_history; }
 
     Engine::Core::Dictionary<std::int32_t, Cabinet>& Cabinets() { return Data->Cabinets; }
 
@@ -80,6 +86,7 @@ class CabinetManager final : public GameFunction<CabinetManagerData> {
     std::vector<std::pair<std::uint64_t, Engine::Scene::RoutineId>> m_agingRoutines;
     std::uint64_t m_agingCount = 0;
     bool m_subscribed = false;
+    ColonyHistory m_history;
 };
 
 } // namespace Game::GameFunction::Cabinet
