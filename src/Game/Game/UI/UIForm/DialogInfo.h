@@ -4,6 +4,10 @@
 #include <functional>
 #include <string>
 
+namespace Engine::Scene {
+class GameObject;
+}
+
 namespace Game::UI {
 
 class DialogInfo {
@@ -19,6 +23,12 @@ class DialogInfo {
     std::string CancelText;
     std::string OtherText;
     std::string ConfirmText;
+    // Something of the caller's own shown beside the text (a colony's growth chart): the dialog
+    // widens, keeps the text in a column on the left and lets this build into an empty area of
+    // ExtraWidth x ExtraHeight canvas units on the right. Unset: the plain dialog.
+    std::function<void(Engine::Scene::GameObject& area)> Extra;
+    static constexpr float ExtraWidth = 820.0f;
+    static constexpr float ExtraHeight = 400.0f;
 };
 
 } // namespace Game::UI

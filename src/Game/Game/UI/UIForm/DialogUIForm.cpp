@@ -4,6 +4,7 @@
 #include "Engine/UI/RectTransform.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/ScrollRect.h"
@@ -21,6 +22,40 @@ void DialogUIForm::OnInit(const UserData& userData) {
     ConfirmButton = FindField<Engine::UI::Button>("ConfirmButton");
     OtherButton = FindField<Engine::UI::Button>("OtherButton");
     CancelButton = FindField<Engine::UI::Button>("CancelButton");
+    contentView = FindField<Engine::UI::RectTransform>("ContentView");
+    if (window) plainWindowSize = window->sizeDelta;
+    if (contentView) {
+        plainContentPosition = contentView->anchoredPosition;
+        plainContentSize = contentView->sizeDelta;
+    }
+}
+
+void DialogUIForm::ShowExtra() {
+    if (extra) {
+        extra->SetActive(false);
+        Engine::Scene::GameObject::Destroy(extra);
+        extra = nullptr;
+    }
+    if (!window || !contentView) return;
+    if (!info.Extra) {
+        window->sizeDelta = plainWindowSize;
+        contentView->anchoredPosition = plainContentPosition;
+        contentView->sizeDelta = plainContentSize;
+        return;
+    }
+    // The text keeps a narrow column on the left, the extra part takes the rest of a wider window
+    // that still leaves room for the steps of stacked dialogs.
+    const float width = DialogInfo::ExtraWidth + 340.0f, textWidth = 240.0f;
+    window->sizeDelta = {width, DialogInfo::ExtraHeight + 220.0f};
+    contentView->anchoredPosition = {-width / 2 + 30 + textWidth / 2, plainContentPosition.y};
+    contentView->sizeDelta = {textWidth, DialogInfo::ExtraHeight};
+    extra = &window->Object()->CreateChild("Extra");
+    auto& rect = extra->AddComponent<Engine::UI::RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0.5f, 0.0f};
+    rect.pivot = {0.0f, 0.0f};
+    rect.anchoredPosition = {-width / 2 + 50 + textWidth, plainContentPosition.y - 4};
+    rect.sizeDelta = {DialogInfo::ExtraWidth, DialogInfo::ExtraHeight};
+    info.Extra(*extra);
 }
 
 void DialogUIForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
@@ -50,6 +85,7 @@ void DialogUIForm::OnOpen(const UserData& userData) {
             scroll->SetVerticalNormalizedPosition(1.0f);
     }
     if (TitleText) TitleText->SetText(info.Title);
+    ShowExtra();
     switch (info.Mode) {
     case 3:
         ShowButton(ConfirmButton, ConfirmText, info.ConfirmText, &DialogInfo::ConfirmAction);

@@ -3,6 +3,7 @@
 // The one pop-up of the game: a title, a body and up to three buttons. Each opening resets the
 // buttons, so a reused form object never keeps a listener of an earlier opening. A button runs its
 // action, if any, then fades the dialog out; during the fade no button takes a press.
+#include "Engine/Scene/Vector.h"
 #include "Game/UI/UIForm/DialogInfo.h"
 #include "Game/UI/UILogic/BaseUILogic.h"
 
@@ -39,12 +40,18 @@ class DialogUIForm : public BaseUILogic {
     Engine::UI::Button* CancelButton = nullptr;
 
   private:
+    // Widens the window for the caller's extra part and builds it, or puts the plain layout back.
+    void ShowExtra();
     void ShowButton(Engine::UI::Button* button, Engine::UI::Label* label, const std::string& text,
                     const DialogInfo::Action DialogInfo::*action);
     void Press(const DialogInfo::Action DialogInfo::*action);
 
     DialogInfo info;
     Engine::UI::RectTransform* window = nullptr;
+    Engine::UI::RectTransform* contentView = nullptr;
+    // The layout's own sizes, put back for a plain opening.
+    Engine::Scene::Vector2 plainWindowSize, plainContentPosition, plainContentSize;
+    Engine::Scene::GameObject* extra = nullptr;
 };
 
 } // namespace Game::UI

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/UI/LineChart.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/UISystem.h"
 #include "Game/Event/Ant/ListingAntEventArgs.h"
@@ -16,6 +18,7 @@
 #include "Game/Event/BreedingBox/ListingBreedingBoxEventArgs.h"
 #include "Game/Event/Time/TimePassedEventArgs.h"
 #include "Game/GameFunction/Ant/AntInfo.h"
+#include "Game/GameFunction/Ant/AntManager.h"
 #include "Game/GameFunction/Cabinet/CabinetManager.h"
 #include "Game/GameFunction/Inventory/InventoryManager.h"
 #include "Game/Support/ScreenWorld.h"
@@ -23,6 +26,7 @@
 #include "Game/UI/UIForm/Cabinet/Ant/AntItem.h"
 #include "Game/UI/UIForm/Cabinet/CabinetUIForm.h"
 #include "Game/UI/UIForm/Cabinet/ColonyLookup.h"
+#include "Game/UI/UIForm/Cabinet/GrowthChart.h"
 #include "Game/UI/UIForm/Cabinet/ReplaceAntBoxUIForm.h"
 #include "Game/UI/UIForm/Inventory/AntInventoryItem.h"
 #include "Game/UI/UIForm/Inventory/BreedingBoxInventoryItem.h"
@@ -529,6 +533,60 @@ TEST_F(CabinetScreenTest, AfterPagingTheRowsActOnTheCabinetShown) {
     Step();
     EXPECT_EQ(Cabinets().Cabinets().Find(2)->Ants.size(), 2u);
     EXPECT_EQ(ShownRows<AntItem>(*form->Object()).size(), 2u);
+}
+
+// The detail dialog of a colony shows its growth chart beside the counts: its own box and the
+// larger box held, the same numbers the projection gives; the next plain dialog is plain again.
+TEST_F(CabinetScreenTest, TheDetailShowsTheGrowthChartBesideTheCountsAndTheNextDialogIsPlain) {
+    HoldBoxes({{1, 2}, {3, 1}});
+    auto* form = OpenCabinet(2);
+    auto* row = ShownRows<AntItem>(*form->Object())[1]; // 日本弓背蚁, 7 workers, in box type 1
+    Press(row->DetailButton);
+    Step();
+    auto* dialog = Top<DialogUIForm>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(DialogContent(), "总数8\n蚁后1\n卵0\n幼虫0\n茧0\n工7") << "the counts stay as they were";
+    auto* extra = dialog->Object()->Find("Panel/Window/Extra");
+    ASSERT_NE(extra, nullptr);
+    const auto text = [&](const char* path) {
+        auto* node = extra->Find(path);
+        return node ? node->GetComponent<Engine::UI::Label>()->PlainText() : std::string("(none)");
+    };
+    EXPECT_EQ(text("CurrentBox/Title"), GrowthChart::CurrentTitle("小型平面巢"));
+    EXPECT_EQ(text("LargerBox/Title"), GrowthChart::LargerTitle("中型平面巢"));
+    const auto colony = Cabinets().Cabinets().Find(2)->Ants[1];
+    const auto data = ColonyLookup::Outlook(colony);
+    ASSERT_TRUE(data && data->Larger);
+    EXPECT_EQ(text("CurrentBox/Crowding"), GrowthChart::Crowding(data->Current));
+    EXPECT_EQ(text("LargerBox/Crowding"), GrowthChart::Crowding(*data->Larger));
+    auto* chart = extra->Find("CurrentBox/Plot/Chart")->GetComponent<Engine::UI::LineChart>();
+    ASSERT_EQ(chart->GetSeries().size(), 8u) << "four stages, each lived and projected";
+    const auto projected = Game::GameFunction::Ant::ColonyOutlook::Project(
+        Game::GameFunction::Ant::AntManager::Instance(), colony.Info, colony.BreedingBoxTypeId);
+    const auto& workersAhead = chart->GetSeries()[1].points;
+    ASSERT_EQ(workersAhead.size(), 13u) << "now and twelve weeks";
+    for (std::size_t week = 0; week < projected.size(); ++week) {
+        EXPECT_FLOAT_EQ(workersAhead[week + 1].x, static_cast<float>(week + 1));
+        EXPECT_FLOAT_EQ(workersAhead[week + 1].y, static_cast<float>(projected[week].WorkerNumber));
+    }
+    Confirm();
+    Press(row->StrageButton);
+    Step();
+    dialog = Top<DialogUIForm>();
+    EXPECT_EQ(dialog->Object()->Find("Panel/Window/Extra"), nullptr);
+    EXPECT_EQ(dialog->Object()->Find("Panel/Window")->GetComponent<Engine::UI::RectTransform>()->sizeDelta.x,
+              720.0f);
+}
+
+// Without a larger box in the warehouse the second panel says so.
+TEST_F(CabinetScreenTest, WithoutALargerBoxTheChartSaysSo) {
+    HoldBoxes({{1, 2}});
+    auto* form = OpenCabinet(2);
+    Press(ShownRows<AntItem>(*form->Object())[1]->DetailButton);
+    Step();
+    auto* none = Top<DialogUIForm>()->Object()->Find("Panel/Window/Extra/LargerBox/Plot/None");
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->GetComponent<Engine::UI::Label>()->PlainText(), GrowthChart::NoLargerBox);
 }
 
 } // namespace

@@ -62,3 +62,19 @@ std::vector<BreedingBoxOption> ColonyLookup::FittingBoxes(const GameFunction::An
 }
 
 } // namespace Game::UI
+
+namespace Game::UI {
+
+std::optional<GameFunction::Ant::ColonyOutlookData>
+ColonyLookup::Outlook(const GameFunction::Ant::Ant& colony) {
+    auto* boxes = FunctionOf<GameFunction::BreedingBox::BreedingBoxManager>();
+    if (!boxes) return std::nullopt;
+    auto* cabinets = FunctionOf<GameFunction::Cabinet::CabinetManager>();
+    std::vector<GameFunction::Ant::ColonyWeek> past;
+    if (cabinets) past = cabinets->History().Before(colony.Info);
+    return GameFunction::Ant::ColonyOutlook::Make(GameFunction::Ant::AntManager::Instance(), *boxes,
+                                                  FunctionOf<GameFunction::Inventory::InventoryManager>(),
+                                                  colony.Info, colony.BreedingBoxTypeId, std::move(past));
+}
+
+} // namespace Game::UI

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
 #include "Game/GameFunction/Ant/AntInfo.h"
+#include "Game/GameFunction/Ant/ColonyOutlook.h"
 
 namespace Game::GameFunction::Cabinet {
 class Cabinet;
@@ -34,6 +37,9 @@ class ColonyLookup {
     // Every box type the warehouse holds that the colony fits in, in the warehouse's order:
     // its workers need strictly less room than the box offers.
     static std::vector<BreedingBoxOption> FittingBoxes(const GameFunction::Ant::AntInfo& colony);
+    // What the growth chart shows of a colony standing in a cabinet: its recorded weeks and its
+    // next weeks in its box and in the best-fitting larger box held. None without the catalogues.
+    static std::optional<GameFunction::Ant::ColonyOutlookData> Outlook(const GameFunction::Ant::Ant& colony);
 };
 
 } // namespace Game::UI

@@ -10,6 +10,7 @@
 #include "Game/Event/Ant/PackAntEventArgs.h"
 #include "Game/Event/Ant/StorageAntEventArgs.h"
 #include "Game/UI/UIForm/Cabinet/ColonyLookup.h"
+#include "Game/UI/UIForm/Cabinet/GrowthChart.h"
 #include "Game/UI/UIForm/Cabinet/ReplaceAntBoxUIForm.h"
 #include "Game/UI/UIForm/DialogInfo.h"
 #include "Game/UI/UILogic/UIExtension.h"
@@ -66,6 +67,10 @@ void AntItem::OpenDetail() {
     dialog.ContentText = "总数" + n(std::int64_t{info.QueenNumber} + info.WorkerNumber) + "\n蚁后" +
                          n(info.QueenNumber) + "\n卵" + n(info.EggNumber) + "\n幼虫" + n(info.LarvaNumber) +
                          "\n茧" + n(info.CocoonNumber) + "\n工" + n(info.WorkerNumber);
+    if (auto outlook = ColonyLookup::Outlook(Current()))
+        dialog.Extra = [data = std::move(*outlook)](Engine::Scene::GameObject& area) {
+            GrowthChart::Build(area, data);
+        };
     UIExtension::OpenDialogUIForm(*ui, dialog);
 }
 
