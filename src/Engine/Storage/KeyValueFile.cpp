@@ -135,9 +135,34 @@ bool KeyValueFile::ReadAll(std::vector<Entry>& out) {
     }
 }
 
+// Checked on a read-only connection, before anything is written: a file that is some other
+// program's database is never switched to the store's log mode or given the store's table.
+bool KeyValueFile::IsStoreOrNew() {
+    std::error_code ec;
+    if (!std::filesystem::exists(m_file, ec)) return !ec || Fail("cannot open");
+    Disconnect();
+    bool store = sqlite3_open_v2(m_file.string().c_str(), &m_db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+    if (store) {
+        sqlite3_busy_timeout(m_db, 250);
+        // An empty database (a file of no bytes, say) becomes the store; one with tables must
+        // hold the store's own, with its columns.
+        Statement tables(m_db, "SELECT count(*) FROM sqlite_master WHERE type = 'table'");
+        store = tables && sqlite3_step(tables.get()) == SQLITE_ROW;
+        if (store && sqlite3_column_int64(tables.get(), 0) > 0) {
+            Statement select(m_db, "SELECT key, value FROM " + m_table + " LIMIT 0");
+            store = static_cast<bool>(select);
+            if (!store && !IsBusy(sqlite3_errcode(m_db))) m_notAStore = true;
+        }
+    }
+    if (!store && m_db && (sqlite3_errcode(m_db) & 0xff) == SQLITE_NOTADB) m_notAStore = true;
+    if (!store) Fail(m_notAStore ? "not a store of this game" : "cannot read");
+    Disconnect();
+    return store;
+}
+
 bool KeyValueFile::ReadOnce(std::vector<Entry>& out) {
     out.clear();
-    if (!Connect()) return false;
+    if (!IsStoreOrNew() || !Connect()) return false;
     Checkpoint(0);
     bool ok = ReadRows(out);
     Disconnect();
@@ -172,6 +197,7 @@ bool KeyValueFile::ReadRows(std::vector<Entry>& out) {
 bool KeyValueFile::WriteAll(const std::vector<std::pair<const std::string*, const Value*>>& entries,
                             const std::vector<std::string>& removed) {
     m_mayHaveCompleted = false;
+    if (m_notAStore) return Fail("not a store of this game, left as it is");
     if (!Connect()) return false;
     Checkpoint(LargeLogBytes);
     bool ok = WriteRows(entries, removed);

@@ -33,7 +33,8 @@ class KeyValueFile {
     KeyValueFile& operator=(const KeyValueFile&) = delete;
 
     // Opens (creating the file and table when missing) and reads every entry in key order. A
-    // file locked by another connection is tried again for up to ReadRetryTime.
+    // file locked by another connection is tried again for up to ReadRetryTime. A file that is
+    // not such a store fails the read and is never changed, neither here nor by a later write.
     bool ReadAll(std::vector<Entry>& out);
     // Replaces the given entries and deletes the removed keys, all in one transaction.
     bool WriteAll(const std::vector<std::pair<const std::string*, const Value*>>& entries,
@@ -58,6 +59,7 @@ class KeyValueFile {
 
   private:
     bool ReadOnce(std::vector<Entry>& out);
+    bool IsStoreOrNew();
     bool ReadRows(std::vector<Entry>& out);
     bool WriteRows(const std::vector<std::pair<const std::string*, const Value*>>& entries,
                    const std::vector<std::string>& removed);
@@ -78,6 +80,7 @@ class KeyValueFile {
     bool m_busy = false; // the last failure was another connection's lock
     int m_code = 0;      // extended SQLite result code of the last statement Exec saw fail
     bool m_mayHaveCompleted = false;
+    bool m_notAStore = false; // the file is something else: it is never written
     std::string m_error;
 };
 

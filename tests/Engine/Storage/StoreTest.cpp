@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -20,6 +22,11 @@ namespace {
 using Engine::Storage::PreferenceStore;
 using Engine::Storage::SettingStore;
 namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 class StoreTest : public ::testing::Test {
   protected:
@@ -276,6 +283,51 @@ TEST_F(StoreTest, CorruptFileIsReportedAndLeftAlone) {
     s.Set("a", "1");
     EXPECT_FALSE(s.Save());
     EXPECT_EQ(fs::file_size(dir / "settings.db"), before);
+}
+
+// Another program's database, or a store table of other columns, is not read as a store: opening
+// it and saving into it leave every byte of it as it was (no switch to the store's log mode, no
+// table added), and no log file appears beside it.
+TEST_F(StoreTest, ADatabaseThatIsNotAStoreIsNeverChanged) {
+    const char* const schemas[] = {
+        "CREATE TABLE photos(id INTEGER PRIMARY KEY, path TEXT); INSERT INTO photos(path) VALUES('a.png')",
+        "CREATE TABLE settings(name TEXT, data BLOB); INSERT INTO settings VALUES('x', 'y')",
+        "CREATE TABLE preferences(id INTEGER); INSERT INTO preferences VALUES(7)",
+    };
+    for (const char* schema : schemas) {
+        SCOPED_TRACE(schema);
+        for (const char* name : {"settings.db", "preferences.db"}) {
+            const fs::path file = dir / name;
+            fs::remove(file);
+            {
+                sqlite3* db = nullptr;
+                ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+                ASSERT_EQ(sqlite3_exec(db, schema, nullptr, nullptr, nullptr), SQLITE_OK);
+                sqlite3_close(db);
+            }
+            const std::string before = ReadBytes(file);
+            if (std::string(name) == "settings.db") {
+                SettingStore s(dir);
+                EXPECT_FALSE(s.Open());
+                s.Set("a", "1");
+                EXPECT_FALSE(s.Save());
+            } else {
+                PreferenceStore p(dir);
+                EXPECT_FALSE(p.Open());
+                p.SetInt("FirstOpen", 1);
+                EXPECT_FALSE(p.Save());
+            }
+            EXPECT_EQ(ReadBytes(file), before) << name;
+            EXPECT_FALSE(fs::exists(file.string() + "-wal")) << name;
+        }
+    }
+    // A file of no bytes is a store to be: it is read as empty and saved into.
+    fs::remove(dir / "settings.db");
+    std::fclose(std::fopen((dir / "settings.db").string().c_str(), "wb"));
+    SettingStore s(dir);
+    ASSERT_TRUE(s.Open()) << s.LastError();
+    s.Set("a", "1");
+    EXPECT_TRUE(s.Save());
 }
 
 TEST_F(StoreTest, PreferencesKeepIntegersAndText) {
