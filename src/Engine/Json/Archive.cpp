@@ -68,6 +68,17 @@ bool Archive::AddKey(std::string_view key) {
     return false;
 }
 
+void Archive::Skip() {
+    std::string path = "$";
+    for (const Step& step : m_where)
+        path += step.IsIndex ? "[" + std::to_string(step.Index) + "]" : "." + std::string(step.Name);
+    std::string reason = m_path.empty() ? m_reason : path + m_path + ": " + m_reason;
+    m_skipped.push_back({std::move(path), std::move(reason)});
+    m_failed = false;
+    m_reason.clear();
+    m_path.clear();
+}
+
 bool Archive::ReadNumber(NodeId n, double& x) {
     switch (m_doc->KindOf(n)) {
     case Document::Kind::Int:

@@ -71,6 +71,12 @@ namespace Engine::Json {
 
 template <class... Kinds> struct OneOf {};
 
+// A list element that could not be read: where it was ("$.shop.OtherOrders[3]") and why.
+struct SkippedElement {
+    std::string Path;
+    std::string Reason;
+};
+
 class Archive;
 
 namespace Detail {
@@ -134,7 +140,9 @@ class Archive {
         }
         NodeId node = m_doc->FindMember(m_object, name);
         if (node == Document::None) return;
+        m_where.push_back({name, 0, false});
         if (!Read(node, value, kinds)) AddPath(name);
+        m_where.pop_back();
     }
 
     // Written like a member, never taken in when reading.
@@ -148,6 +156,8 @@ class Archive {
     bool Failed() const { return m_failed; }
     // "$.shop.OtherOrders[3]: unknown $type ..." after a failed read.
     std::string Error() const;
+    // The list elements left out of a read that otherwise succeeded, in the order they were read.
+    const std::vector<SkippedElement>& Skipped() const { return m_skipped; }
 
     // The whole value: a record as the outermost object (which never carries "$type").
     template <class T> void Root(T& record) {
@@ -317,11 +327,15 @@ class Archive {
         } else if constexpr (Detail::IsVector<T>::value) {
             if (d.KindOf(n) != Kind::Array) return Mismatch(n, "a list");
             v.reserve(v.size() + d.ChildCount(n));
+            // One element that cannot be read is left out; the others are still taken in.
             std::size_t index = 0;
             for (NodeId c = d.FirstChild(n); c < d.End(n); c = d.End(c), ++index) {
                 typename T::value_type e{};
-                if (!Read(c, e, kinds)) return AddIndex(index);
-                v.push_back(std::move(e));
+                m_where.push_back({{}, index, true});
+                const bool read = Read(c, e, kinds);
+                if (!read) Skip();
+                m_where.pop_back();
+                if (read) v.push_back(std::move(e));
             }
         } else if constexpr (Detail::IsDictionary<T>::value) {
             return ReadDictionary(n, v, kinds);
@@ -399,7 +413,10 @@ class Archive {
             K key{};
             if (!ParseKey(d.Key(c), key)) return false;
             V value{};
-            if (!Read(c, value, kinds)) return AddKey(d.Key(c));
+            m_where.push_back({d.Key(c), 0, false});
+            const bool read = Read(c, value, kinds);
+            m_where.pop_back();
+            if (!read) return AddKey(d.Key(c));
             map.Set(key, std::move(value));
         }
         return true;
@@ -457,7 +474,18 @@ class Archive {
     void AddPath(std::string_view member);
     bool AddIndex(std::size_t index);
     bool AddKey(std::string_view key);
+    // Notes the element being read as skipped and clears the failure it raised.
+    void Skip();
     static std::string UnlistedType(const std::type_info& type);
+
+    // Where the read is, outermost first: member names, map keys and list indexes.
+    struct Step {
+        std::string_view Name;
+        std::size_t Index = 0;
+        bool IsIndex = false;
+    };
+    std::vector<Step> m_where;
+    std::vector<SkippedElement> m_skipped;
 
     Writer* m_writer = nullptr;
     const Document* m_doc = nullptr;
@@ -475,8 +503,11 @@ template <class T> std::string ToJson(const T& record) {
     return writer.Take();
 }
 
-// Reads text into a constructed record; false (with a reason) when the text does not fit it.
-template <class T> bool FromJson(std::string_view text, T& record, std::string* error = nullptr) {
+// Reads text into a constructed record; false (with a reason) when the text does not fit it. A list
+// element that does not fit is left out and named in *skipped; the rest is still read.
+template <class T>
+bool FromJson(std::string_view text, T& record, std::string* error = nullptr,
+              std::vector<SkippedElement>* skipped = nullptr) {
     Document doc;
     if (!doc.Parse(text, error)) return false;
     if (doc.KindOf(doc.Root()) != Document::Kind::Object) {
@@ -489,6 +520,7 @@ template <class T> bool FromJson(std::string_view text, T& record, std::string* 
         if (error) *error = archive.Error();
         return false;
     }
+    if (skipped) *skipped = archive.Skipped();
     return true;
 }
 

@@ -234,7 +234,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ListForMap", R"({"Boxes":[]})", "$.Boxes: expected a map"},
         BadCase{"BadMapKey", R"({"Boxes":{"x":1}})", "map key 'x'"},
         BadCase{"MapKeyOutOfRange", R"({"Boxes":{"4294967296":1}})", "out of range"},
-        BadCase{"BadListElement", R"({"Cells":[{},{"X":"a"}]})", "$.Cells[1].X"},
         BadCase{"NullRecord", R"({"At":null})", "$.At: expected an object"},
         BadCase{"NullPointer", R"({"shop":null})", "$.shop"},
         BadCase{"UnknownType", R"({"shop":{"$type":"Test.Plum, Test"}})", "unknown $type 'Test.Plum, Test'"},
@@ -243,9 +242,52 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"TypeOnPlainRecord", R"({"At":{"$type":"Test.Apple, Test"}})", "$.At: $type where"},
         BadCase{"TypeOnRoot", R"({"$type":"Test.Apple, Test"})", "$type where"},
         BadCase{"TypeNotText", R"({"shop":{"$type":5}})", "$type is not text"},
-        BadCase{"OrderWithoutType", R"({"Orders":[{"SerialId":1}]})", "$.Orders[0]: object without $type"},
         BadCase{"InvalidUtf8", "{\"Msg\":\"\xff\"}", "parse"}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+
+// A list element that cannot be read is left out and named; the elements around it, and the rest
+// of the record, are read.
+TEST(ArchiveRead, AnUnreadableListElementIsSkippedAndNamed) {
+    struct Case {
+        const char* text;
+        std::size_t cells, orders;
+        std::vector<std::pair<std::string, std::string>> skipped; // path, part of the reason
+    };
+    const Case cases[] = {
+        {R"({"Money":7,"Cells":[{},{"X":"a"},{"X":2}]})", 2, 0, {{"$.Cells[1]", "$.Cells[1].X: expected"}}},
+        {R"({"Orders":[{"SerialId":1},{"$type":"Test.Apple, Test","SerialId":2}]})",
+         0,
+         1,
+         {{"$.Orders[0]", "object without $type"}}},
+        {R"({"Orders":[{"$type":"Test.Plum, Test"},{"$type":"Test.Pear, Test"},null],"Cells":[[]]})",
+         0,
+         1,
+         {{"$.Cells[0]", "expected"},
+          {"$.Orders[0]", "unknown $type"},
+          {"$.Orders[2]", "expected an object"}}},
+        {R"({"Groups":{"3":[{"X":1},{"Y":1e20}]}})",
+         0,
+         0,
+         {{"$.Groups.3[1]", "$.Groups.3[1].Y: number out of range"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Record r;
+        std::string error;
+        std::vector<Engine::Json::SkippedElement> skipped;
+        ASSERT_TRUE(FromJson(c.text, r, &error, &skipped)) << error;
+        EXPECT_EQ(r.Cells.size(), c.cells);
+        EXPECT_EQ(r.Orders.size(), c.orders);
+        ASSERT_EQ(skipped.size(), c.skipped.size());
+        for (std::size_t i = 0; i < skipped.size(); ++i) {
+            EXPECT_EQ(skipped[i].Path, c.skipped[i].first);
+            EXPECT_NE(skipped[i].Reason.find(c.skipped[i].second), std::string::npos) << skipped[i].Reason;
+        }
+    }
+    Record r;
+    ASSERT_TRUE(FromJson(R"({"Money":7,"Cells":[{},{"X":"a"}]})", r));
+    EXPECT_EQ(r.Money, 7);
+}
 
 TEST(ArchiveRead, DeepNestingIsRefusedWhileParsing) {
     for (std::string open : {"[", "{\"a\":"}) {

@@ -147,34 +147,49 @@ TEST_F(SaveFormatTest, SaveLoadSaveGivesTheSameText) {
 }
 
 // "$type" decides which class a save text builds: only the market under "shop" and only the two
-// order kinds in the order lists.
-TEST_F(SaveFormatTest, TypeTagsOutsideTheirPlaceMakeTheRecordUnreadable) {
+// order kinds in the order lists. An order that breaks the rule is left out of its list (the
+// market is still read); a market that breaks it makes the record unreadable.
+TEST_F(SaveFormatTest, TypeTagsOutsideTheirPlaceMakeTheRecordOrTheOrderUnreadable) {
     const std::string market = R"("$type":"Game.GameFunction.Shop.SimpleShop, Game.Runtime")";
     const std::string ant = R"("$type":"Game.GameFunction.Shop.AntOrder, Game.Runtime")";
     struct Case {
         const char* what;
         std::string text;
         bool readable;
+        const char* skipped; // the one order left out, if any
     };
     const Case cases[] = {
-        {"market", R"({"shop":{)" + market + R"(}})", true},
-        {"untagged market fills the constructed one", R"({"shop":{"OtherOrders":[]}})", true},
-        {"order as market", R"({"shop":{)" + ant + R"(}})", false},
-        {"unknown market", R"({"shop":{"$type":"Game.GameFunction.Shop.FreeShop, Game.Runtime"}})", false},
-        {"market as order", R"({"shop":{)" + market + R"(,"OtherOrders":[{)" + market + R"(}]}})", false},
-        {"untagged order", R"({"shop":{)" + market + R"(,"MyOrders":[{"SerialId":1}]}})", false},
-        {"tag not first", R"({"shop":{)" + market + R"(,"OtherOrders":[{"SerialId":1,)" + ant + R"(}]}})",
-         false},
+        {"market", R"({"shop":{)" + market + R"(}})", true, ""},
+        {"untagged market fills the constructed one", R"({"shop":{"OtherOrders":[]}})", true, ""},
+        {"order as market", R"({"shop":{)" + ant + R"(}})", false, ""},
+        {"unknown market", R"({"shop":{"$type":"Game.GameFunction.Shop.FreeShop, Game.Runtime"}})", false,
+         ""},
+        {"market as order", R"({"shop":{)" + market + R"(,"OtherOrders":[{)" + market + R"(}]}})", true,
+         "$.shop.OtherOrders[0]"},
+        {"untagged order", R"({"shop":{)" + market + R"(,"MyOrders":[{"SerialId":1}]}})", true,
+         "$.shop.MyOrders[0]"},
+        {"tag not first",
+         R"({"shop":{)" + market + R"(,"OtherOrders":[{)" + ant + R"(},{"SerialId":1,)" + ant + R"(}]}})",
+         true, "$.shop.OtherOrders[1]"},
         {"other class",
          R"({"shop":{)" + market + R"(,"OtherOrders":[{"$type":"Game.Base.GameEntry, Game.Runtime"}]}})",
-         false},
-        {"null order", R"({"shop":{)" + market + R"(,"OtherOrders":[null]}})", false},
-        {"null market", R"({"shop":null})", false},
+         true, "$.shop.OtherOrders[0]"},
+        {"null order", R"({"shop":{)" + market + R"(,"OtherOrders":[null]}})", true, "$.shop.OtherOrders[0]"},
+        {"null market", R"({"shop":null})", false, ""},
     };
     for (const auto& c : cases) {
         std::string error;
-        auto data = JsonHelper::ToObject<ShopManagerData>(c.text, &error);
+        std::vector<Engine::Json::SkippedElement> skipped;
+        auto data = JsonHelper::ToObject<ShopManagerData>(c.text, &error, &skipped);
         EXPECT_EQ(data != nullptr, c.readable) << c.what << ": " << error;
+        if (!data) continue;
+        if (*c.skipped) {
+            ASSERT_EQ(skipped.size(), 1u) << c.what;
+            EXPECT_EQ(skipped[0].Path, c.skipped) << c.what;
+            EXPECT_FALSE(skipped[0].Reason.empty()) << c.what;
+        } else {
+            EXPECT_TRUE(skipped.empty()) << c.what;
+        }
     }
 }
 

@@ -9,8 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Utils/Runtime/Extension/Json/JsonHelper.h"
+#include "Engine/Core/Log.h"
 #include "Game/Event/Ant/PlaceAntEventArgs.h"
 #include "Game/Event/Time/TimePassedEventArgs.h"
+#include "Game/GameFunction/Shop/ShopManager.h"
 #include "Game/GameFunction/Shop/ShopManagerData.h"
 #include "Game/Support/GameHarness.h"
 
@@ -180,18 +182,83 @@ INSTANTIATE_TEST_SUITE_P(
     BadType, UnreadableShop,
     ::testing::Values(
         BadShop{"OrderAsMarket", R"({"shop":{"$type":"Game.GameFunction.Shop.AntOrder, Game.Runtime"}})"},
-        BadShop{
-            "MarketAsOrder",
-            R"({"shop":{"$type":"Game.GameFunction.Shop.SimpleShop, Game.Runtime","OtherOrders":[{"$type":"Game.GameFunction.Shop.SimpleShop, Game.Runtime"}]}})"},
         BadShop{"UnknownClass", R"({"shop":{"$type":"System.Diagnostics.Process, System"}})"},
-        BadShop{
-            "OrderWithoutType",
-            R"({"shop":{"$type":"Game.GameFunction.Shop.SimpleShop, Game.Runtime","MyOrders":[{"Price":5}]}})"},
         BadShop{"TypeNotFirst",
-                R"({"shop":{"OtherOrders":[],"$type":"Game.GameFunction.Shop.SimpleShop, Game.Runtime"}})"},
-        BadShop{
-            "PriceTooLarge",
-            R"({"shop":{"$type":"Game.GameFunction.Shop.SimpleShop, Game.Runtime","OtherOrders":[{"$type":"Game.GameFunction.Shop.AntOrder, Game.Runtime","Price":1e20}]}})"}),
+                R"({"shop":{"OtherOrders":[],"$type":"Game.GameFunction.Shop.SimpleShop, Game.Runtime"}})"}),
     [](const ::testing::TestParamInfo<BadShop>& info) { return std::string(info.param.name); });
+
+// Replaces the n-th (0-based) occurrence of `what` in text.
+std::string ReplaceNth(std::string text, const std::string& what, const std::string& with, int n) {
+    std::size_t at = text.find(what);
+    for (int i = 0; i < n && at != std::string::npos; ++i)
+        at = text.find(what, at + 1);
+    EXPECT_NE(at, std::string::npos) << what;
+    if (at != std::string::npos) text.replace(at, what.size(), with);
+    return text;
+}
+
+// One unreadable element of a list (an order with a missing or foreign "$type", a price beyond
+// the numbers, a colony of a cabinet with a count that is not a number) is left out; every other
+// element is read, the player's own listings stay on the market, the element is named in the log
+// and the notice, and the whole original text is kept aside.
+TEST(SaveTexts, AnUnreadableListElementIsLeftOutAndTheRestIsRead) {
+    std::string market, cabinets;
+    {
+        TestSupport::GameHarness played(4);
+        played.EnterGame();
+        played.Frame();
+        PlayWeeks(played, 2);
+        played.Save();
+        market = *played.OnDisk("ShopManager");
+        cabinets = *played.OnDisk("CabinetManager");
+    }
+    const std::string antOrder = R"("$type":"Game.GameFunction.Shop.AntOrder, Game.Runtime")";
+    using Game::GameFunction::Shop::ShopManagerData;
+    const auto good = Common::Utils::JsonHelper::ToObject<ShopManagerData>(market);
+    ASSERT_TRUE(good);
+    ASSERT_GE(good->shop->OtherOrders.size(), 3u);
+
+    struct Case {
+        const char* what;
+        const char* name;
+        std::string text;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"order without its type", "ShopManager", ReplaceNth(market, antOrder + ",", "", 0),
+         "$.shop.OtherOrders[0]"},
+        {"order of a foreign type", "ShopManager",
+         ReplaceNth(market, antOrder, R"("$type":"System.Diagnostics.Process, System")", 1),
+         "$.shop.OtherOrders[3]"},
+        {"price beyond the numbers", "ShopManager",
+         ReplaceNth(market, R"("Price":)", R"("Price":1e20,"x":)", 0), "$.shop.OtherOrders[0]"},
+        {"colony count as text", "CabinetManager",
+         ReplaceNth(cabinets, R"("QueenNumber":1)", R"("QueenNumber":"1")", 0), "$.Cabinets.1.Ants[0]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSupport::GameHarness game(4);
+        game.Settings->Set("Serialize.ShopManager", market);
+        game.Settings->Set("Serialize.CabinetManager", cabinets);
+        game.Settings->Set(std::string("Serialize.") + c.name, c.text);
+        ASSERT_TRUE(game.Settings->Save());
+        game.Restart();
+        Engine::Log::Capture log;
+        game.EnterGame();
+        game.Frame();
+        const auto* read = game.Function<Game::GameFunction::Shop::ShopManager>();
+        ASSERT_TRUE(read && read->shop());
+        const std::size_t lost = std::string(c.name) == "ShopManager" ? 1 : 0;
+        EXPECT_EQ(read->shop()->OtherOrders.size(), good->shop->OtherOrders.size() - lost);
+        EXPECT_EQ(read->shop()->MyOrders.size(), good->shop->MyOrders.size());
+        EXPECT_TRUE(log.HasError(c.path));
+        bool told = false;
+        for (const auto& n : game.Notices)
+            told = told || (n.Title == "读档失败" && n.Content.find(c.path) != std::string::npos &&
+                            n.Content.find(c.name) != std::string::npos);
+        EXPECT_TRUE(told);
+        EXPECT_EQ(game.Settings->Get(std::string("Unreadable.") + c.name), c.text);
+    }
+}
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Event/EventService.h"
+#include "Engine/Json/Archive.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/DataCenter/SerializeDataManager.h"
 #include "Game/Event/NoticePopupEventArgs.h"
@@ -37,6 +38,24 @@ void DataCenterManager::ReportUnreadable(const std::string& name, const std::str
     Base::GameEntry::Event->Fire(
         this, Game::Event::NoticePopupEventArgs::Creat(
                   "读档失败", "存档中的" + name + "数据已损坏,该部分已重新开始,原数据已另行保留"));
+}
+
+void DataCenterManager::ReportSkipped(const std::string& name,
+                                      const std::vector<Engine::Json::SkippedElement>& skipped) {
+    std::string aside = DataManager ? DataManager->KeepAside(name) : std::string();
+    std::string paths;
+    for (const auto& element : skipped) {
+        Engine::Log::Error("存档Serialize." + name + "中的" + element.Path + "无法读取,已略过(" +
+                           element.Reason + ")");
+        paths += (paths.empty() ? "" : "、") + element.Path;
+    }
+    Engine::Log::Error("存档Serialize." + name + "的其余部分已读取,原数据保留在" +
+                       (aside.empty() ? std::string("原处") : aside));
+    if (!Base::GameEntry::Event) return;
+    Base::GameEntry::Event->Fire(
+        this, Game::Event::NoticePopupEventArgs::Creat(
+                  "读档失败", "存档中的" + name + "数据有" + std::to_string(skipped.size()) +
+                                  "项无法读取,已略过(" + paths + "),其余照常读取,原数据已另行保留"));
 }
 
 } // namespace Game::DataCenter

@@ -5,9 +5,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Game/Base/GameComponent.h"
 #include "Game/DataCenter/DataManagerBase.h"
+
+namespace Engine::Json {
+struct SkippedElement;
+}
 
 namespace Game::DataCenter {
 
@@ -35,6 +40,9 @@ class DataCenterManager : public Base::GameComponentT<DataCenterManager> {
     // The saved text of a function could not be read as its record: keeps it aside, writes an
     // error line naming the key and tells the player. The function then starts fresh.
     void ReportUnreadable(const std::string& name, const std::string& reason);
+    // Some list elements of a function's saved text could not be read and were left out: keeps
+    // the whole text aside, names each element in an error line and in the notice.
+    void ReportSkipped(const std::string& name, const std::vector<Engine::Json::SkippedElement>& skipped);
 };
 
 } // namespace Game::DataCenter

@@ -14,10 +14,13 @@
 //
 // A saved text that cannot be read as T leaves Data null here, so the function starts fresh;
 // the save store keeps the text aside and tells the player (DataCenterManager::ReportUnreadable).
+// A list element that cannot be read (one market order of an unknown "$type") is left out and
+// the rest is read; the whole text is kept aside the same way (DataCenterManager::ReportSkipped).
 #include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "Common/Utils/Runtime/Extension/Json/JsonHelper.h"
 #include "Game/Base/GameEntry.h"
@@ -43,11 +46,13 @@ template <class T> class GameFunction : public IGameFunction {
         std::optional<std::string> text = store->LoadInfo(Name());
         if (!text) return;
         std::string error;
-        std::unique_ptr<T> data = Common::Utils::JsonHelper::ToObject<T>(*text, &error);
+        std::vector<Engine::Json::SkippedElement> skipped;
+        std::unique_ptr<T> data = Common::Utils::JsonHelper::ToObject<T>(*text, &error, &skipped);
         if (!data) {
             store->ReportUnreadable(Name(), error);
             return;
         }
+        if (!skipped.empty()) store->ReportSkipped(Name(), skipped);
         Data = std::move(data);
     }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Json/Archive.h"
 
@@ -20,11 +21,13 @@ class JsonHelper {
     template <class T> static std::string ToJson(const T& obj) { return Engine::Json::ToJson(obj); }
 
     // A newly constructed T with every member of the text taken in, or null when the text is not
-    // a readable T (the reason goes to *error).
+    // a readable T (the reason goes to *error). List elements that cannot be read are left out
+    // and named in *skipped.
     template <class T>
-    static std::unique_ptr<T> ToObject(std::string_view json, std::string* error = nullptr) {
+    static std::unique_ptr<T> ToObject(std::string_view json, std::string* error = nullptr,
+                                       std::vector<Engine::Json::SkippedElement>* skipped = nullptr) {
         auto obj = std::make_unique<T>();
-        if (!Engine::Json::FromJson(json, *obj, error)) return nullptr;
+        if (!Engine::Json::FromJson(json, *obj, error, skipped)) return nullptr;
         return obj;
     }
 };
