@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Engine/Render/DecodeAhead.h"
 
+#include "Engine/Render/PictureSize.h"
 #include "Engine/Render/QoiDecoder.h"
 
 namespace Engine::Render {
@@ -18,8 +19,10 @@ DecodeAhead DecodeAhead::Start(Read read) {
         } catch (...) {
             bytes = nullptr;
         }
-        const auto header = bytes ? QoiDecoder::ReadHeader(bytes->data(), bytes->size())
-                                  : std::optional<QoiDecoder::Header>();
+        // A picture too large to decode is left to the usual way, which refuses it and says why.
+        const auto header = bytes && PictureSize::Check(bytes->data(), bytes->size())
+                                ? QoiDecoder::ReadHeader(bytes->data(), bytes->size())
+                                : std::optional<QoiDecoder::Header>();
         size->set_value(header ? std::optional<Size>(Size{header->width, header->height}) : std::nullopt);
         if (!header) return {};
         Room into;

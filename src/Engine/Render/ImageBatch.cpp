@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "Engine/Render/QoiDecoder.h"
+#include "Engine/Render/PictureSize.h"
 
 namespace Engine::Render {
 
@@ -40,10 +40,13 @@ void ImageBatch::Decode(Read read) {
         try {
             const Bytes bytes = m_stop || !read ? nullptr : read(picture.path);
             // A QOI picture is decoded straight into its texture when first drawn (see Texture).
-            if (bytes && !bytes->empty() && bytes->size() <= static_cast<std::size_t>(INT_MAX) &&
-                !QoiDecoder::ReadHeader(bytes->data(), bytes->size()))
+            // So is a picture too large to decode: the usual way refuses it and says why.
+            const auto picture = bytes && bytes->size() <= static_cast<std::size_t>(INT_MAX)
+                                     ? PictureSize::Check(bytes->data(), bytes->size())
+                                     : std::nullopt;
+            if (picture && picture->Kind != PictureSize::Format::Qoi)
                 if (SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())))
-                    surface.reset(IMG_Load_RW(rw, 1));
+                    surface.reset(IMG_LoadTyped_RW(rw, 1, picture->TypeName()));
         } catch (...) {
             surface.reset(); // read the usual way when first drawn
         }

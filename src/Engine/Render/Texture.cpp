@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "Engine/Render/PictureSize.h"
 #include "Engine/Render/QoiDecoder.h"
 
 namespace Engine::Render {
@@ -219,9 +220,14 @@ std::unique_ptr<Texture> Texture::FromImageBytes(SDL_Renderer* renderer, const v
         if (error) *error = "empty or oversized image data";
         return nullptr;
     }
-    if (auto texture = FromQoi(renderer, static_cast<const std::uint8_t*>(data), size)) return texture;
+    // The declared size decides before any pixel is decoded, and the picture is decoded as the
+    // format its header names, never as another one the image library would guess.
+    const auto picture = PictureSize::Check(static_cast<const std::uint8_t*>(data), size, error);
+    if (!picture) return nullptr;
+    if (picture->Kind == PictureSize::Format::Qoi)
+        if (auto texture = FromQoi(renderer, static_cast<const std::uint8_t*>(data), size)) return texture;
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-    SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    SDL_Surface* surface = rw ? IMG_LoadTyped_RW(rw, 1, picture->TypeName()) : nullptr;
     if (!surface) {
         if (error) *error = std::string("cannot decode the image: ") + IMG_GetError();
         return nullptr;
