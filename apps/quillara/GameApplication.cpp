@@ -252,7 +252,8 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
     RegisterComponents();
     {
         Engine::Scene::World world;
-        Engine::Platform::FrameLoop loop(*window, world, {options.Headless, 30, data});
+        Engine::Platform::FrameLoop loop(*window, world,
+                                         {options.Headless, 30, data, options.PacedInRealTime()});
 
         Framework::Options frameworkOptions;
         frameworkOptions.DataFolder = data;

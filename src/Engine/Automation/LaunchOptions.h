@@ -27,6 +27,10 @@ struct LaunchOptions {
     bool DebugLog = false; // --log-level debug: the log file keeps long lines (whole records) too
     bool Help = false;
     bool Version = false;
+
+    // A run without a window or a script has nothing that drives it faster than a player: it is
+    // held to the frame rate in real time, as a window is. A headless script runs as fast as it can.
+    bool PacedInRealTime() const { return !Headless || !Script; }
 };
 
 struct ParseResult {

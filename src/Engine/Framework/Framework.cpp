@@ -60,7 +60,7 @@ void Framework::AttachTo(::Engine::Platform::FrameLoop& loop) {
         Update(ctx.deltaTime, ctx.deltaTime);
     });
     loop.AddStep(FramePhase::EndOfFrame, [this](FrameContext& ctx) {
-        if (!ctx.loop.Headless()) ctx.loop.SetTargetFrameRate(m_base->FrameRate());
+        if (ctx.loop.PacedInRealTime()) ctx.loop.SetTargetFrameRate(m_base->FrameRate());
         // A quit already asked for this frame (the automation driver's failure) keeps its exit code.
         if (m_base->ShutdownRequested() && !ctx.loop.QuitRequested()) ctx.loop.RequestQuit(0);
     });

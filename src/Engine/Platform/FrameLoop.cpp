@@ -204,7 +204,7 @@ void FrameLoop::Render(FrameContext& ctx) {
 }
 
 void FrameLoop::Cap() {
-    if (m_options.headless || m_options.targetFrameRate <= 0 || m_quit) return;
+    if (!PacedInRealTime() || m_options.targetFrameRate <= 0 || m_quit) return;
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
     const std::uint64_t period = frequency / static_cast<std::uint64_t>(m_options.targetFrameRate);
     const std::uint64_t now = SDL_GetPerformanceCounter();

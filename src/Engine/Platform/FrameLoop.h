@@ -15,7 +15,8 @@
 // Steps of one phase run in the order they were added. Game time is the measured frame time
 // (at most MaxDelta), or exactly 1/30 s in headless runs. Our own cap holds the target frame rate
 // (vsync does not hold a hidden or minimised window) by sleeping to the next frame's time;
-// headless runs are not capped.
+// headless runs are not capped unless they are paced (one that nothing drives faster than a
+// player, like a headless run without a script, would otherwise take a whole core).
 // In a window, a frame whose picture would not change is not drawn: the render phase (sprites,
 // the RenderUI and RenderOverlay steps, present) is skipped when the draw signatures (the
 // sprites', the camera's, and each one added with AddDrawSignature) are those of the last drawn
@@ -54,8 +55,9 @@ struct FrameContext {
 
 struct LoopOptions {
     bool headless = false;
-    int targetFrameRate = 30; // 0: uncapped
-    std::string dataFolder;   // F12 screenshots go here
+    int targetFrameRate = 30;  // 0: uncapped
+    std::string dataFolder;    // F12 screenshots go here
+    bool paceHeadless = false; // a headless loop held to the target frame rate too
 };
 
 class FrameLoop {
@@ -89,6 +91,9 @@ class FrameLoop {
     int TargetFrameRate() const { return m_options.targetFrameRate; }
     void SetTargetFrameRate(int fps) { m_options.targetFrameRate = fps < 0 ? 0 : fps; }
     bool Headless() const { return m_options.headless; }
+    // Whether frames are held to the target frame rate in real time (game time headless stays
+    // the fixed step).
+    bool PacedInRealTime() const { return !m_options.headless || m_options.paceHeadless; }
 
     void RequestQuit(int exitCode = 0);
     // Told the path of every F12 screenshot once it is written (the game shows a note).

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 using namespace Engine::Automation;
@@ -29,6 +32,23 @@ TEST(LaunchOptions, RejectsWhatItDoesNotUnderstand) {
     for (const auto& args : bad) {
         auto r = ParseCommandLine(args);
         EXPECT_FALSE(r.Ok()) << args.front();
+    }
+}
+
+// Only a headless run that a script drives goes as fast as it can; without a script nothing would
+// hold it, and it would take a whole core.
+TEST(LaunchOptions, AHeadlessRunIsPacedUnlessAScriptDrivesIt) {
+    const std::pair<std::vector<std::string_view>, bool> cases[] = {
+        {{}, true},
+        {{"--headless"}, true},
+        {{"--headless", "--seed", "3"}, true},
+        {{"--headless", "--script", "a.qscript"}, false},
+        {{"--script", "a.qscript"}, true},
+    };
+    for (const auto& [args, paced] : cases) {
+        auto r = ParseCommandLine(args);
+        ASSERT_TRUE(r.Ok()) << r.Error;
+        EXPECT_EQ(r.Options.PacedInRealTime(), paced) << args.size();
     }
 }
 

@@ -106,6 +106,21 @@ TEST_F(FrameLoopTest, RunsThePhasesInFrameOrderWithAFixedHeadlessDelta) {
     EXPECT_EQ(Engine::Input::Input::Current(), &loop->GetInput());
 }
 
+// A headless loop is held to the frame rate only when paced; its game time stays the fixed step.
+TEST_F(FrameLoopTest, AHeadlessLoopIsPacedOnlyWhenAskedTo) {
+    EXPECT_FALSE(loop->PacedInRealTime());
+    Engine::Platform::LoopOptions options;
+    options.headless = true;
+    options.paceHeadless = true;
+    World other;
+    FrameLoop paced(*window, other, options);
+    EXPECT_TRUE(paced.PacedInRealTime());
+    float seen = 0;
+    paced.AddStep(FramePhase::Procedure, [&seen](FrameContext& ctx) { seen = ctx.deltaTime; });
+    paced.RunFrame();
+    EXPECT_FLOAT_EQ(seen, FrameLoop::HeadlessDelta);
+}
+
 TEST_F(FrameLoopTest, InjectedTapInTheInputStepReachesTheSameFrame) {
     std::vector<Engine::Input::TouchPhase> phases;
     int frame = 0;
