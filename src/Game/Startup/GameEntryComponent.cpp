@@ -7,6 +7,7 @@
 #include "Game/Base/GameEntry.h"
 #include "Game/DataCenter/DataCenterManager.h"
 #include "Game/Extension/AppUtility.h"
+#include "Game/Game/HouseManager.h"
 #include "Game/GameFunction/GameFunctionManager.h"
 #include "Game/Procedure/GameProcedure.h"
 #include "Game/Procedure/LaunchProcedure.h"
@@ -40,6 +41,7 @@ void GameEntryComponent::BuildInInit() {
 }
 
 void GameEntryComponent::CustomInit() {
+    GameEntry::House = Object()->GetComponent<House::HouseManager>();
     GameEntry::Function = Object()->GetComponent<GameFunction::GameFunctionManager>();
     GameEntry::DataCenter = Object()->GetComponent<DataCenter::DataCenterManager>();
 }

@@ -33,6 +33,9 @@ class GameFunctionManager;
 namespace Game::DataCenter {
 class DataCenterManager;
 }
+namespace Game::House {
+class HouseManager;
+}
 
 namespace Game::Base {
 
@@ -50,7 +53,9 @@ class GameEntry {
     static Engine::Storage::SettingStore* Setting;
     static Engine::Framework::UI::UIComponent* UI;
 
-    // The game's own scene components.
+    // The game's own scene components. House is the house drawer of the game scene (no flow of
+    // the game calls it); it is named by declaration only, like the framework's services.
+    static Game::House::HouseManager* House;
     static Game::GameFunction::GameFunctionManager* Function;
     static Game::DataCenter::DataCenterManager* DataCenter;
 

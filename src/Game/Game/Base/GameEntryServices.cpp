@@ -13,6 +13,7 @@ Engine::Framework::Procedure::ProcedureManager* GameEntry::Procedure = nullptr;
 Engine::Framework::Resource::ResourceComponent* GameEntry::Resource = nullptr;
 Engine::Storage::SettingStore* GameEntry::Setting = nullptr;
 Engine::Framework::UI::UIComponent* GameEntry::UI = nullptr;
+Game::House::HouseManager* GameEntry::House = nullptr;
 Game::GameFunction::GameFunctionManager* GameEntry::Function = nullptr;
 Game::DataCenter::DataCenterManager* GameEntry::DataCenter = nullptr;
 
@@ -25,6 +26,7 @@ void GameEntry::Reset() {
     Resource = nullptr;
     Setting = nullptr;
     UI = nullptr;
+    House = nullptr;
     Function = nullptr;
     DataCenter = nullptr;
 }
