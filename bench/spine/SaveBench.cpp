@@ -51,16 +51,17 @@ struct LargeGame {
     ShopManagerData shop;
     std::vector<std::string> texts; // cabinets, inventory, shop
 
-    LargeGame() {
+    // Half the colonies in the three cabinets, half in the warehouse.
+    explicit LargeGame(int colonies = 60000) {
         Engine::Random r(42);
         std::int32_t serial = 1;
         for (int c = 0; c < 3; ++c) {
             Cabinet& cab = cabinets.Cabinets[c];
             cab.info.Index = c;
-            for (int i = 0; i < 10000; ++i)
+            for (int i = c; i < colonies / 2; i += 3)
                 cab.PlaceAnt(RandomColony(r, serial++), r.NextBelow(8));
         }
-        for (int i = 0; i < 30000; ++i) {
+        for (int i = 0; i < colonies / 2; ++i) {
             AntInfo info = RandomColony(r, serial++);
             inventory.AntMap[info.TypeId].push_back(info);
         }
@@ -96,6 +97,11 @@ struct LargeGame {
 
 const LargeGame& Game() {
     static LargeGame game;
+    return game;
+}
+
+const LargeGame& HundredThousand() {
+    static LargeGame game(100000);
     return game;
 }
 
@@ -174,5 +180,49 @@ void BM_SqliteCommitEightEntries(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SqliteCommitEightEntries)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The frame that saves a game of 100,000 colonies: every large record written as text and the
+// eight entries committed, against the same commit of nlohmann's own dump of the same records.
+// The game's frame budget is 1/30 s; the save frame is to stay within two of them.
+template <class MakeTexts> void SaveFrame(benchmark::State& state, MakeTexts makeTexts) {
+    const LargeGame& g = HundredThousand();
+    std::filesystem::path dir = std::filesystem::current_path() / "bench-spine-frame";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    {
+        Engine::Storage::SettingStore store(dir);
+        store.Open();
+        int round = 0;
+        for (auto _ : state) {
+            std::vector<std::string> texts = makeTexts(g);
+            std::string tag = std::to_string(++round);
+            store.Set("Serialize.CabinetManager", texts[0]);
+            store.Set("Serialize.InventoryManager", texts[1]);
+            store.Set("Serialize.ShopManager", texts[2]);
+            store.Set("Serialize.AntManager", "{\"SerialId\":" + tag + "}");
+            if (!store.Save()) state.SkipWithError(store.LastError().c_str());
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * g.Bytes());
+    std::filesystem::remove_all(dir);
+}
+
+void BM_SaveFrame100k(benchmark::State& state) {
+    SaveFrame(state, [](const LargeGame& g) {
+        return std::vector<std::string>{JsonHelper::ToJson(g.cabinets), JsonHelper::ToJson(g.inventory),
+                                        JsonHelper::ToJson(g.shop)};
+    });
+}
+BENCHMARK(BM_SaveFrame100k)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SaveFrame100kNlohmannDump(benchmark::State& state) {
+    std::vector<nlohmann::json> docs;
+    for (const auto& t : HundredThousand().texts)
+        docs.push_back(nlohmann::json::parse(t));
+    SaveFrame(state, [&docs](const LargeGame&) {
+        return std::vector<std::string>{docs[0].dump(), docs[1].dump(), docs[2].dump()};
+    });
+}
+BENCHMARK(BM_SaveFrame100kNlohmannDump)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -25,23 +25,35 @@ std::size_t Utf8Length(std::string_view s, std::size_t i) {
     return n;
 }
 
+// Bytes that go out as they are: printable ASCII but the quote and the backslash.
+constexpr bool Plain(unsigned char c) {
+    return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
+}
+
+// Runs of plain bytes and of valid UTF-8 are appended whole; only what needs escaping or
+// replacing goes byte by byte. The text is the same as escaping every byte on its own.
 void AppendEscaped(std::string& out, std::string_view s) {
     static const char hex[] = "0123456789abcdef";
     out.push_back('"');
     std::size_t i = 0;
     while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c >= 0x80) {
-            std::size_t n = Utf8Length(s, i);
-            if (n == 0) {
-                out += "\xEF\xBF\xBD";
+        const std::size_t runStart = i;
+        while (i < s.size()) {
+            const unsigned char c = static_cast<unsigned char>(s[i]);
+            if (Plain(c)) {
                 ++i;
-            } else {
-                out.append(s.substr(i, n));
+            } else if (c >= 0x80) {
+                const std::size_t n = Utf8Length(s, i);
+                if (n == 0) break;
                 i += n;
+            } else {
+                break;
             }
-            continue;
         }
+        if (i > runStart) out.append(s.data() + runStart, i - runStart);
+        if (i >= s.size()) break;
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        ++i;
         switch (c) {
         case '"':
             out += "\\\"";
@@ -65,15 +77,14 @@ void AppendEscaped(std::string& out, std::string_view s) {
             out += "\\f";
             break;
         default:
-            if (c < 0x20) {
+            if (c >= 0x80) {
+                out += "\xEF\xBF\xBD"; // not valid UTF-8
+            } else {
                 out += "\\u00";
                 out.push_back(hex[c >> 4]);
                 out.push_back(hex[c & 15]);
-            } else {
-                out.push_back(static_cast<char>(c));
             }
         }
-        ++i;
     }
     out.push_back('"');
 }

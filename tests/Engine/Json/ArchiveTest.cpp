@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The record format: what is written, what is left out, what reading takes in and what it refuses.
 #include "Engine/Json/Archive.h"
+#include "Engine/Json/Writer.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -152,6 +154,31 @@ TEST(ArchiveWrite, InvalidUtf8IsReplacedSoTheTextStaysJson) {
         void Describe(Archive& a) { a.Member("T", T); }
     } s;
     EXPECT_EQ(ToJson(s), "{\"T\":\"ok\xEF\xBF\xBD\xEF\xBF\xBD\"}");
+}
+
+// Escaping goes run by run; every mix of plain text, escapes, UTF-8 and broken UTF-8 must come
+// out as escaping byte by byte would.
+TEST(ArchiveWrite, StringsAreEscapedTheSameWhateverTheyMix) {
+    const std::string bad = "\xEF\xBF\xBD";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "\"\""},
+        {"plain text", "\"plain text\""},
+        {"a\"b\\c", "\"a\\\"b\\\\c\""},
+        {"\n\r\t\b\f", "\"\\n\\r\\t\\b\\f\""},
+        {std::string("\x01\x1f\x7f", 3), "\"\\u0001\\u001f\x7f\""},
+        {std::string("x\0y", 3), "\"x\\u0000y\""},
+        {"大头蚁\"2后\"", "\"大头蚁\\\"2后\\\"\""},
+        {"a\xE8\x9A"
+         "b",
+         "\"a" + bad + bad + "b\""},
+        {"\xF0\x9F\x90\x9C\xC0\xAF", "\"\xF0\x9F\x90\x9C" + bad + bad + "\""},
+        {"end\\", "\"end\\\\\""},
+    };
+    for (const auto& [text, expected] : cases) {
+        Engine::Json::Writer w;
+        w.String(text);
+        EXPECT_EQ(w.Text(), expected) << text;
+    }
 }
 
 TEST(ArchiveRead, RoundTripGivesTheSameText) {

@@ -6,6 +6,7 @@
 #include "Game/Event/Time/TimePassedEventArgs.h"
 #include "Game/GameFunction/Avatar/AvatarManager.h"
 #include "Game/GameFunction/Collect/CollectManager.h"
+#include "Game/GameFunction/IGameFunction.h"
 #include "Game/GameFunction/Shop/BaseShop.h"
 #include "Game/GameFunction/Shop/ShopManager.h"
 #include "Game/Support/GameHarness.h"
@@ -114,3 +115,37 @@ TEST_F(GameLifecycle, UnsavedChangesAreThoseSinceEnteringOrTheLastSave) {
     game.Frame();
     EXPECT_FALSE(functions.HasUnsavedChanges()); // entered from the save
 }
+
+namespace {
+
+// A record that counts how often it is written out.
+class CountedRecord : public Game::GameFunction::IGameFunction {
+  public:
+    int value = 0;
+    mutable int written = 0;
+    std::optional<std::string> Save() override { return Record(); }
+    void Clear() override {}
+    void Update(float) override {}
+    void Init() override {}
+    std::optional<std::string> Record() const override {
+        ++written;
+        return std::to_string(value);
+    }
+};
+
+// A save writes each record once; the unsaved-changes check compares with what that save wrote.
+TEST_F(GameLifecycle, ASaveWritesEachRecordOnceAndIsWhatLaterChangesAreMeasuredBy) {
+    auto& functions = *game.Functions;
+    game.EnterGame();
+    game.Frame();
+    auto counted = std::make_unique<CountedRecord>();
+    CountedRecord& record = *counted;
+    functions.Register(std::move(counted));
+    ASSERT_TRUE(functions.SaveFunction());
+    EXPECT_EQ(record.written, 1);
+    EXPECT_FALSE(functions.HasUnsavedChanges());
+    record.value = 2;
+    EXPECT_TRUE(functions.HasUnsavedChanges());
+}
+
+} // namespace

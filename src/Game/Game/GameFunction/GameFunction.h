@@ -58,10 +58,10 @@ template <class T> class GameFunction : public IGameFunction {
 
     virtual void FirstInit() {}
 
-    void Save() override {
+    std::optional<std::string> Save() override {
         std::optional<std::string> info = GenInfo();
-        if (!info || !Base::GameEntry::DataCenter) return;
-        Base::GameEntry::DataCenter->SaveInfo(Name(), *info);
+        if (info && Base::GameEntry::DataCenter) Base::GameEntry::DataCenter->SaveInfo(Name(), *info);
+        return info;
     }
 
     void Init() override {

@@ -24,7 +24,8 @@ void GameFunctionManager::Register(std::unique_ptr<IGameFunction> function) {
 void GameFunctionManager::InitFunction() {
     for (auto& f : m_gameFunctions)
         f->Init();
-    m_savedRecords = Records();
+    // The records to compare with are taken once the starting events are delivered (Update).
+    m_savedRecords.clear();
     m_running = true;
     m_baselinePending = true;
 }
@@ -37,12 +38,15 @@ void GameFunctionManager::Update(float deltaTime) {
     m_baselinePending = false;
 }
 
+// Each record is written once: the texts handed to the store are the ones later compared with.
 bool GameFunctionManager::SaveFunction() {
+    std::vector<std::optional<std::string>> written;
+    written.reserve(m_gameFunctions.size());
     for (auto& f : m_gameFunctions)
-        f->Save();
+        written.push_back(f->Save());
     const bool saved = Base::GameEntry::DataCenter && Base::GameEntry::DataCenter->Save();
     if (saved) {
-        m_savedRecords = Records();
+        m_savedRecords = std::move(written);
         m_baselinePending = false;
     }
     return saved;

@@ -10,7 +10,9 @@ namespace Game::GameFunction {
 class IGameFunction {
   public:
     virtual ~IGameFunction() = default;
-    virtual void Save() = 0;
+    // Hands its record to the save store; returns the text it handed (none when it has no record),
+    // which is what the next "changed since the last save" compares with.
+    virtual std::optional<std::string> Save() = 0;
     virtual void Clear() = 0;
     virtual void Update(float deltaTime) = 0;
     virtual void Init() = 0;
