@@ -2,6 +2,7 @@
 #include "Game/GameFunction/Cabinet/ColonyHistory.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Common/Utils/Runtime/Extension/Json/JsonHelper.h"
 #include "Engine/Core/Log.h"
@@ -47,7 +48,14 @@ std::string ColonyHistory::ToText() const {
 
 bool ColonyHistory::FromText(const std::string& text) {
     std::string error;
-    auto data = Common::Utils::JsonHelper::ToObject<ColonyHistoryData>(text, &error);
+    std::vector<Engine::Json::SkippedElement> skipped;
+    auto data = Common::Utils::JsonHelper::ToObject<ColonyHistoryData>(text, &error, &skipped);
+    // A week that cannot be read spoils the track it belongs to: the history starts again
+    // rather than draw a chart with a gap in it.
+    if (data && !skipped.empty()) {
+        error = skipped.front().Reason;
+        data.reset();
+    }
     if (!data) {
         m_data = {};
         Engine::Log::Error(std::string("蚁群历史") + StoreKey + "无法读取(" + error + "),从现在开始记录");
