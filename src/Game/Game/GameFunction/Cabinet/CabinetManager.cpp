@@ -49,9 +49,9 @@ void CabinetManager::Clear() {
     m_history.Clear();
 }
 
-void CabinetManager::Save() {
-    GameFunction::Save();
-    if (!Data) return;
+std::optional<std::string> CabinetManager::Save() {
+    std::optional<std::string> saved = GameFunction::Save();
+    if (!Data) return saved;
     std::vector<std::int32_t> held;
     for (const auto& [index, cabinet] : Data->Cabinets)
         for (const Ant::Ant& colony : cabinet.Ants)
@@ -63,6 +63,7 @@ void CabinetManager::Save() {
             for (const Ant::AntInfo& colony : colonies)
                 held.push_back(colony.SerialId);
     m_history.Save(held);
+    return saved;
 }
 
 void CabinetManager::Subscribe() {

@@ -44,7 +44,7 @@ class CabinetManager final : public GameFunction<CabinetManagerData> {
     void Clear() override;
     void FirstInit() override;
     // Also hands the colonies' history to the settings store, beside the saved texts.
-    void Save() override;
+    std::optional<std::string> Save() override;
 
     // The weeks the colonies have lived in the cabinets, as far as they are known.
     const ColonyHistory& History() const { return m_history; }
