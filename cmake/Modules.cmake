@@ -45,8 +45,10 @@ function(quillara_gtest NAME)
   # several entries would keep only its first.
   target_compile_definitions(${NAME} PRIVATE QUILLARA_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}")
   # A loaded 2-core CI machine can take seconds to start a sanitized binary just to list it.
+  # Tests read the game in its source language, whatever the machine's locale; a test of another
+  # language chooses it itself.
   gtest_discover_tests(${NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen")
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen" ENVIRONMENT_MODIFICATION "LC_ALL=set:zh_CN.UTF-8")
 endfunction()
 
 # quillara_bench(NAME SOURCES... LINKS targets...)

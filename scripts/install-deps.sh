@@ -9,8 +9,9 @@ set -euo pipefail
 # what an installed game needs at run time besides the libraries it links.
 run_packages=(
   build-essential cmake ninja-build pkg-config ccache
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev fonts-wqy-microhei
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev libunibreak-dev fonts-wqy-microhei
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev ca-certificates
+  gettext python3
 )
 # The test command: unit, integration and end-to-end tests, benchmarks, the fuzz build with clang,
 # the format check, and the validators of the installed desktop files.

@@ -18,6 +18,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Framework/BaseComponent.h"
 #include "Engine/Framework/Framework.h"
+#include "Engine/Framework/Language/LanguageService.h"
 #include "Engine/Framework/Resource/ResourceComponent.h"
 #include "Engine/Framework/UI/UIComponent.h"
 #include "Engine/Platform/DataFolder.h"
@@ -116,6 +117,13 @@ Engine::Scene::TemplateResult ReadScene(const StartupAssets& assets, const std::
 
 // A message the player must see before any game window shows: the log (stderr), and a message box
 // on a desktop (not when a script drives the game or no display is there: nobody would close it).
+// A language whose catalogue is missing or broken leaves the game in the source language.
+void UseLanguage(Engine::Framework::Language::LanguageService& language, const std::string& code) {
+    std::string error;
+    if (!language.Use(code, error)) Engine::Log::Error("the language " + code + " cannot be used: " + error);
+    Engine::Framework::Language::LanguageService::SetCurrent(&language);
+}
+
 int StartupFailure(const Engine::Automation::LaunchOptions& options, const std::string& text, bool canShow) {
     Engine::Log::Error("quillara: " + text);
     if (canShow && !options.Headless && !options.Script)
@@ -189,6 +197,12 @@ int GameApplication::Main(int argc, const char* const* argv, std::ostream& out, 
 int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::ostream& err,
                          FrameRunner runner) {
     if (options.Seed) Engine::Random::Shared().Seed(*options.Seed);
+    // Until the preferences say otherwise (and when they cannot be read) the system's language.
+    Engine::Framework::Language::LanguageService language(InstallLayout::BuildinRoot() + "/Languages");
+    UseLanguage(language, Engine::Framework::Language::LanguageService::FromEnvironment());
+    struct LanguageReset {
+        ~LanguageReset() { Engine::Framework::Language::LanguageService::SetCurrent(nullptr); }
+    } languageReset;
     // The environment is set before any thread starts: fontconfig's parser reads it.
     Engine::Platform::Window::NameApplication(QUILLARA_APP_ID);
     // While the data folder, the assets and the window are opened.
@@ -247,6 +261,8 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
                                   "without a display.",
                               false);
     preferencesOpening.Wait();
+    if (preferences.IsOpen())
+        UseLanguage(language, Engine::Framework::Language::LanguageService::Chosen(preferences));
     // A hidden window shows no icon.
     if (!window->Headless()) UseWindowIcon(*window, *startupAssets);
     RegisterComponents();

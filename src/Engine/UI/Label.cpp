@@ -34,6 +34,12 @@ constexpr const char* kAlignmentNames[] = {"UpperLeft",  "UpperCenter",  "UpperR
                                            "MiddleLeft", "MiddleCenter", "MiddleRight",
                                            "LowerLeft",  "LowerCenter",  "LowerRight"};
 
+Label::Translator& CurrentTranslator() {
+    static Label::Translator translator;
+    return translator;
+}
+std::uint64_t g_translatorGeneration = 1;
+
 bool SameLines(const std::vector<Text::LineSpan>& a, const std::vector<Text::LaidOutLine>& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -50,8 +56,8 @@ Label::Label() {
 // The copy shares no texture: it rasterises its own when first drawn.
 Label::Label(const Label& other)
     : ComponentT(other), m_text(other.m_text), m_textVersion(other.m_textVersion),
-      m_fontSize(other.m_fontSize), m_alignment(other.m_alignment), m_wrap(other.m_wrap),
-      m_richText(other.m_richText) {}
+      m_layoutText(other.m_layoutText), m_translatedIn(other.m_translatedIn), m_fontSize(other.m_fontSize),
+      m_alignment(other.m_alignment), m_wrap(other.m_wrap), m_richText(other.m_richText) {}
 
 Label::~Label() {
     ReleaseTexture();
@@ -78,7 +84,28 @@ void Label::OnDisable() {
     m_parsedVersion = 0;
 }
 
+void Label::SetTranslator(Translator translator) {
+    CurrentTranslator() = std::move(translator);
+    ++g_translatorGeneration;
+}
+
+void Label::FollowLanguage() const {
+    if (m_layoutText.empty() || m_translatedIn == g_translatorGeneration) return;
+    m_translatedIn = g_translatorGeneration;
+    const auto& translate = CurrentTranslator();
+    std::string text = translate ? translate(m_layoutText) : m_layoutText;
+    if (text == m_text) return;
+    m_text = std::move(text);
+    ++m_textVersion;
+}
+
+const std::string& Label::Text() const {
+    FollowLanguage();
+    return m_text;
+}
+
 void Label::SetText(std::string_view markup) {
+    m_layoutText.clear();
     if (markup == m_text) return;
     // Into the buffer the label has: a long text set again (the next week's notice) is then
     // copied without fresh pages.
@@ -97,6 +124,7 @@ void Label::SetRichText(bool on) {
 }
 
 const Text::RichText& Label::Parsed() {
+    FollowLanguage();
     if (m_parsedVersion != m_textVersion || !(m_parsedColor == color)) {
         m_parsed = Text::RichText::Parse(m_text, color, m_richText);
         m_parsedVersion = m_textVersion;
@@ -106,6 +134,7 @@ const Text::RichText& Label::Parsed() {
 }
 
 std::string Label::PlainText() const {
+    FollowLanguage();
     return Text::RichText::Parse(m_text, color, m_richText).PlainText();
 }
 
@@ -138,6 +167,7 @@ const Text::GlyphBox& Label::TextBounds() const {
 }
 
 const Text::TextLayout& Label::LayoutFor(float width, float scale) {
+    FollowLanguage();
     const int px = PixelSize(scale);
     const LayoutKey key{m_textVersion, color, px, width * scale, m_alignment, m_wrap};
     if (key == m_layoutKey) return m_layout;
@@ -287,6 +317,7 @@ void Label::DropUnusedBands(std::size_t keep) {
 }
 
 void Label::Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) {
+    FollowLanguage();
     if (m_text.empty() || !ctx.renderer) return;
     const float scale = ctx.scale > 0.0f ? ctx.scale : 1.0f;
     LayoutFor(rect.w, scale);
@@ -338,6 +369,7 @@ void Label::Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) {
 
 void Label::AddToSignature(Render::DrawSignature& signature) const {
     Graphic::AddToSignature(signature);
+    FollowLanguage();
     signature.Add(m_textVersion).Add(m_fontSize).Add(m_alignment).Add(m_wrap).Add(m_richText);
 }
 
@@ -348,6 +380,8 @@ void Label::Load(const nlohmann::json& properties, Scene::LoadContext& ctx) {
     std::string text;
     r.Read("text", text);
     SetText(text);
+    m_layoutText = text;
+    m_translatedIn = 0;
     int size = m_fontSize;
     r.Read("fontSize", size);
     SetFontSize(size);

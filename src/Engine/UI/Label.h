@@ -11,6 +11,7 @@
 // PlainText() is the text without markup (what the player reads; the automation driver compares
 // it), FindLinkAt() the link under a canvas point.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,9 +43,15 @@ class Label final : public Scene::ComponentT<Label, Graphic> {
     Label(const Label& other);
     ~Label() override;
 
+    // A text set here is shown as given: code puts it in the player's language itself.
     void SetText(std::string_view markup);
-    const std::string& Text() const { return m_text; }
+    const std::string& Text() const;
     std::string PlainText() const;
+
+    // Texts a layout gives are looked up through this, so they follow the player's language,
+    // also when it changes while the label lives (the language service sets it; none: as written).
+    using Translator = std::function<std::string(std::string_view)>;
+    static void SetTranslator(Translator translator);
 
     void SetFontSize(int size);
     int FontSize() const { return m_fontSize; }
@@ -124,8 +131,15 @@ class Label final : public Scene::ComponentT<Label, Graphic> {
     void ReleaseTexture();
     Rect CurrentRect() const;
 
-    std::string m_text;
-    std::uint64_t m_textVersion = 1;
+    // Looks the layout's text up again when the language changed since.
+    void FollowLanguage() const;
+
+    // Mutable: a text of the layout changes with the language when it is read.
+    mutable std::string m_text;
+    mutable std::uint64_t m_textVersion = 1;
+    // The layout's text (empty once code set one) and the translator generation it was looked up in.
+    std::string m_layoutText;
+    mutable std::uint64_t m_translatedIn = 0;
     int m_fontSize = 24;
     Alignment m_alignment = Alignment::UpperLeft;
     bool m_wrap = true;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/TextKey.h"
 #include "Game/Base/GameComponent.h"
 #include "Game/DataCenter/DataManagerBase.h"
 
@@ -32,10 +33,10 @@ class DataCenterManager : public Base::GameComponentT<DataCenterManager> {
     // The device's save could not be read at start-up: the game starts new and never saves over
     // it. The notice the player gets at start-up:
     bool SaveUnread() const { return DataManager && DataManager->SaveUnread(); }
-    static constexpr const char* UnreadTitle = "读档失败";
-    static constexpr const char* UnreadContent =
+    static constexpr const char* UnreadTitle = Engine::Core::TextKey("读档失败");
+    static constexpr const char* UnreadContent = Engine::Core::TextKey(
         "存档文件无法读取(可能正被其他程序使用或已损坏),本次将从新游戏开始;为保护原有存档,本次游戏不能保存,"
-        "请关闭游戏后再试";
+        "请关闭游戏后再试");
 
     // The saved text of a function could not be read as its record: keeps it aside, writes an
     // error line naming the key and tells the player. The function then starts fresh.

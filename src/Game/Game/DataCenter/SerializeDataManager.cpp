@@ -2,6 +2,7 @@
 #include "Game/DataCenter/SerializeDataManager.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/TextKey.h"
 #include "Engine/Event/EventService.h"
 #include "Engine/Storage/SettingStore.h"
 #include "Game/Base/GameEntry.h"
@@ -38,7 +39,9 @@ bool SerializeDataManager::SaveData() {
     }
     Engine::Log::Info("存档已写入");
     if (GameEntry::Event)
-        GameEntry::Event->Fire(this, Game::Event::NoticePopupEventArgs::Creat("保存成功", "数据已成功保存"));
+        GameEntry::Event->Fire(
+            this, Game::Event::NoticePopupEventArgs::Creat(Engine::Core::TextKey("保存成功"),
+                                                           Engine::Core::TextKey("数据已成功保存")));
     return true;
 }
 
@@ -46,16 +49,18 @@ bool SerializeDataManager::SaveData() {
 // on disk and the game in memory untouched, so saving again later can still succeed; one that
 // failed at the commit may or may not have replaced it.
 void SerializeDataManager::ReportSaveFailure(const Engine::Storage::SettingStore* setting) {
-    std::string content = "数据未能保存,上次保存的数据仍然完好,请稍后重试";
+    std::string content = Engine::Core::TextKey("数据未能保存,上次保存的数据仍然完好,请稍后重试");
     if (unread) {
         Engine::Log::Error("存档未写入:启动时未能读取原有存档,不覆盖它");
-        content = "启动时未能读取原有存档,为保护它本次游戏不能保存,请关闭游戏后再试";
+        content = Engine::Core::TextKey("启动时未能读取原有存档,为保护它本次游戏不能保存,请关闭游戏后再试");
     } else {
         Engine::Log::Error("存档写入失败:" + (setting ? setting->LastError() : std::string("没有设置存储")));
-        if (setting && setting->SaveMayHaveCompleted()) content = "保存可能没有完成,请再保存一次";
+        if (setting && setting->SaveMayHaveCompleted())
+            content = Engine::Core::TextKey("保存可能没有完成,请再保存一次");
     }
     if (GameEntry::Event)
-        GameEntry::Event->Fire(this, Game::Event::NoticePopupEventArgs::Creat("保存失败", content));
+        GameEntry::Event->Fire(
+            this, Game::Event::NoticePopupEventArgs::Creat(Engine::Core::TextKey("保存失败"), content));
 }
 
 std::optional<std::string> SerializeDataManager::LoadInfo(const std::string& name) {

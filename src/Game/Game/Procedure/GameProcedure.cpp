@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Framework/Entity/EntityComponent.h"
+#include "Engine/Framework/Language/LanguageService.h"
 #include "Engine/Framework/UI/UIComponent.h"
 #include "Engine/Framework/UI/UIForm.h"
 #include "Game/Base/GameEntry.h"
@@ -124,9 +125,10 @@ void GameProcedure::OpenNoticePopup(const std::string& title, const std::string&
     if (!ui) return;
     UI::DialogInfo info;
     info.Mode = 1;
-    info.Title = title;
-    info.ContentText = content;
-    info.ConfirmText = "确认";
+    // The rules raise notices in the source language; they are read in the player's.
+    info.Title = Engine::Framework::Language::Tr(title);
+    info.ContentText = Engine::Framework::Language::Tr(content);
+    info.ConfirmText = Engine::Framework::Language::Tr("确认");
     UIExtension::OpenDialogUIForm(*ui, std::move(info));
 }
 

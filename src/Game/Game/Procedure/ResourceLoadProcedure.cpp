@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Game/Procedure/ResourceLoadProcedure.h"
 
+#include "Engine/Framework/Language/LanguageService.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/DataCenter/DataCenterManager.h"
 #include "Game/Procedure/LoginProcedure.h"
@@ -24,9 +25,9 @@ void ResourceLoadProcedure::ShowUnreadSave() {
     if (!ui) return;
     UI::DialogInfo info;
     info.Mode = 1;
-    info.Title = DataCenter::DataCenterManager::UnreadTitle;
-    info.ContentText = DataCenter::DataCenterManager::UnreadContent;
-    info.ConfirmText = "确认";
+    info.Title = Engine::Framework::Language::Tr(DataCenter::DataCenterManager::UnreadTitle);
+    info.ContentText = Engine::Framework::Language::Tr(DataCenter::DataCenterManager::UnreadContent);
+    info.ConfirmText = Engine::Framework::Language::Tr("确认");
     Extension::UIExtension::OpenDialogUIForm(*ui, info);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Game/UI/UILogic/BaseUIItem.h"
 
+#include "Engine/Framework/Language/LanguageService.h"
 #include "Engine/Scene/CloneMap.h"
 #include "Engine/Scene/LoadContext.h"
 #include "Engine/UI/Button.h"
@@ -22,9 +23,9 @@ void BaseUIItem::OpenDetail() {
     if (!ui) return;
     DialogInfo info;
     info.Mode = 1;
-    info.Title = "详细";
-    info.ConfirmText = "确认";
-    info.ContentText = "该功能暂未开放";
+    info.Title = Engine::Framework::Language::Tr("详细");
+    info.ConfirmText = Engine::Framework::Language::Tr("确认");
+    info.ContentText = Engine::Framework::Language::Tr("该功能暂未开放");
     Extension::UIExtension::OpenDialogUIForm(*ui, info);
 }
 

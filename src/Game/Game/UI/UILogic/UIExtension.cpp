@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "Engine/Framework/Language/LanguageService.h"
 #include "Engine/Scene/World.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Game/UI/UIForm/DialogInfo.h"
 #include "Game/UI/UIForm/DialogUIForm.h"
 
 namespace Game::Extension {
+
+using Engine::Framework::Language::Tr;
 
 std::string_view UIExtension::BaseNameOf(std::string_view className) {
     const auto cut = className.find("Form");
@@ -27,8 +30,8 @@ std::optional<int> UIExtension::OpenConfirmDialogUIForm(UIComponent& uiComponent
     info.Mode = 2;
     info.Title = std::move(title);
     info.ContentText = std::move(content);
-    info.CancelText = "取消";
-    info.ConfirmText = "确认";
+    info.CancelText = Tr("取消");
+    info.ConfirmText = Tr("确认");
     info.ConfirmAction = std::move(onConfirm);
     return OpenDialogUIForm(uiComponent, std::move(info));
 }
@@ -36,9 +39,9 @@ std::optional<int> UIExtension::OpenConfirmDialogUIForm(UIComponent& uiComponent
 void UIExtension::OpenOffFunctionUI(UIComponent& component) {
     UI::DialogInfo info;
     info.Mode = 1;
-    info.Title = "升级";
-    info.ContentText = "该功能暂未开放";
-    info.ConfirmText = "确认";
+    info.Title = Tr("升级");
+    info.ContentText = Tr("该功能暂未开放");
+    info.ConfirmText = Tr("确认");
     OpenDialogUIForm(component, info);
 }
 
