@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The form foundation over the real form service: sorting orders, the "Exit" button, the fade-out
-// close, the dialog's modes, and closing every form when a game is left.
+// close and the slider's glide, the dialog's modes, and closing every form when a game is left.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/Slider.h"
 #include "Game/Procedure/GameProcedure.h"
 #include "Game/Support/StartupFixture.h"
 #include "Game/UI/UIForm/DialogUIForm.h"
@@ -166,6 +167,44 @@ TEST_F(FormFoundationTest, AFormClosedDuringItsFadeOpensAgainOpaqueAndLive) {
     EXPECT_TRUE(again->CanvasGroup()->interactable);
     Seconds(0.5f);
     EXPECT_TRUE(again->Available());
+}
+
+// A slider's value glides as an opacity does: a straight line over game time to the target, the
+// listeners hearing each step; none or a negative duration jumps at once; a stopped glide stays
+// where it was; a target beyond the slider's range ends at the range's end.
+TEST_F(FormFoundationTest, SmoothValueMovesASliderLikeAFade) {
+    struct Case {
+        float from, to, duration;
+        int frames;
+        bool stopAfter;
+        float expected;
+    };
+    // As a fade, the glide counts the frame it starts in (the last frame's time) as its first step.
+    const float step = Delta / 0.3f;
+    Frames(1);
+    for (Case c :
+         {Case{0.2f, 0.8f, 0.3f, 0, false, 0.2f + 0.6f * step},
+          Case{0.2f, 0.8f, 0.3f, 3, false, 0.2f + 0.6f * 4 * step}, Case{0.2f, 0.8f, 0.3f, 12, false, 0.8f},
+          Case{0.9f, 0.1f, 0.3f, 2, false, 0.9f - 0.8f * 3 * step},
+          Case{0.2f, 0.8f, 0.3f, 2, true, 0.2f + 0.6f * 3 * step}, Case{0.5f, 0.0f, 0.0f, 0, false, 0.0f},
+          Case{0.5f, 1.0f, -1.0f, 0, false, 1.0f}, Case{0.5f, 3.0f, 0.3f, 12, false, 1.0f}}) {
+        auto& object = world.CreateObject("Slider");
+        auto& slider = object.AddComponent<Engine::UI::Slider>();
+        slider.SetValueWithoutNotify(c.from);
+        int heard = 0;
+        slider.onValueChanged.AddListener([&heard](float) { ++heard; });
+        slider.StartRoutine(UIExtension::SmoothValue(slider, c.to, c.duration));
+        Frames(c.frames);
+        if (c.stopAfter) {
+            slider.StopAllRoutines();
+            Frames(5);
+        }
+        EXPECT_NEAR(slider.Value(), c.expected, 1e-4f)
+            << c.from << " -> " << c.to << " in " << c.duration << ", " << c.frames << " frames";
+        EXPECT_GE(heard, 1) << c.from << " -> " << c.to;
+        world.Destroy(object);
+        Frames(1);
+    }
 }
 
 TEST_F(FormFoundationTest, DialogButtonsFollowTheModeOfEachOpening) {

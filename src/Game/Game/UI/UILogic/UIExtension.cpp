@@ -7,6 +7,7 @@
 #include "Engine/Framework/Language/LanguageService.h"
 #include "Engine/Scene/World.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Slider.h"
 #include "Game/UI/UIForm/DialogInfo.h"
 #include "Game/UI/UIForm/DialogUIForm.h"
 
@@ -45,19 +46,36 @@ void UIExtension::OpenOffFunctionUI(UIComponent& component) {
     OpenDialogUIForm(component, info);
 }
 
-// The opacity follows the game time that has passed since the routine started; a routine that
-// is stopped halfway leaves the opacity where it was.
-Engine::Scene::Routine UIExtension::FadeToAlpha(Engine::UI::CanvasGroup& canvasGroup, float alpha,
-                                                float duration) {
-    const float start = canvasGroup.alpha;
+namespace {
+
+// The target follows the game time that has passed since the routine started; a routine that
+// is stopped halfway leaves it where it was. `Target` is a component (it knows its world).
+template <class Target, class Get, class Set>
+Engine::Scene::Routine Glide(Target& target, float to, float duration, Get get, Set set) {
+    const float start = get(target);
     float elapsed = 0.0f;
     while (elapsed < duration) {
-        Engine::Scene::World* world = canvasGroup.GetWorld();
+        Engine::Scene::World* world = target.GetWorld();
         elapsed += world ? world->DeltaTime() : 0.0f;
-        canvasGroup.SetAlpha(start + (alpha - start) * std::clamp(elapsed / duration, 0.0f, 1.0f));
+        set(target, start + (to - start) * std::clamp(elapsed / duration, 0.0f, 1.0f));
         co_await Engine::Scene::EndOfFrame{};
     }
-    canvasGroup.SetAlpha(alpha);
+    set(target, to);
+}
+
+} // namespace
+
+Engine::Scene::Routine UIExtension::FadeToAlpha(Engine::UI::CanvasGroup& canvasGroup, float alpha,
+                                                float duration) {
+    return Glide(
+        canvasGroup, alpha, duration, [](const Engine::UI::CanvasGroup& g) { return g.alpha; },
+        [](Engine::UI::CanvasGroup& g, float a) { g.SetAlpha(a); });
+}
+
+Engine::Scene::Routine UIExtension::SmoothValue(Engine::UI::Slider& slider, float value, float duration) {
+    return Glide(
+        slider, value, duration, [](const Engine::UI::Slider& s) { return s.Value(); },
+        [](Engine::UI::Slider& s, float v) { s.SetValue(v); });
 }
 
 } // namespace Game::Extension

@@ -14,6 +14,7 @@
 
 namespace Engine::UI {
 class CanvasGroup;
+class Slider;
 } // namespace Engine::UI
 
 namespace Game::UI {
@@ -57,6 +58,8 @@ class UIExtension {
 
     static Engine::Scene::Routine FadeToAlpha(Engine::UI::CanvasGroup& canvasGroup, float alpha,
                                               float duration);
+    // The same glide on a slider's value; its listeners hear every step.
+    static Engine::Scene::Routine SmoothValue(Engine::UI::Slider& slider, float value, float duration);
 };
 
 } // namespace Game::Extension
