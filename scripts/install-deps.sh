@@ -9,7 +9,7 @@ set -euo pipefail
 # what an installed game needs at run time besides the libraries it links.
 run_packages=(
   build-essential cmake ninja-build pkg-config ccache
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev libunibreak-dev fonts-wqy-microhei
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev libunibreak-dev fonts-wqy-microhei
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev ca-certificates
   gettext python3
 )

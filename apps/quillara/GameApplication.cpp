@@ -40,6 +40,7 @@
 #include "Game/Procedure/LoadingScreen.h"
 #include "Game/UI/UILogic/UIGroupHelper.h"
 #include "GamePictures.h"
+#include "GameSound.h"
 #include "HelpText.h"
 #include "InstallLayout.h"
 #include "ScreenshotNote.h"
@@ -297,6 +298,7 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
         framework.Resource().InitResourcesAhead();
         AddFormGroups(framework.UI());
         Game::Extension::AppUtility::Attach(&framework, &preferences);
+        GameSound::Open(framework, *startupAssets, startupIsCurrent, options.Headless, preferences);
         // Every way out of this scope detaches the game from the framework and the preferences
         // before they go, so a second run in the same process starts from null services.
         struct ServicesReset {

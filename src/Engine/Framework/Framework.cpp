@@ -7,6 +7,7 @@
 #include "Engine/Framework/Procedure/ProcedureManager.h"
 #include "Engine/Framework/Resource/FileResourceManager.h"
 #include "Engine/Framework/Resource/ResourceComponent.h"
+#include "Engine/Framework/Sound/SoundComponent.h"
 #include "Engine/Framework/UI/UIComponent.h"
 #include "Engine/Platform/FrameLoop.h"
 #include "Engine/Storage/SettingStore.h"
@@ -15,6 +16,7 @@ namespace Engine::Framework {
 
 Framework::Framework(::Engine::Scene::World& world, Options options)
     : m_world(world), m_base(std::make_unique<BaseComponent>()),
+      m_sound(std::make_unique<Sound::SoundComponent>()),
       m_debugger(std::make_unique<DebuggerComponent>(*m_base)),
       m_overlay(std::make_unique<DebuggerOverlay>(world, *m_debugger)),
       m_event(std::make_unique<::Engine::Event::EventService>()),

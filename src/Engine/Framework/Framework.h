@@ -44,6 +44,9 @@ class IResourceManager;
 namespace UI {
 class UIComponent;
 }
+namespace Sound {
+class SoundComponent;
+}
 
 class Framework {
   public:
@@ -73,6 +76,8 @@ class Framework {
     // waits for it, and logs when it could not be opened.
     ::Engine::Storage::SettingStore& Setting();
     UI::UIComponent& UI() { return *m_ui; }
+    // Silent until the application opens it (see SoundComponent::Open).
+    Sound::SoundComponent& Sound() { return *m_sound; }
     ::Engine::Scene::World& World() { return m_world; }
     DebuggerOverlay& Overlay() { return *m_overlay; }
 
@@ -95,6 +100,8 @@ class Framework {
   private:
     ::Engine::Scene::World& m_world;
     std::unique_ptr<BaseComponent> m_base;
+    // Early, so it closes last: a form that plays while it closes still finds it.
+    std::unique_ptr<Sound::SoundComponent> m_sound;
     std::unique_ptr<DebuggerComponent> m_debugger;
     std::unique_ptr<DebuggerOverlay> m_overlay;
     std::unique_ptr<::Engine::Event::EventService> m_event;

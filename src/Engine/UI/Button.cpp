@@ -7,6 +7,7 @@ namespace Engine::UI {
 
 void Button::Press() {
     if (!IsInteractable()) return;
+    NotifyPress();
     onClick.Invoke();
 }
 

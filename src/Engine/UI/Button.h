@@ -12,7 +12,7 @@ class Button final : public Scene::ComponentT<Button, Selectable>, public IPoint
     UIEvent<> onClick;
 
     // What a click does; code and the automation driver may call it directly.
-    void Press();
+    void Press() override;
 
     void OnPointerClick(PointerEventData& e) override;
     void Load(const nlohmann::json& properties, Scene::LoadContext& ctx) override;

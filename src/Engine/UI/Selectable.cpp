@@ -6,10 +6,26 @@
 #include "Engine/UI/PropertyReader.h"
 
 namespace Engine::UI {
+namespace {
+
+Selectable::PressObserver& Observer() {
+    static Selectable::PressObserver observer;
+    return observer;
+}
+
+} // namespace
+
+void Selectable::SetPressObserver(PressObserver observer) {
+    Observer() = std::move(observer);
+}
+
+void Selectable::NotifyPress() const {
+    if (Observer()) Observer()(*this);
+}
 
 Selectable::Selectable(const Selectable& other)
     : Component(other), targetGraphic(other.targetGraphic), normalColor(other.normalColor),
-      pressedColor(other.pressedColor), disabledColor(other.disabledColor),
+      pressedColor(other.pressedColor), disabledColor(other.disabledColor), pressCue(other.pressCue),
       m_interactable(other.m_interactable) {}
 
 void Selectable::SetInteractable(bool on) {

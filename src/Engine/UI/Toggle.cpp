@@ -63,9 +63,14 @@ void Toggle::ShowGraphic() {
     if (graphic) graphic->SetEnabled(m_isOn);
 }
 
-void Toggle::OnPointerClick(PointerEventData&) {
+void Toggle::Press() {
     if (!IsInteractable()) return;
+    NotifyPress();
     SetIsOn(!m_isOn);
+}
+
+void Toggle::OnPointerClick(PointerEventData&) {
+    Press();
 }
 
 void Toggle::OnCloned(const Scene::CloneMap& map) {

@@ -26,6 +26,8 @@ class Toggle final : public Scene::ComponentT<Toggle, Selectable>, public IPoint
     ToggleGroup* Group() const { return m_group; }
     void SetGroup(ToggleGroup* group);
 
+    // Flips it (a group's one toggle that is on stays on).
+    void Press() override;
     void OnPointerClick(PointerEventData& e) override;
     void OnCloned(const Scene::CloneMap& map) override;
     void Load(const nlohmann::json& properties, Scene::LoadContext& ctx) override;

@@ -24,6 +24,10 @@ Engine::Framework::Framework* AppUtility::Framework() {
     return g_framework;
 }
 
+Engine::Storage::PreferenceStore* AppUtility::Preferences() {
+    return g_preferences;
+}
+
 bool AppUtility::HasPreference(std::string_view key) {
     return g_preferences && g_preferences->HasKey(std::string(key));
 }

@@ -21,6 +21,8 @@ class AppUtility {
                        Engine::Storage::PreferenceStore* preferences);
     static Engine::Framework::Framework* Framework();
 
+    // The device's preferences, or null before they are attached.
+    static Engine::Storage::PreferenceStore* Preferences();
     static bool HasPreference(std::string_view key);
     static void SetPreferenceInt(std::string_view key, int value);
     // Makes the preferences reach the device at once.

@@ -14,6 +14,7 @@
 #include "Game/Event/NoticePopupEventArgs.h"
 #include "Game/Event/Time/TimePassedEventArgs.h"
 #include "Game/Extension/InputUtility.h"
+#include "Game/Extension/SoundUtility.h"
 #include "Game/Game/SimpleGame.h"
 #include "Game/GameFunction/GameFunctionManager.h"
 #include "Game/Procedure/MainMenuProcedure.h"
@@ -23,6 +24,7 @@
 #include "Game/UI/UIForm/HeadUIForm.h"
 #include "Game/UI/UILogic/BaseUILogic.h"
 #include "Game/UI/UILogic/ScreenPictures.h"
+#include "Game/UI/UILogic/SoundCues.h"
 #include "Game/UI/UILogic/UIExtension.h"
 
 namespace Game::Procedure {
@@ -42,6 +44,8 @@ void GameProcedure::OnEnter(ProcedureOwner& owner) {
         events->Subscribe(this, &GameProcedure::OnGoToMainMenu);
     }
     if (auto* functions = GameEntry::Function) functions->Init();
+    cues = std::make_unique<UI::SoundCues>();
+    Extension::SoundUtility::PlayMusic(Extension::MusicId::House);
     if (auto* ui = GameEntry::UI) {
         UIExtension::OpenUIForm<UI::HeadUIForm>(*ui, {}, "Top");
         UIExtension::OpenUIForm<UI::BottomUIForm>(*ui, {}, "Default");
@@ -69,6 +73,7 @@ void GameProcedure::OnLeave(ProcedureOwner& owner, bool isShutdown) {
         events->Unsubscribe(this, &GameProcedure::OnTimePassed);
         events->Unsubscribe(this, &GameProcedure::OnGoToMainMenu);
     }
+    cues.reset();
     if (auto* functions = GameEntry::Function) functions->ClearFunction();
     if (auto* entities = GameEntry::Entity) {
         entities->HideAllLoadedEntities();

@@ -13,6 +13,9 @@
 namespace Game {
 class GameBase;
 }
+namespace Game::UI {
+class SoundCues;
+}
 namespace Game::Event {
 class NoticePopupEventArgs;
 class TimePassedEventArgs;
@@ -51,6 +54,7 @@ class GameProcedure : public BaseProcedure {
 
   private:
     std::unique_ptr<GameBase> game;
+    std::unique_ptr<UI::SoundCues> cues;
     bool goToMainMenu = false;
 };
 

@@ -7,6 +7,7 @@
 #include "Game/Base/GameEntry.h"
 #include "Game/Extension/AppUtility.h"
 #include "Game/Extension/InputUtility.h"
+#include "Game/Extension/SoundUtility.h"
 #include "Game/Procedure/GameProcedure.h"
 #include "Game/Procedure/ResourceInitProcedure.h"
 #include "Game/UI/UIForm/MainUIForm.h"
@@ -34,6 +35,7 @@ void MainMenuProcedure::OnEnter(ProcedureOwner& owner) {
     m_problem.reset();
     m_startOver = false;
     m_form.reset();
+    Extension::SoundUtility::PlayMusic(Extension::MusicId::Menu);
     if (auto* ui = Base::GameEntry::UI) {
         m_form = Extension::UIExtension::OpenUIForm<UI::MainUIForm>(*ui, static_cast<UI::IMainMenu*>(this),
                                                                     "Default");

@@ -8,6 +8,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/ScrollRect.h"
+#include "Game/Extension/SoundUtility.h"
 
 namespace Game::UI {
 
@@ -86,6 +87,10 @@ void DialogUIForm::OnOpen(const UserData& userData) {
     }
     if (TitleText) TitleText->SetText(info.Title);
     ShowExtra();
+    // A confirmation's 确认 sounds as one; a notice's only button is a plain press.
+    if (ConfirmButton)
+        ConfirmButton->pressCue =
+            info.Mode == 2 || info.Mode == 3 ? static_cast<int>(Extension::UISoundId::Confirm) : 0;
     switch (info.Mode) {
     case 3:
         ShowButton(ConfirmButton, ConfirmText, info.ConfirmText, &DialogInfo::ConfirmAction);

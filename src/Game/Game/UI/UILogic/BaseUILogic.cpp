@@ -8,6 +8,7 @@
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Base/GameEntry.h"
+#include "Game/Extension/SoundUtility.h"
 #include "Game/UI/UILogic/UIExtension.h"
 
 namespace Game::UI {
@@ -138,6 +139,8 @@ void BaseUILogic::CloseNow() {
     if (Available() && Base::GameEntry::UI) Base::GameEntry::UI->CloseUIForm(this);
 }
 
-void BaseUILogic::PlayUISound(int) {}
+void BaseUILogic::PlayUISound(int uiSoundId) {
+    Extension::SoundUtility::Play(static_cast<Extension::UISoundId>(uiSoundId));
+}
 
 } // namespace Game::UI
