@@ -78,6 +78,9 @@ ToggleHelper* ChooseUIForm::PopItem() {
     ToggleHelper* toggle = Helpers.back();
     Helpers.pop_back();
     toggle->Object()->SetActive(true);
+    // To the end of the group, as a list row does: the options show in the order they were
+    // taken on every opening, not in the order the pool happens to give them back.
+    toggle->Object()->SetAsLastSibling();
     return toggle;
 }
 

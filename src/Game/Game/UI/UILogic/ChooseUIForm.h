@@ -3,8 +3,8 @@
 // Base of the pick-one screens: a pooled set of options in one toggle group. The layout carries a
 // node "toggleGroup" (the group, parent of the options) and below it a template option with a
 // ToggleHelper: the node "toggleItem", or else the group's first ToggleHelper (so a layout may name
-// its options after what they are). Unlike list rows, an option taken from the pool keeps its place
-// among the group's children; only new copies go to the end.
+// its options after what they are). As with list rows, an option taken from the pool moves to the
+// end of the group's children, so options always show in the order they were added.
 #include <optional>
 #include <string>
 #include <vector>

@@ -89,7 +89,7 @@ TEST_F(ColonyScreensTest, BoxesAreOfferedOnlyWhenTheWorkersNeedStrictlyLessRoomT
     }
 }
 
-TEST_F(ColonyScreensTest, CabinetOptionsComeInCabinetOrderThenReversedFromThePool) {
+TEST_F(ColonyScreensTest, CabinetOptionsComeInCabinetOrderOnEveryOpening) {
     auto info = std::make_shared<PlaceAntInfo>();
     info->AntInfo = Colony(1, 1, 0);
     auto* form = Open<PlaceAntChooseCabinetUIForm>(info);
@@ -101,9 +101,18 @@ TEST_F(ColonyScreensTest, CabinetOptionsComeInCabinetOrderThenReversedFromThePoo
     Step();
     form = Open<PlaceAntChooseCabinetUIForm>(info);
     options = ShownOptions(*form->Object());
-    EXPECT_EQ(Labels(options), (std::vector<std::string>{"柜子2", "柜子1", "柜子0"}));
-    EXPECT_TRUE(options[2]->toggle->IsOn()) << "the remembered cabinet 0 is on wherever its option sits";
+    EXPECT_EQ(Labels(options), (std::vector<std::string>{"柜子0", "柜子1", "柜子2"}))
+        << "pooled options in order";
+    EXPECT_TRUE(options[0]->toggle->IsOn()) << "the remembered cabinet 0";
+    EXPECT_FALSE(options[2]->toggle->IsOn());
+    form->Close(true);
+    Step();
+    info->CabinetIndex = 2;
+    form = Open<PlaceAntChooseCabinetUIForm>(info);
+    options = ShownOptions(*form->Object());
+    EXPECT_EQ(Labels(options), (std::vector<std::string>{"柜子0", "柜子1", "柜子2"}));
     EXPECT_FALSE(options[0]->toggle->IsOn());
+    EXPECT_TRUE(options[2]->toggle->IsOn());
 }
 
 TEST_F(ColonyScreensTest, PlacingFromTheWarehouseGoesThroughBothChoicesAndShowsInTheCabinet) {
@@ -399,6 +408,30 @@ TEST_F(CabinetScreenTest, ChangingTheBoxOffersWhatFitsAndReplacesOnlyWithAnother
     EXPECT_EQ(Cabinets().Cabinets().Find(2)->Ants[0].BreedingBoxTypeId, 3);
     EXPECT_EQ(Warehouse().BreedingBoxMap().Find(3), nullptr);
     EXPECT_EQ(*Warehouse().BreedingBoxMap().Find(1), 3);
+}
+
+TEST_F(CabinetScreenTest, WithItsOwnBoxTypeNotHeldTheBoxScreenNamesItAndSwitchesNothingOn) {
+    HoldBoxes({{0, 1}, {3, 1}}); // the colony of cabinet 2 stands in type 1
+    auto* form = OpenCabinet(2);
+    auto rows = ShownRows<AntItem>(*form->Object());
+    for (int opening = 0; opening < 2; ++opening) {
+        Press(rows[0]->ReplaceBoxButton);
+        Steps(2);
+        auto* replace = Top<ReplaceAntBoxUIForm>();
+        ASSERT_NE(replace, nullptr);
+        ASSERT_NE(replace->CurrentText, nullptr);
+        EXPECT_EQ(replace->CurrentText->PlainText(), "当前养殖箱：小型平面巢");
+        auto options = ShownOptions(*replace->Object());
+        ASSERT_EQ(Labels(options), (std::vector<std::string>{"试管巢", "中型平面巢"})) << opening;
+        for (auto* option : options)
+            EXPECT_FALSE(option->toggle->IsOn()) << option->UserID << ", opening " << opening;
+        Press(replace->ReplaceButton);
+        Seconds(0.4f);
+        EXPECT_EQ(OpenCount<ReplaceAntBoxUIForm>(), 1u) << "更换 waits for a choice";
+        EXPECT_EQ(Cabinets().Cabinets().Find(2)->Ants[0].BreedingBoxTypeId, 1);
+        replace->Close(true);
+        Step();
+    }
 }
 
 TEST_F(CabinetScreenTest, ClosingTheScreenStopsAGrowingList) {

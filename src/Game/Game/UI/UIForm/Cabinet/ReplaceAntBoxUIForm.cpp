@@ -5,6 +5,7 @@
 
 #include "Engine/Event/EventService.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Label.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/Event/Ant/ReplaceAntBoxEventArgs.h"
 #include "Game/UI/UIForm/Cabinet/ColonyLookup.h"
@@ -14,6 +15,7 @@ namespace Game::UI {
 void ReplaceAntBoxUIForm::OnInit(const UserData& userData) {
     ChooseUIForm::OnInit(userData);
     ReplaceButton = FindField<Engine::UI::Button>("ReplaceButton");
+    CurrentText = FindField<Engine::UI::Label>("CurrentText");
 }
 
 void ReplaceAntBoxUIForm::OnOpen(const UserData& userData) {
@@ -35,6 +37,10 @@ void ReplaceAntBoxUIForm::ShowAllToggle() {
     ShowEmptyHint(options.empty());
     for (const BreedingBoxOption& option : options)
         AddOption(option.Name, option.TypeId, option.TypeId == ant.BreedingBoxTypeId);
+    // The current box stands in the cabinet, so it is seldom among the options: the screen names
+    // it, and no other option starts on, so 更换 moves nothing until the player picks one.
+    if (CurrentText)
+        CurrentText->SetText(std::string(CurrentPrefix) + ColonyLookup::BoxName(ant.BreedingBoxTypeId));
 }
 
 void ReplaceAntBoxUIForm::ReplaceBox() {
