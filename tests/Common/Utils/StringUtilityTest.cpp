@@ -39,6 +39,22 @@ TEST(StringUtilityTest, DigitalSimplifyShortensAmounts) {
         EXPECT_EQ(StringUtility::DigitalSimplify(c.value), c.text) << c.value;
 }
 
+TEST(StringUtilityTest, CountTextIsExactUpToSixDigitsAndShortFromAMillion) {
+    const Case cases[] = {
+        {0, "0"},
+        {40, "40"},
+        {1500, "1500"},
+        {999999, "999999"},
+        {-999999, "-999999"},
+        {1000000, "1M"},
+        {1234567, "1.235M"},
+        {2147483647, "2.147G"},
+        {std::numeric_limits<std::int32_t>::min(), "-2.147G"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StringUtility::CountText(c.value), c.text) << c.value;
+}
+
 TEST(StringUtilityTest, IntToDataPadsYearMonthDay) {
     const Case cases[] = {
         {0, "00年00月00日"},  {7, "00年00月07日"},   {28, "00年00月28日"},     {35, "00年01月05日"},

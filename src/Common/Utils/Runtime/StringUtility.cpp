@@ -89,6 +89,11 @@ std::string StringUtility::IntToData(std::int32_t value) {
     return text;
 }
 
+std::string StringUtility::CountText(std::int32_t value) {
+    const std::int64_t wide = value;
+    return (wide < 0 ? -wide : wide) < 1000000 ? std::to_string(value) : DigitalSimplify(value);
+}
+
 std::string StringUtility::DigitalSimplify(std::int32_t value) {
     const std::int64_t wide = value;
     const double magnitude = static_cast<double>(wide < 0 ? -wide : wide);

@@ -16,6 +16,10 @@ class StringUtility {
     // The amount with a K/M/G/T/KT suffix and at most three decimals (rounded half away from
     // zero); below 1000 the plain number.
     static std::string DigitalSimplify(std::int32_t value);
+
+    // A count as a list row shows it: the plain number up to six digits; from a million on,
+    // the short form of DigitalSimplify, so that it keeps to its place beside the row's buttons.
+    static std::string CountText(std::int32_t value);
 };
 
 } // namespace Common::Utils

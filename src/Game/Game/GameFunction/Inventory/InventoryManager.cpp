@@ -157,8 +157,12 @@ void InventoryManager::UseBreedingBox(std::int32_t breedingBoxTypeId, std::int32
     Engine::Log::Info("移除盒子" + std::to_string(breedingBoxTypeId) + "，" + std::to_string(number) + "个");
 }
 
+std::int32_t InventoryManager::ListingLot(std::int32_t breedingBoxTypeId) const {
+    return std::max(0, std::min(BreedingBoxCount(breedingBoxTypeId), MaxBoxesPerListing));
+}
+
 void InventoryManager::ListingBreedingBox(std::int32_t breedingBoxTypeId, std::int32_t number) {
-    const std::int32_t taken = std::min({number, BreedingBoxCount(breedingBoxTypeId), MaxBoxesPerListing});
+    const std::int32_t taken = std::min(number, ListingLot(breedingBoxTypeId));
     if (taken <= 0) {
         Engine::Log::Info("仓库中没有盒子" + std::to_string(breedingBoxTypeId) + "，没有上架");
         return;

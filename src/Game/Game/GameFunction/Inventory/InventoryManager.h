@@ -69,6 +69,8 @@ class InventoryManager final : public GameFunction<InventoryManagerData> {
     bool HoldsAnt(const Ant::AntInfo& info) const;
     // The boxes of that type held (0 when none).
     std::int32_t BreedingBoxCount(std::int32_t breedingBoxTypeId) const;
+    // How many boxes of the type one listing takes now: what is held, at most ten.
+    std::int32_t ListingLot(std::int32_t breedingBoxTypeId) const;
     void StorageBreedingBox(std::int32_t breedingBoxTypeId, std::int32_t number);
     void UseBreedingBox(std::int32_t breedingBoxTypeId, std::int32_t number);
     // Lists the boxes really taken out, at most a lot of ten; none held lists nothing.

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Game/UI/UILogic/BaseUIItem.h"
 
+#include <algorithm>
+
 #include "Engine/Framework/Language/LanguageService.h"
 #include "Engine/Scene/CloneMap.h"
 #include "Engine/Scene/LoadContext.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/RectTransform.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/UI/UIForm/DialogInfo.h"
 #include "Game/UI/UILogic/UIExtension.h"
@@ -16,6 +19,20 @@ void BaseUIItem::Start() {
     if (!DetailButton) return;
     DetailButton->onClick.RemoveAllListeners();
     DetailButton->onClick.AddListener([this] { OpenDetail(); });
+}
+
+void BaseUIItem::SetDescription(const std::string& text) {
+    if (!DesText) return;
+    if (m_desFontSize <= 0) m_desFontSize = DesText->FontSize();
+    DesText->SetFontSize(m_desFontSize);
+    DesText->SetText(text);
+    const auto* place = DesText->Object()->GetComponent<Engine::UI::RectTransform>();
+    if (!place) return;
+    const float width = place->anchorMin.x == place->anchorMax.x ? place->sizeDelta.x : place->LastRect().w;
+    const float needed = DesText->PreferredWidth();
+    if (width <= 0.0f || needed <= width) return;
+    const int fitted = static_cast<int>(static_cast<float>(m_desFontSize) * width / needed);
+    DesText->SetFontSize(std::max(MinDescriptionFontSize, fitted));
 }
 
 void BaseUIItem::OpenDetail() {

@@ -247,10 +247,12 @@ TEST_F(ColonyScreensTest, ABoxRowCountsDownByTheLotAndGoesAtZeroOrBelow) {
     EXPECT_EQ(rows[0]->DesText->PlainText(), "5");
     Press(rows[0]->FunctionButton);
     Step();
+    EXPECT_EQ(DialogContent().substr(0, DialogContent().find(',')), "单次会上架5个道具") << "the five held";
     Confirm();
     EXPECT_FALSE(rows[0]->Object()->ActiveSelf());
     Press(rows[1]->FunctionButton);
     Step();
+    EXPECT_EQ(DialogContent().substr(0, DialogContent().find(',')), "单次会上架3个道具");
     Confirm();
     EXPECT_TRUE(ShownRows<BreedingBoxInventoryItem>(*warehouse->Object()).empty());
 }
@@ -431,6 +433,24 @@ TEST_F(CabinetScreenTest, WithItsOwnBoxTypeNotHeldTheBoxScreenNamesItAndSwitches
         EXPECT_EQ(Cabinets().Cabinets().Find(2)->Ants[0].BreedingBoxTypeId, 1);
         replace->Close(true);
         Step();
+    }
+}
+
+// The largest counts keep to the description's place, clear of the row's buttons.
+TEST_F(CabinetScreenTest, CountsOfSevenDigitsOrMoreAreShortenedToFitTheirPlace) {
+    Cabinets().Cabinets().Find(0)->PlaceAnt(Colony(2, 2147483647, 2147483647, 90), 1);
+    Cabinets().Cabinets().Find(0)->PlaceAnt(Colony(2, 999999, 999999, 91), 1);
+    auto* form = OpenCabinet(0);
+    auto rows = ShownRows<AntItem>(*form->Object());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->DesText->PlainText(), "2.147G后2.147G工");
+    EXPECT_EQ(rows[1]->DesText->PlainText(), "999999后999999工");
+    Engine::UI::UISystem::Of(*World).Prepare();
+    for (auto* row : rows) {
+        auto* place = row->DesText->Object()->GetComponent<Engine::UI::RectTransform>();
+        EXPECT_LE(row->DesText->PreferredWidth(), place->LastRect().w) << row->DesText->PlainText();
+        EXPECT_LE(place->LastRect().XMax(),
+                  row->DetailButton->Object()->GetComponent<Engine::UI::RectTransform>()->LastRect().x);
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Game/UI/UIForm/Cabinet/ColonyLookup.h"
 
+#include "Common/Utils/Runtime/StringUtility.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/GameFunction/Ant/AntGrowthModel.h"
 #include "Game/GameFunction/Ant/AntManager.h"
@@ -42,6 +43,12 @@ std::string ColonyLookup::BoxName(std::int32_t typeId) {
     auto* boxes = FunctionOf<GameFunction::BreedingBox::BreedingBoxManager>();
     const auto* box = boxes ? boxes->GetBreedingBoxInfo(typeId) : nullptr;
     return box ? box->Name : std::string();
+}
+
+std::string ColonyLookup::QueensAndWorkers(const GameFunction::Ant::AntInfo& colony) {
+    using Common::Utils::StringUtility;
+    return StringUtility::CountText(colony.QueenNumber) + "后" +
+           StringUtility::CountText(colony.WorkerNumber) + "工";
 }
 
 std::vector<BreedingBoxOption> ColonyLookup::FittingBoxes(const GameFunction::Ant::AntInfo& colony) {

@@ -34,6 +34,8 @@ class ColonyLookup {
     // The species' name, or empty when the catalogue has no such species.
     static std::string SpeciesName(std::int32_t typeId);
     static std::string BoxName(std::int32_t typeId);
+    // "{0}后{1}工": the queens and workers as rows show them (StringUtility::CountText).
+    static std::string QueensAndWorkers(const GameFunction::Ant::AntInfo& colony);
     // Every box type the warehouse holds that the colony fits in, in the warehouse's order:
     // its workers need strictly less room than the box offers.
     static std::vector<BreedingBoxOption> FittingBoxes(const GameFunction::Ant::AntInfo& colony);

@@ -22,8 +22,7 @@ using Extension::UIExtension;
 void AntInventoryItem::SetInfo(const GameFunction::Ant::AntInfo& colony) {
     info = colony;
     if (NameText) NameText->SetText(ColonyLookup::SpeciesName(info.TypeId));
-    if (DesText)
-        DesText->SetText(std::to_string(info.QueenNumber) + "后" + std::to_string(info.WorkerNumber) + "工");
+    SetDescription(ColonyLookup::QueensAndWorkers(info));
     if (FunctionButton) {
         FunctionButton->onClick.RemoveAllListeners();
         FunctionButton->onClick.AddListener([this] { OpenFunction(); });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Game/UI/UIForm/Inventory/BreedingBoxInventoryItem.h"
 
+#include "Common/Utils/Runtime/StringUtility.h"
 #include "Engine/Event/EventService.h"
 #include "Engine/Scene/CloneMap.h"
 #include "Engine/Scene/LoadContext.h"
@@ -10,6 +11,7 @@
 #include "Game/Event/BreedingBox/ListingBreedingBoxEventArgs.h"
 #include "Game/GameFunction/BreedingBox/BreedingBoxManager.h"
 #include "Game/GameFunction/GameFunctionManager.h"
+#include "Game/GameFunction/Inventory/InventoryManager.h"
 #include "Game/UI/UIForm/Cabinet/ColonyLookup.h"
 #include "Game/UI/UILogic/UIExtension.h"
 
@@ -19,7 +21,7 @@ using Extension::UIExtension;
 
 void BreedingBoxInventoryItem::SetInfo(std::int32_t breedingBoxId, std::int32_t number) {
     if (NameText) NameText->SetText(ColonyLookup::BoxName(breedingBoxId));
-    if (DesText) DesText->SetText(std::to_string(number));
+    SetDescription(Common::Utils::StringUtility::CountText(number));
     id = breedingBoxId;
     Number = number;
     if (DetailButton) {
@@ -43,7 +45,12 @@ void BreedingBoxInventoryItem::Listing() {
     auto* boxes =
         functions ? functions->GetFunction<GameFunction::BreedingBox::BreedingBoxManager>() : nullptr;
     const std::int32_t price = boxes ? boxes->GetPrice(id) : 0;
-    const std::string content = "单次会上架10个道具,单个商品价值为" + std::to_string(price) +
+    // The number the warehouse will really take: all it holds when that is fewer than a lot.
+    auto* warehouse =
+        functions ? functions->GetFunction<GameFunction::Inventory::InventoryManager>() : nullptr;
+    const std::int32_t listed = warehouse ? warehouse->ListingLot(id) : ListingLot;
+    const std::string content = "单次会上架" + std::to_string(listed) + "个道具,单个商品价值为" +
+                                std::to_string(price) +
                                 ",上架后，会从仓库中移除相应数量的道具，如果需要下架商品，请在商店中进行下架";
     UIExtension::OpenConfirmDialogUIForm(*ui, "上架", content, [sender = this, typeId = id] {
         if (auto* events = Base::GameEntry::Event)

@@ -13,6 +13,7 @@
 #include "Game/GameFunction/GameFunctionManager.h"
 #include "Game/GameFunction/Shop/Order/AntOrder.h"
 #include "Game/GameFunction/Shop/Order/BreedingBoxOrder.h"
+#include "Game/UI/UIForm/Cabinet/ColonyLookup.h"
 #include "Game/UI/UILogic/UIExtension.h"
 
 namespace Game::UI {
@@ -38,18 +39,17 @@ std::string BoxName(std::int32_t typeId) {
 } // namespace
 
 void BaseOrderItem::ShowAntOrder(const GameFunction::Shop::AntOrder& order) {
-    ShowTexts(SpeciesName(order.Info.TypeId),
-              std::to_string(order.Info.QueenNumber) + "后" + std::to_string(order.Info.WorkerNumber) + "工",
-              order.Price);
+    ShowTexts(SpeciesName(order.Info.TypeId), ColonyLookup::QueensAndWorkers(order.Info), order.Price);
 }
 
 void BaseOrderItem::ShowBreedingBoxOrder(const GameFunction::Shop::BreedingBoxOrder& order) {
-    ShowTexts(BoxName(order.BreedingBoxTypeId), std::to_string(order.Number), order.Price);
+    ShowTexts(BoxName(order.BreedingBoxTypeId), Common::Utils::StringUtility::CountText(order.Number),
+              order.Price);
 }
 
 void BaseOrderItem::ShowTexts(const std::string& name, const std::string& description, std::int32_t price) {
     if (NameText) NameText->SetText(name);
-    if (DesText) DesText->SetText(description);
+    SetDescription(description);
     if (PriceText) PriceText->SetText(Common::Utils::StringUtility::DigitalSimplify(price));
 }
 

@@ -35,9 +35,7 @@ void AntItem::Start() {
 void AntItem::SetInfo(const GameFunction::Ant::Ant& colony) {
     ant = colony;
     if (NameText) NameText->SetText(ColonyLookup::SpeciesName(ant.Info.TypeId));
-    if (DesText)
-        DesText->SetText(std::to_string(ant.Info.QueenNumber) + "后" + std::to_string(ant.Info.WorkerNumber) +
-                         "工");
+    SetDescription(ColonyLookup::QueensAndWorkers(ant.Info));
 }
 
 namespace {
