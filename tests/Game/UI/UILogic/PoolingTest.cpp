@@ -138,16 +138,18 @@ class ChoosePoolingTest : public ::testing::Test, public StartupTest::FormWorld 
     }
 };
 
-TEST_F(ChoosePoolingTest, PooledOptionsKeepTheirPlacesSoASecondShowingListsThemReversed) {
+TEST_F(ChoosePoolingTest, PooledOptionsShowInTheirOrderOnEveryShowing) {
     auto* form = Show({"A", "B", "C"});
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->OnScreen(), (std::vector<std::string>{"A", "B", "C"}));
     form = Show({"A", "B", "C"});
-    EXPECT_EQ(form->OnScreen(), (std::vector<std::string>{"C", "B", "A"}));
+    EXPECT_EQ(form->OnScreen(), (std::vector<std::string>{"A", "B", "C"})) << "not reversed by the pool";
     EXPECT_EQ(form->PooledCount(), 0u);
     form = Show({"X"});
     EXPECT_EQ(form->OnScreen(), (std::vector<std::string>{"X"}));
     EXPECT_EQ(form->PooledCount(), 2u);
+    form = Show({"P", "Q", "R", "S"});
+    EXPECT_EQ(form->OnScreen(), (std::vector<std::string>{"P", "Q", "R", "S"})) << "pooled and new options";
 }
 
 TEST_F(ChoosePoolingTest, TheActiveIdIsTheChosenOptionsAndNoneWithoutOptions) {
