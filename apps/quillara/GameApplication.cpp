@@ -31,6 +31,7 @@
 #include "Engine/Scene/World.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "Engine/Storage/StoreOpening.h"
+#include "Engine/UI/ScreenNote.h"
 #include "Engine/UI/UIComponents.h"
 #include "Engine/UI/UIFrameHooks.h"
 #include "FontCheck.h"
@@ -38,6 +39,7 @@
 #include "Game/Extension/AppUtility.h"
 #include "Game/Extension/AssetUtility.h"
 #include "Game/Procedure/LoadingScreen.h"
+#include "Game/UI/UIForm/ActionNotes.h"
 #include "Game/UI/UILogic/UIGroupHelper.h"
 #include "GamePictures.h"
 #include "GameSound.h"
@@ -60,6 +62,11 @@ namespace Quillara {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Where the notes of the player's actions start, in canvas units from the top: low on the screen,
+// clear of the head bar, the windows' titles and tabs and the screenshot note.
+constexpr float ActionNoteTop = 600.0f;
+
 using Engine::Framework::Framework;
 
 // The groups the game opens forms into; a higher depth draws on top (pop-ups over the bars).
@@ -311,6 +318,12 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
         framework.AttachTo(loop);
         CloseGuard closeGuard(loop);
         ScreenshotNote screenshotNote(loop);
+        // What the player's actions did, told below where a screenshot's note goes.
+        Engine::UI::ScreenNote actionNote(loop, ActionNoteTop);
+        Game::UI::ActionNotes::SetShower([&actionNote](const std::string& text) { actionNote.Show(text); });
+        struct NoteReset {
+            ~NoteReset() { Game::UI::ActionNotes::SetShower({}); }
+        } noteReset;
         int sessionError = 0;
         auto session =
             Engine::Automation::AutomationSession::Start(options, loop, framework, error, sessionError);

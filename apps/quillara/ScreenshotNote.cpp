@@ -1,64 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScreenshotNote.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <filesystem>
 
 #include "Engine/Platform/FrameLoop.h"
-#include "Engine/Render/Renderer.h"
-#include "Engine/Render/Texture.h"
-#include "Engine/UI/Text/FontLibrary.h"
 
 namespace Quillara {
 
-ScreenshotNote::ScreenshotNote(Engine::Platform::FrameLoop& loop) {
-    loop.SetScreenshotSavedListener([this](const std::string& path) { Show(path); });
-    loop.AddStep(Engine::Platform::FramePhase::RenderOverlay,
-                 [this](Engine::Platform::FrameContext& ctx) { Draw(ctx.renderer); });
-    loop.AddDrawSignature([this](Engine::Platform::FrameContext&) {
-        if (!m_text.empty() && SDL_GetTicks64() >= m_until) {
-            m_text.clear();
-            m_texture.reset();
-            ++m_serial;
-        }
-        return m_serial;
+ScreenshotNote::ScreenshotNote(Engine::Platform::FrameLoop& loop) : m_note(loop, Top), m_loop(&loop) {
+    loop.SetScreenshotSavedListener([this](const std::string& path) {
+        m_note.Show(Prefix + std::filesystem::path(path).filename().string());
     });
-    m_loop = &loop;
 }
 
 ScreenshotNote::~ScreenshotNote() {
     if (m_loop) m_loop->SetScreenshotSavedListener({});
-}
-
-void ScreenshotNote::Show(const std::string& path) {
-    m_text = Prefix + std::filesystem::path(path).filename().string();
-    m_texture.reset();
-    m_until = SDL_GetTicks64() + ShownMs;
-    ++m_serial;
-}
-
-void ScreenshotNote::Draw(Engine::Render::Renderer& renderer) {
-    if (m_text.empty()) return;
-    if (SDL_GetTicks64() >= m_until) return;
-    const float scale = renderer.Canvas().Scale() > 0.0f ? renderer.Canvas().Scale() : 1.0f;
-    if (!m_texture) {
-        TTF_Font* font = Engine::UI::Text::FontLibrary::Shared().Get(static_cast<int>(22 * scale));
-        if (!font) return;
-        SDL_Surface* surface =
-            TTF_RenderUTF8_Blended(font, m_text.c_str(), SDL_Color{Ink.R8(), Ink.G8(), Ink.B8(), Ink.A8()});
-        if (!surface) return;
-        m_texture = Engine::Render::Texture::FromSurface(renderer.Sdl(), surface);
-        SDL_FreeSurface(surface);
-        if (!m_texture) return;
-    }
-    const float w = static_cast<float>(m_texture->Width()) / scale;
-    const float h = static_cast<float>(m_texture->Height()) / scale;
-    const float x = (1280.0f - w) / 2.0f;
-    const float y = 104.0f;
-    renderer.FillRect({x - 16.0f, y - 8.0f, w + 32.0f, h + 16.0f}, Plate);
-    renderer.DrawTexture(*m_texture, nullptr, {x, y, w, h});
 }
 
 } // namespace Quillara

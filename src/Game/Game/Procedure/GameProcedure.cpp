@@ -19,6 +19,7 @@
 #include "Game/GameFunction/GameFunctionManager.h"
 #include "Game/Procedure/MainMenuProcedure.h"
 #include "Game/Procedure/QuitQuestion.h"
+#include "Game/UI/UIForm/ActionNotes.h"
 #include "Game/UI/UIForm/BottomUIForm.h"
 #include "Game/UI/UIForm/DialogInfo.h"
 #include "Game/UI/UIForm/HeadUIForm.h"
@@ -43,7 +44,10 @@ void GameProcedure::OnEnter(ProcedureOwner& owner) {
         events->Subscribe(this, &GameProcedure::OnTimePassed);
         events->Subscribe(this, &GameProcedure::OnGoToMainMenu);
     }
+    notes = std::make_unique<UI::ActionNotes>();
+    notes->SubscribeBefore();
     if (auto* functions = GameEntry::Function) functions->Init();
+    notes->SubscribeAfter();
     cues = std::make_unique<UI::SoundCues>();
     Extension::SoundUtility::PlayMusic(Extension::MusicId::House);
     if (auto* ui = GameEntry::UI) {
@@ -75,6 +79,7 @@ void GameProcedure::OnLeave(ProcedureOwner& owner, bool isShutdown) {
     }
     cues.reset();
     if (auto* functions = GameEntry::Function) functions->ClearFunction();
+    notes.reset();
     if (auto* entities = GameEntry::Entity) {
         entities->HideAllLoadedEntities();
         entities->HideAllLoadingEntities();

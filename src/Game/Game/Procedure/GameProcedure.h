@@ -14,8 +14,9 @@ namespace Game {
 class GameBase;
 }
 namespace Game::UI {
+class ActionNotes;
 class SoundCues;
-}
+} // namespace Game::UI
 namespace Game::Event {
 class NoticePopupEventArgs;
 class TimePassedEventArgs;
@@ -55,6 +56,8 @@ class GameProcedure : public BaseProcedure {
   private:
     std::unique_ptr<GameBase> game;
     std::unique_ptr<UI::SoundCues> cues;
+    // Watches the player's actions around the game functions, so it is made before they start.
+    std::unique_ptr<UI::ActionNotes> notes;
     bool goToMainMenu = false;
 };
 

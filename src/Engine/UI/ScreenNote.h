@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A short line of text on a dark plate, centred at a height of the canvas and drawn over
+// everything (after the canvases) for a few seconds: the screenshot note and the notes that
+// tell the player what an action did. A new note replaces the one shown. Light ink on a dark,
+// nearly opaque plate reads over the bright house and the dark screens alike (about 15:1).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Engine/Scene/Color.h"
+
+namespace Engine::Platform {
+class FrameLoop;
+}
+namespace Engine::Render {
+class Renderer;
+class Texture;
+} // namespace Engine::Render
+
+namespace Engine::UI {
+
+class ScreenNote {
+  public:
+    static constexpr std::uint64_t ShownMs = 3000;
+    static constexpr int FontSize = 22;
+    static constexpr Scene::Color Ink = Scene::Color::FromBytes(255, 248, 230);
+    static constexpr Scene::Color Plate = Scene::Color::FromBytes(40, 26, 18, 220);
+
+    // `top` is where the text starts, in canvas units from the top; the plate reaches 8 above it.
+    ScreenNote(Platform::FrameLoop& loop, float top);
+    ScreenNote(const ScreenNote&) = delete;
+    ScreenNote& operator=(const ScreenNote&) = delete;
+    ~ScreenNote();
+
+    void Show(std::string text);
+    // The text shown now (empty when none).
+    const std::string& Text() const { return m_text; }
+
+  private:
+    void Draw(Render::Renderer& renderer);
+
+    float m_top;
+    std::string m_text;
+    std::unique_ptr<Render::Texture> m_texture;
+    std::uint64_t m_until = 0;
+    std::uint64_t m_serial = 0; // changes whenever the note appears or goes, for the redraw check
+};
+
+} // namespace Engine::UI
