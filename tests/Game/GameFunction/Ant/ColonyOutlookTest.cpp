@@ -213,8 +213,7 @@ TEST(ColonyHistoryTest, ATrackStartsAgainForAnotherColonyAndBadTextIsEmpty) {
     EXPECT_EQ(history.Before({.TypeId = 1, .SerialId = 3, .Time = 100000}).size(), ColonyHistory::MaxWeeks);
     EXPECT_TRUE(ColonyHistory().FromText(history.ToText()));
     Engine::Log::Capture log;
-    for (const char* bad :
-         {"", "[]", "{\"Colonies\":{\"x\":1}}", "{\"Colonies\":{\"1\":{\"Weeks\":[{\"Time\":\"a\"}]}}}"}) {
+    for (const char* bad : {"", "[]", "{\"Colonies\":{\"x\":1}}", "{\"Colonies\":[]}"}) {
         ColonyHistory h = history;
         EXPECT_FALSE(h.FromText(bad)) << bad;
         EXPECT_TRUE(h.Before({.TypeId = 1, .SerialId = 3, .Time = 100000}).empty()) << bad;
