@@ -89,6 +89,17 @@ bool Toggles(const std::string& dir) {
     return off.SavePng(dir + "/toggle_off.png") && on.SavePng(dir + "/toggle_on.png");
 }
 
+// Slider knob: 48 x 48, a cream disc in a wooden ring with a light on its upper half.
+bool SliderHandle(const std::string& dir) {
+    Canvas c(48, 48);
+    c.Disc({24, 25}, 21, Rgb(0x3b2414, 0.35f)); // shadow
+    c.Fill(Ellipse(24, 23, 20, 20), VerticalGradient(3, 43, Rgb(0xfffaf0), Rgb(0xf1d7a8)));
+    c.Stroke(Ellipse(24, 23, 20, 20), 3.5f, Rgb(0x8b5a2b));
+    c.Fill(Ellipse(24, 16, 11, 6), Rgb(0xffffff, 0.55f));
+    c.Disc({24, 23}, 5, Rgb(0xf08a24));
+    return c.SavePng(dir + "/slider_handle.png");
+}
+
 // A walking ant seen from above, centred at c, facing along angle a (radians), length s.
 void TopAnt(Canvas& c, Pt at, float a, float s, Color k) {
     Pt f{std::cos(a), std::sin(a)}, n{-f.y, f.x};
@@ -169,7 +180,7 @@ bool DrawUi(const std::string& dir) {
            Button(dir, "button_green", 0x9ad86a, 0x5aa83a, 0x3a7424) &&
            Button(dir, "button_grey", 0xe9e1d6, 0xbdb2a4, 0x857a6c) &&
            Button(dir, "button_red", 0xf79a7a, 0xd8553a, 0x983020) && Bar(dir) && Progress(dir) &&
-           Toggles(dir) && MenuBackdrop(dir);
+           Toggles(dir) && SliderHandle(dir) && MenuBackdrop(dir);
 }
 
 } // namespace ArtGen

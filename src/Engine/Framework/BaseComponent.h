@@ -2,6 +2,7 @@
 #pragma once
 // The framework's base service: the target frame rate that the frame loop caps to, the frame
 // rate actually measured, shutdown, opening an address in the browser, and the platform's name.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,12 +35,25 @@ class BaseComponent {
     // "Linux", "Android", "iOS", "Windows", "Mac OS X", ...
     static std::string PlatformName();
 
+    // The window's full-screen switch as the frame loop connects it (Framework::AttachTo);
+    // unconnected (tests, a hidden window), never full screen and switching does nothing.
+    struct FullscreenSwitch {
+        std::function<bool()> isOn;
+        std::function<void(bool)> set;
+    };
+    void ConnectFullscreen(FullscreenSwitch fullscreen) { m_fullscreen = std::move(fullscreen); }
+    bool Fullscreen() const { return m_fullscreen.isOn && m_fullscreen.isOn(); }
+    void SetFullscreen(bool on) {
+        if (m_fullscreen.set && on != Fullscreen()) m_fullscreen.set(on);
+    }
+
   private:
     int m_frameRate = DefaultFrameRate;
     float m_measured = 0.0f;
     float m_window = 0.0f;
     int m_windowFrames = 0;
     bool m_shutdown = false;
+    FullscreenSwitch m_fullscreen;
 };
 
 } // namespace Engine::Framework

@@ -52,6 +52,13 @@ Framework::~Framework() {
 void Framework::AttachTo(::Engine::Platform::FrameLoop& loop) {
     using ::Engine::Platform::FrameContext;
     using ::Engine::Platform::FramePhase;
+    if (!loop.Headless()) {
+        ::Engine::Platform::Window& window = loop.GetWindow();
+        m_base->ConnectFullscreen({[&window] { return window.Fullscreen(); },
+                                   [&window](bool on) {
+                                       if (on != window.Fullscreen()) window.ToggleFullscreen();
+                                   }});
+    }
     loop.AddStep(FramePhase::Events, [this](FrameContext& ctx) {
         m_base->CountFrame(ctx.deltaTime);
         m_resource->Update();

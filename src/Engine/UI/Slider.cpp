@@ -43,21 +43,41 @@ void Slider::UpdateVisuals() {
     }
 }
 
-void Slider::SetFromPointer(Vector2 p) {
-    if (!IsInteractable()) return;
+void Slider::Step(float fraction) {
+    if (!IsInteractable() || !std::isfinite(fraction)) return;
+    const float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
+    const float target = std::clamp(m_value + (maxValue - minValue) * fraction, lo, hi);
+    if (onMoveRequested.ListenerCount() > 0)
+        onMoveRequested.Invoke(target);
+    else
+        SetValue(target);
+}
+
+bool Slider::ValueAt(Vector2 p, float& value) const {
     const auto* rt = GetComponent<RectTransform>();
-    if (!rt) return;
+    if (!rt) return false;
     const Rect r = rt->ScreenRect();
-    if (r.w <= 0) return;
-    SetNormalizedValue((p.x - r.x) / r.w);
+    if (!(r.w > 0) || !std::isfinite(p.x)) return false;
+    value = minValue + (maxValue - minValue) * std::clamp((p.x - r.x) / r.w, 0.0f, 1.0f);
+    return true;
+}
+
+void Slider::SetFromPointer(Vector2 p) {
+    float v = 0;
+    if (IsInteractable() && ValueAt(p, v)) SetValue(v);
 }
 
 void Slider::OnPointerDown(PointerEventData& e) {
     Selectable::OnPointerDown(e);
-    SetFromPointer(e.position);
+    float target = 0;
+    if (onMoveRequested.ListenerCount() > 0 && IsInteractable() && ValueAt(e.position, target))
+        onMoveRequested.Invoke(target);
+    else
+        SetFromPointer(e.position);
 }
 
 void Slider::OnBeginDrag(PointerEventData& e) {
+    StopAllRoutines();
     SetFromPointer(e.position);
 }
 void Slider::OnDrag(PointerEventData& e) {

@@ -3,6 +3,9 @@
 // A horizontal slider from `minValue` (left) to `maxValue` (right). Pressing or dragging on it sets
 // the value from the pointer; the fill rectangle grows from the left to the value and the handle
 // sits at it. SetValueWithoutNotify changes the value without running listeners.
+// With listeners on `onMoveRequested`, a press (not a drag) or a step from the keyboard hands them
+// the value asked for instead of setting it, so they can glide there; a drag follows the pointer
+// itself and stops the routines running on the slider (a glide under way).
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/UIEvent.h"
 
@@ -20,11 +23,15 @@ class Slider final : public Scene::ComponentT<Slider, Selectable>,
     RectTransform* fillRect = nullptr;
     RectTransform* handleRect = nullptr;
     UIEvent<float> onValueChanged;
+    UIEvent<float> onMoveRequested;
 
     float Value() const { return m_value; }
     void SetValue(float v) { Set(v, true); }
     void SetValueWithoutNotify(float v) { Set(v, false); }
     float NormalizedValue() const;
+    // Asks for the value `fraction` of the range away (negative: towards minValue), as an arrow
+    // key does; clamped to the range.
+    void Step(float fraction);
     void SetNormalizedValue(float n);
 
     void OnPointerDown(PointerEventData& e) override;
@@ -40,6 +47,8 @@ class Slider final : public Scene::ComponentT<Slider, Selectable>,
     void Set(float v, bool notify);
     void UpdateVisuals();
     void SetFromPointer(Vector2 p);
+    // The value under a pointer position; false when the slider has no width.
+    bool ValueAt(Vector2 p, float& value) const;
 
     float m_value = 0.0f;
 };

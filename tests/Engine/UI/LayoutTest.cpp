@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UIFixture.h"
 
+#include <vector>
+
+#include "Engine/Scene/Routine.h"
 #include "Engine/UI/ContentSizeFitter.h"
 #include "Engine/UI/GridLayoutGroup.h"
 #include "Engine/UI/Image.h"
@@ -107,6 +110,41 @@ TEST_F(Layouts, SliderValueFollowsThePointerAndMovesItsFill) {
     slider.maxValue = 10;
     Drag({110, 110}, {181, 110});
     EXPECT_FLOAT_EQ(slider.Value(), 4.0f);
+}
+
+// With a listener on the move requests a press and a keyboard step only ask (the listener glides);
+// a drag follows the pointer and ends whatever routine glides the slider.
+TEST_F(Layouts, SliderMoveRequestsGoToTheirListenerAndADragStopsAGlide) {
+    GameObject& canvas = MakeCanvas("C", 0);
+    GameObject& s = MakeElement("Slider", canvas, {100, 100, 200, 20});
+    s.AddComponent<Engine::UI::Image>();
+    auto& slider = s.AddComponent<Engine::UI::Slider>();
+    slider.maxValue = 100;
+    slider.SetValueWithoutNotify(50);
+    std::vector<float> asked;
+    slider.onMoveRequested.AddListener([&](float v) { asked.push_back(v); });
+    Tap({150, 110});
+    struct Case {
+        float fraction, expected;
+    };
+    for (Case c : {Case{0.1f, 60}, Case{-0.1f, 40}, Case{0.8f, 100}, Case{-2.0f, 0}})
+        slider.Step(c.fraction);
+    EXPECT_EQ(asked, (std::vector<float>{25, 60, 40, 100, 0}));
+    EXPECT_FLOAT_EQ(slider.Value(), 50) << "asking moves nothing";
+
+    bool glideRan = false;
+    slider.StartRoutine([](bool& ran) -> Engine::Scene::Routine {
+        for (;;) {
+            ran = true;
+            co_await Engine::Scene::NextFrame{};
+        }
+    }(glideRan));
+    Drag({110, 110}, {250, 110});
+    EXPECT_FLOAT_EQ(slider.Value(), 75);
+    glideRan = false;
+    Frame();
+    EXPECT_FALSE(glideRan) << "the drag stopped the glide";
+    EXPECT_EQ(asked.size(), 6u) << "the drag's press asked once, the drag itself set the value";
 }
 
 } // namespace

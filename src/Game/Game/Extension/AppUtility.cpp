@@ -45,6 +45,14 @@ bool AppUtility::OpenURL(const std::string& address) {
     return g_framework && g_framework->Base().OpenURL(address);
 }
 
+bool AppUtility::Fullscreen() {
+    return g_framework && g_framework->Base().Fullscreen();
+}
+
+void AppUtility::SetFullscreen(bool on) {
+    if (g_framework) g_framework->Base().SetFullscreen(on);
+}
+
 void AppUtility::Quit() {
     if (g_framework) g_framework->Base().Shutdown(Engine::Framework::ShutdownType::Quit);
 }

@@ -29,6 +29,9 @@ class AppUtility {
     static void SavePreferences();
     // Hands an address to the system's browser through the engine; false when refused.
     static bool OpenURL(const std::string& address);
+    // The window's full-screen switch (a hidden window is never full screen).
+    static bool Fullscreen();
+    static void SetFullscreen(bool on);
     // Ends the application at the end of this frame, without saving.
     static void Quit();
 };

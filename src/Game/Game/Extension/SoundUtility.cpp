@@ -62,9 +62,15 @@ Engine::Framework::Sound::SoundSettings SoundUtility::Settings() {
     return sound ? sound->Settings() : Engine::Framework::Sound::SoundSettings{};
 }
 
-void SoundUtility::Choose(const Engine::Framework::Sound::SoundSettings& settings) {
+void SoundUtility::Apply(const Engine::Framework::Sound::SoundSettings& settings) {
     if (auto* sound = Service()) sound->Apply(settings);
-    if (auto* preferences = AppUtility::Preferences()) settings.Store(*preferences);
+}
+
+void SoundUtility::Keep() {
+    auto* sound = Service();
+    auto* preferences = AppUtility::Preferences();
+    if (!sound || !preferences) return;
+    sound->Settings().Store(*preferences);
     AppUtility::SavePreferences();
 }
 

@@ -37,9 +37,11 @@ class SoundUtility {
 
     // The sound service of the attached framework, or null.
     static Engine::Framework::Sound::SoundComponent* Service();
-    // The player's choices: applied to the service at once, kept in the preferences.
+    // The player's choices: Apply takes effect at once, Keep writes what is applied into the
+    // preferences (for the next start).
     static Engine::Framework::Sound::SoundSettings Settings();
-    static void Choose(const Engine::Framework::Sound::SoundSettings& settings);
+    static void Apply(const Engine::Framework::Sound::SoundSettings& settings);
+    static void Keep();
 
     // Every control's press plays Click, or the sound its `pressCue` names.
     static void PlayOnPresses();
