@@ -14,6 +14,12 @@ class AutomationTarget {
     virtual ~AutomationTarget() = default;
 
     virtual ViewForest Snapshot() = 0;
+    // Whether a press at the centre of a UI node of this frame's snapshot reaches that node rather
+    // than something drawn over it. Asked only of the few nodes a tap chooses between.
+    virtual bool Reaches(const ViewNode& node) {
+        (void)node;
+        return true;
+    }
 
     // Touch 0 in logical canvas coordinates, for the frame about to run.
     virtual void PressTouch(float x, float y) = 0;

@@ -54,14 +54,16 @@ void EngineTarget::Add(const ::Engine::Scene::GameObject& object, std::vector<Vi
         if (auto rect = UIInspector::ScreenRect(object)) {
             const auto c = rect->Center();
             node.TakesPointer = true;
+            node.OnUI = true;
+            node.Id = object.InstanceId();
             node.CenterX = c.x;
             node.CenterY = c.y;
-            // UI draws over the world, in the UI system's own drawing order. An element that a
-            // press at its centre would really reach beats a covered one.
-            const bool reachable = ::Engine::UI::UISystem::Of(m_world).PressTargetAt(c) == &object;
+            // UI draws over the world, in the UI system's own drawing order. Whether a press would
+            // really reach it is asked later, of the nodes a tap chooses between (Reaches): asking
+            // here costs a pass over the whole UI per element.
             auto rank = m_ranks.find(object.InstanceId());
-            node.DrawRank =
-                (reachable ? (1LL << 60) : 0) + (1LL << 58) + (rank != m_ranks.end() ? rank->second : place);
+            node.DrawRank = (1LL << 58) + (rank != m_ranks.end() ? rank->second : place);
+            m_pointerNodes[node.Id] = &object;
         }
     } else if (m_worldPointer) {
         if (auto spot = m_worldPointer(object)) {
@@ -79,6 +81,7 @@ void EngineTarget::Add(const ::Engine::Scene::GameObject& object, std::vector<Vi
 ViewForest EngineTarget::Snapshot() {
     ViewForest forest;
     long long order = 0;
+    m_pointerNodes.clear();
     m_ranks = ::Engine::UI::UISystem::Of(m_world).DrawRanks();
     const ::Engine::Scene::GameObject* uiRoot = m_ui ? &m_ui->Root() : nullptr;
     for (const auto& root : m_world.Roots())
@@ -87,6 +90,12 @@ ViewForest EngineTarget::Snapshot() {
         for (auto* group : m_ui->GetAllUIGroups())
             Add(group->Object(), forest, order);
     return forest;
+}
+
+bool EngineTarget::Reaches(const ViewNode& node) {
+    auto found = m_pointerNodes.find(node.Id);
+    if (!node.OnUI || found == m_pointerNodes.end()) return true;
+    return ::Engine::UI::UISystem::Of(m_world).PressTargetAt({node.CenterX, node.CenterY}) == found->second;
 }
 
 void EngineTarget::PressTouch(float x, float y) {

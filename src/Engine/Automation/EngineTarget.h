@@ -53,6 +53,7 @@ class EngineTarget : public AutomationTarget {
     void SetScreenshotRequester(ScreenshotRequester requester) { m_requester = std::move(requester); }
 
     ViewForest Snapshot() override;
+    bool Reaches(const ViewNode& node) override;
     void PressTouch(float x, float y) override;
     void MoveTouch(float x, float y) override;
     void ReleaseTouch(float x, float y) override;
@@ -75,6 +76,8 @@ class EngineTarget : public AutomationTarget {
     WorldPointer m_worldPointer;
     ScreenshotRequester m_requester;
     std::unordered_map<std::uint64_t, long long> m_ranks; // UI draw ranks of the snapshot being built
+    // The UI elements taking a pointer in the last snapshot, valid within its frame.
+    std::unordered_map<std::uint64_t, const ::Engine::Scene::GameObject*> m_pointerNodes;
     std::string m_shotPath;
     bool m_shotPending = false;
     bool m_shotDone = false;

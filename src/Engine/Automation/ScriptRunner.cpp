@@ -24,11 +24,18 @@ std::string Quoted(const std::string& text) {
     return out + "\"";
 }
 
-const ViewNode* Topmost(const std::vector<const ViewNode*>& nodes) {
-    const ViewNode* best = nullptr;
+// The node a tap goes to: a UI element that a press at its centre would reach, drawn on top of
+// the others (on a tie the later one), else the one drawn on top. UI draws over the world.
+const ViewNode* Topmost(const std::vector<const ViewNode*>& nodes, AutomationTarget& target) {
+    std::vector<const ViewNode*> candidates;
     for (const ViewNode* n : nodes)
-        if (n->TakesPointer && (!best || n->DrawRank >= best->DrawRank)) best = n;
-    return best;
+        if (n->TakesPointer) candidates.push_back(n);
+    std::reverse(candidates.begin(), candidates.end());
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const ViewNode* a, const ViewNode* b) { return a->DrawRank > b->DrawRank; });
+    for (const ViewNode* n : candidates)
+        if (n->OnUI && target.Reaches(*n)) return n;
+    return candidates.empty() ? nullptr : candidates.front();
 }
 
 void DumpNode(const ViewNode& n, int depth, std::ostringstream& out) {
@@ -145,7 +152,7 @@ ScriptRunner::Progress ScriptRunner::RunTap(const ScriptCommand& c, float dt) {
     if (!sel) return Fail(c, "a selector path", Quoted(c.Selector));
     const ViewForest forest = m_target.Snapshot();
     const auto matches = sel->Match(forest);
-    if (const ViewNode* hit = Topmost(matches)) {
+    if (const ViewNode* hit = Topmost(matches, m_target)) {
         m_x = hit->CenterX;
         m_y = hit->CenterY;
         m_target.PressTouch(m_x, m_y);

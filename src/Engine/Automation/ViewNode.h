@@ -2,6 +2,7 @@
 #pragma once
 // A snapshot of one shown object as the automation driver sees it: the driver takes a fresh
 // snapshot of the shown trees whenever it looks for something, so nothing here outlives a frame.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct ViewNode {
     float CenterX = 0.0f; // logical canvas coordinates of the object's centre
     float CenterY = 0.0f;
     long long DrawRank = 0; // larger is drawn later, so on top
+    bool OnUI = false;      // a UI element: a press at its centre may land on something drawn over it
+    std::uint64_t Id = 0;   // the object's, for asking the target about it within the same frame
 };
 
 // The shown trees below each root: the UI group roots ("Top", "Default", "Dialog") and the

@@ -40,12 +40,21 @@ void UIFrameHooks::Install(Engine::Platform::FrameLoop& loop) {
         wheel->pending = {};
         UISystem::Of(ctx.world).ProcessPointer(p);
     });
-    loop.AddDrawSignature(
-        [](Engine::Platform::FrameContext& ctx) { return UISystem::Of(ctx.world).DrawSignature(); });
+    loop.AddDrawSignature([](Engine::Platform::FrameContext& ctx) {
+        // The frame is drawn, if at all, right after its signatures: one layout pass serves
+        // the signature, the cover and the drawing.
+        UISystem& ui = UISystem::Of(ctx.world);
+        const std::uint64_t signature = ui.DrawSignature();
+        ui.KeepPassForDrawing();
+        return signature;
+    });
     Engine::Scene::World& world = loop.GetWorld();
     Engine::Render::Renderer& renderer = loop.GetRenderer();
     renderer.SetCoverSource([&world, &renderer](Rect& cover) {
-        return UISystem::Of(world).OpaqueCover(renderer.Canvas().Scale(), cover, renderer.Sdl());
+        UISystem& ui = UISystem::Of(world);
+        const bool found = ui.OpaqueCover(renderer.Canvas().Scale(), cover, renderer.Sdl());
+        ui.KeepPassForDrawing();
+        return found;
     });
     loop.AddStep(Engine::Platform::FramePhase::RenderUI, [](Engine::Platform::FrameContext& ctx) {
         const auto& canvas = ctx.renderer.Canvas();

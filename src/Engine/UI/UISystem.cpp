@@ -98,6 +98,7 @@ void UISystem::CollectSortRoots(std::vector<SortRoot>& out) const {
 }
 
 void UISystem::Prepare() {
+    m_passKept = false;
     m_items.clear();
     m_drawnItems.clear();
     CollectSortRoots(m_roots);
@@ -156,7 +157,7 @@ std::unordered_map<std::uint64_t, long long> UISystem::DrawRanks() {
 }
 
 std::uint64_t UISystem::DrawSignature() {
-    Prepare();
+    PrepareForDrawing();
     Render::DrawSignature sig;
     sig.Add(m_items.size());
     for (const Item& item : m_items) {
@@ -166,8 +167,18 @@ std::uint64_t UISystem::DrawSignature() {
     return sig.Value();
 }
 
-bool UISystem::OpaqueCover(float scale, Rect& cover, SDL_Renderer* renderer) {
+void UISystem::KeepPassForDrawing() {
+    m_passKept = true;
+    m_passFrame = m_world.FrameCount();
+}
+
+void UISystem::PrepareForDrawing() {
+    if (m_passKept && m_passFrame == m_world.FrameCount()) return;
     Prepare();
+}
+
+bool UISystem::OpaqueCover(float scale, Rect& cover, SDL_Renderer* renderer) {
+    PrepareForDrawing();
     float best = CanvasWidth * CanvasHeight / 4.0f;
     bool found = false;
     for (const Item& item : m_items) {
@@ -296,7 +307,8 @@ void UISystem::Render(SDL_Renderer* renderer, float scale, Vector2 origin, const
 
 void UISystem::DrawFrame(DrawContext& ctx, const int* viewport) {
     m_lastTextScale = ctx.scale;
-    Prepare();
+    PrepareForDrawing();
+    m_passKept = false;
     ScaledCopies::Of(m_world).BeginFrame();
     Draw(ctx, {0, 0, CanvasWidth, CanvasHeight}, viewport);
 }

@@ -58,6 +58,11 @@ class UISystem {
 
     // Lays out every shown canvas and builds the ordered lists of drawn and pointer-catching elements.
     void Prepare();
+    // Says that the next drawing step of this frame (DrawSignature, OpaqueCover, Render) follows
+    // the last pass with nothing changing the UI between them, so it uses that pass instead of
+    // laying everything out again. The frame hooks say so between their steps; any other pass
+    // (the pointer's, the driver's) and the drawing itself end it.
+    void KeepPassForDrawing();
     void ProcessPointer(const PointerInput& input);
     // Draws with SDL's own logical size (SDL_RenderSetLogicalSize) doing the scaling.
     void Render(SDL_Renderer* renderer);
@@ -116,6 +121,7 @@ class UISystem {
     PointerFloorSource m_pointerFloor;
     bool m_rootCatchesPointer = true; // the sort root being walked is hit-tested
     Scene::GameObject* HitPrepared(Vector2 point) const;
+    void PrepareForDrawing();
     Scene::GameObject* FindLive(std::uint64_t id) const;
     // What both renders do once their drawing context is set.
     void DrawFrame(DrawContext& ctx, const int* viewport);
@@ -137,6 +143,9 @@ class UISystem {
     std::vector<Graphic*> m_drawnItems; // valid until the next pass
     float m_lastTextScale = 1.0f;
     std::unordered_map<std::uint64_t, long long>* m_ranks = nullptr; // filled by a pass when set
+    // The pass of this frame's drawing steps, kept from the first of them for the others.
+    bool m_passKept = false;
+    std::uint64_t m_passFrame = 0;
 };
 
 } // namespace Engine::UI
