@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one end-to-end test: a fresh data folder, then every step in order (see CMakeLists.txt).
-file(REMOVE_RECURSE ${WORK} ${WORK}-alone)
+file(REMOVE_RECURSE ${WORK} ${WORK}-alone ${WORK}-at-load.db ${WORK}-at-load.db-wal ${WORK}-at-load.db-shm)
 file(MAKE_DIRECTORY ${WORK} ${SHOTS})
 string(REPLACE "|" ";" STEPS "${STEPS}")
 set(launch 0)
@@ -54,8 +54,19 @@ foreach(step IN LISTS STEPS)
     if(NOT rc EQUAL 0)
       message(FATAL_ERROR "settings.db: ${key} could not be written: ${err}")
     endif()
-  elseif(step STREQUAL "serials-distinct")
-    execute_process(COMMAND ${CHECKSERIALS} ${DB}
+  elseif(step STREQUAL "serials-at-load")
+    # The save as the next run will load it, for serials-sound to compare against.
+    file(REMOVE ${WORK}-at-load.db)
+    execute_process(COMMAND ${SQLITE3} -batch ${DB} ".backup '${WORK}-at-load.db'" RESULT_VARIABLE rc ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "${DB} could not be copied: ${err}")
+    endif()
+  elseif(step STREQUAL "serials-sound")
+    set(atload)
+    if(EXISTS ${WORK}-at-load.db)
+      set(atload ${WORK}-at-load.db)
+    endif()
+    execute_process(COMMAND ${CHECKSERIALS} ${DB} ${atload}
       RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT rc EQUAL 0)
       message(FATAL_ERROR "serial numbers in the save:\n${out}${err}")

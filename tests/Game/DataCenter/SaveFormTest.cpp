@@ -43,7 +43,7 @@ TEST_F(SaveFormTest, PlacedColonyWritesItsReadOnlyValuesButNotItsReport) {
     const std::string text = JsonHelper::ToJson(*cabinets.Cabinets().Find(2));
     EXPECT_EQ(text,
               R"({"Ants":[{"Info":{"TypeId":2,"QueenNumber":1,"WorkerNumber":3,"EggNumber":14,)"
-              R"("SerialId":3,"Time":7},"CabinetIndex":2,"BreedingBoxTypeId":3,"SerialId":3,"AntTypeId":2,)"
+              R"("SerialId":2,"Time":7},"CabinetIndex":2,"BreedingBoxTypeId":3,"SerialId":2,"AntTypeId":2,)"
               R"("Number":4}],"info":{"Index":2},"Index":2})");
 }
 
@@ -72,8 +72,10 @@ TEST_F(SaveFormTest, LoadIgnoresReadOnlyValuesAndContinuesTheCounters) {
     ASSERT_NE(ants, nullptr) << error;
     EXPECT_EQ(ants->SerialId(), 9);
     EXPECT_EQ(ants->GenSerialId(), 10);
-    EXPECT_EQ(ants->GenSerialIdAbove(40), 41);
-    EXPECT_EQ(ants->GenSerialIdAbove(3), 42);
+    ants->ContinueAbove(40);
+    EXPECT_EQ(ants->GenSerialId(), 41);
+    ants->ContinueAbove(3);
+    EXPECT_EQ(ants->GenSerialId(), 42);
 }
 
 TEST_F(SaveFormTest, WarehouseMapsKeepTheirOrderThroughASave) {

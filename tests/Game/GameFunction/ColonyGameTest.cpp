@@ -28,7 +28,7 @@ TEST(ColonyGameTest, PlacedColonyGrowsAndSurvivesASave) {
     }
     auto* cabinets = game.Function<Cabinet::CabinetManager>();
     const Ant::Ant& ant = cabinets->Cabinets().Find(1)->Ants.at(0);
-    EXPECT_EQ(ant.Info.SerialId, 3); // above the market's opening colony (2)
+    EXPECT_EQ(ant.Info.SerialId, 2); // the cabinets' first number in a new game
     EXPECT_EQ(ant.Info.Time, 28);
     EXPECT_EQ(ant.Info.WorkerNumber, 4);
     EXPECT_EQ(game.Function<Avatar::AvatarManager>()->Time(), 28);
@@ -47,7 +47,7 @@ TEST(ColonyGameTest, PlacedColonyGrowsAndSurvivesASave) {
     EXPECT_EQ(loaded.Info, grown);
     EXPECT_EQ(loaded.CabinetIndex, 1);
     EXPECT_EQ(loaded.BreedingBoxTypeId, 1);
-    EXPECT_EQ(cabinets->Data->SerialId(), 3); // the counter continues in a loaded game
+    EXPECT_EQ(cabinets->Data->SerialId(), 2); // the saved counter is read back
     EXPECT_TRUE(game.Function<Inventory::InventoryManager>()->AntMap().Find(1)->empty());
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Serial numbers across saving and loading, with the real event service and save store: a loaded
-// game numbers new colonies and orders above everything it holds, and a game played, saved,
-// loaded and played on never gives two colonies, or two orders, the same number.
+// Serial numbers across saving and loading, with the real event service and save store: a new
+// game numbers colonies as its two counters do (they overlap: a number picks out a colony only
+// in its cabinet), a loaded game numbers new colonies and orders above everything it holds, and a
+// game played, saved, loaded and played on never gives two colonies of one cabinet, or two
+// orders, the same number, nor a new colony a number held at the load.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,14 +66,15 @@ TEST(SerialNumbers, ALoadedGameNumbersAboveEverythingItHolds) {
     auto* ants = game.Function<Ant::AntManager>();
     EXPECT_EQ(ants->GenRandomAntInfo().SerialId, 51); // above the market's colony 50
 
-    // The unnumbered colony gets a number above all; a numbered one keeps its own.
+    // The unnumbered colony gets the cabinets' next number, above every one held at the load
+    // (51 went to a colony that was never kept); a numbered one keeps its own.
     game.Fire(Game::Event::PlaceAntEventArgs::Creat(Ant::AntInfo{.TypeId = 1, .QueenNumber = 1}, 1, 1));
     game.Fire(Game::Event::PlaceAntEventArgs::Creat(
         Ant::AntInfo{.TypeId = 1, .QueenNumber = 1, .SerialId = 45}, 0, 1));
     game.Frame();
     auto* cabinets = game.Function<Cabinet::CabinetManager>();
     ASSERT_EQ(cabinets->Cabinets().Find(1)->Ants.size(), 1u);
-    EXPECT_EQ(cabinets->Cabinets().Find(1)->Ants[0].Info.SerialId, 52);
+    EXPECT_EQ(cabinets->Cabinets().Find(1)->Ants[0].Info.SerialId, 51);
     ASSERT_EQ(cabinets->Cabinets().Find(0)->Ants.size(), 2u);
     EXPECT_EQ(cabinets->Cabinets().Find(0)->Ants[1].Info.SerialId, 45);
 
@@ -83,8 +86,41 @@ TEST(SerialNumbers, ALoadedGameNumbersAboveEverythingItHolds) {
     EXPECT_EQ(shop->MyOrders[1]->SerialId, 62);
 }
 
+// A new game numbers as its counters do: the first random colony 1, the starting colony placed
+// in a cabinet 2, however many colonies the market and the warehouse hold.
+TEST(SerialNumbers, ANewGameNumbersColoniesByItsTwoCounters) {
+    TestSupport::GameHarness game(3);
+    game.EnterGame();
+    game.Frame();
+    EXPECT_EQ(game.Function<Ant::AntManager>()->GenRandomAntInfo().SerialId, 1);
+    EXPECT_EQ(game.Function<Ant::AntManager>()->GenRandomAntInfo().SerialId, 2);
+    game.Fire(Game::Event::PlaceAntEventArgs::Creat(Ant::AntInfo{.TypeId = 1, .QueenNumber = 1}, 1, 1));
+    game.Frame();
+    auto* cabinets = game.Function<Cabinet::CabinetManager>();
+    ASSERT_EQ(cabinets->Cabinets().Find(1)->Ants.size(), 1u);
+    EXPECT_EQ(cabinets->Cabinets().Find(1)->Ants[0].Info.SerialId, 2);
+
+    // A colony entering a cabinet that holds its number gets one no colony holds.
+    auto* inventory = game.Function<Inventory::InventoryManager>();
+    inventory->AddAnt(Ant::AntInfo{.TypeId = 3, .QueenNumber = 1, .SerialId = 2});
+    inventory->AddAnt(Ant::AntInfo{.TypeId = 4, .QueenNumber = 1, .SerialId = 9});
+    game.Fire(Game::Event::PlaceAntEventArgs::Creat(
+        Ant::AntInfo{.TypeId = 3, .QueenNumber = 1, .SerialId = 2}, 1, 1));
+    game.Frame();
+    ASSERT_EQ(cabinets->Cabinets().Find(1)->Ants.size(), 2u);
+    EXPECT_EQ(cabinets->Cabinets().Find(1)->Ants[1].Info.SerialId, 10); // above the 9 in the warehouse
+    // Into another cabinet, the same number is kept.
+    inventory->AddAnt(Ant::AntInfo{.TypeId = 5, .QueenNumber = 1, .SerialId = 2});
+    game.Fire(Game::Event::PlaceAntEventArgs::Creat(
+        Ant::AntInfo{.TypeId = 5, .QueenNumber = 1, .SerialId = 2}, 0, 1));
+    game.Frame();
+    ASSERT_EQ(cabinets->Cabinets().Find(0)->Ants.size(), 1u);
+    EXPECT_EQ(cabinets->Cabinets().Find(0)->Ants[0].Info.SerialId, 2);
+}
+
 struct Serials {
     std::vector<int> colonies, orders;
+    std::vector<std::vector<int>> cabinets; // the colonies of each cabinet
 };
 
 void AddColony(Serials& s, const json& info) {
@@ -105,8 +141,11 @@ Serials SavedSerials(const TestSupport::GameHarness& game) {
     Serials s;
     const json cabinets = json::parse(game.OnDisk("CabinetManager").value());
     for (const auto& [key, cabinet] : cabinets["Cabinets"].items()) {
-        for (const auto& ant : cabinet["Ants"])
+        s.cabinets.emplace_back();
+        for (const auto& ant : cabinet["Ants"]) {
             AddColony(s, ant["Info"]);
+            s.cabinets.back().push_back(ant["Info"].value("SerialId", 0));
+        }
     }
     const json warehouse = json::parse(game.OnDisk("InventoryManager").value());
     for (const auto& [key, list] : warehouse["AntMap"].items()) {
@@ -189,13 +228,19 @@ TEST(SerialNumbers, APlayedSavedLoadedGameKeepsEveryNumberDistinct) {
     for (const Serials* s : {&first, &second}) {
         EXPECT_GT(s->colonies.size(), 10u);
         EXPECT_GT(s->orders.size(), 5u);
-        EXPECT_TRUE(Distinct(s->colonies)) << testing::PrintToString(s->colonies);
+        for (const auto& cabinet : s->cabinets)
+            EXPECT_TRUE(Distinct(cabinet)) << testing::PrintToString(cabinet);
         EXPECT_TRUE(Distinct(s->orders)) << testing::PrintToString(s->orders);
     }
-    // Colonies and orders from before the load are still there beside the new ones.
+    // Colonies from before the load are still there beside the new ones, and every new colony is
+    // numbered above all those held at the load.
     std::set<int> before(first.colonies.begin(), first.colonies.end());
+    const int highest = *before.rbegin();
     EXPECT_TRUE(std::any_of(second.colonies.begin(), second.colonies.end(),
                             [&](int serial) { return before.count(serial) > 0; }));
+    for (int serial : second.colonies)
+        EXPECT_TRUE(before.count(serial) > 0 || serial > highest)
+            << serial << " after a load holding " << highest;
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "Game/GameFunction/Ant/AntManager.h"
 #include "Game/GameFunction/Cabinet/CabinetManager.h"
 #include "Game/GameFunction/GameFunctionManager.h"
 #include "Game/GameFunction/Inventory/InventoryManager.h"
@@ -15,7 +14,7 @@ namespace {
 
 std::int32_t HighestInCabinets(const Cabinet::CabinetManager* cabinets) {
     if (cabinets == nullptr || !cabinets->Data) return 0;
-    std::int32_t highest = cabinets->Data->SerialId();
+    std::int32_t highest = 0;
     for (const auto& entry : cabinets->Data->Cabinets) {
         for (const Ant::Ant& ant : entry.second.Ants)
             highest = std::max(highest, ant.Info.SerialId);
@@ -50,12 +49,9 @@ std::int32_t HighestInMarket(const Shop::ShopManager* market) {
 
 } // namespace
 
-std::int32_t ColonySerials::Highest(const GameFunctionManager* functions) {
+std::int32_t ColonySerials::HighestHeld(const GameFunctionManager* functions) {
     if (functions == nullptr) return 0;
-    std::int32_t highest = 0;
-    if (const auto* ants = functions->FindFunction<Ant::AntManager>(); ants && ants->Data)
-        highest = ants->Data->SerialId();
-    highest = std::max(highest, HighestInCabinets(functions->FindFunction<Cabinet::CabinetManager>()));
+    std::int32_t highest = HighestInCabinets(functions->FindFunction<Cabinet::CabinetManager>());
     highest = std::max(highest, HighestInWarehouse(functions->FindFunction<Inventory::InventoryManager>()));
     highest = std::max(highest, HighestInMarket(functions->FindFunction<Shop::ShopManager>()));
     return highest;

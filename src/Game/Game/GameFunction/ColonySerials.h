@@ -2,9 +2,10 @@
 #pragma once
 // Colony serial numbers in use in the running game. Colonies are numbered by two counters (the
 // species function's for the market's and the board's new colonies, the cabinets' for colonies
-// that arrive unnumbered), and a save may hold numbers from before either counter was read back.
-// A new number is taken above both counters and above every colony held anywhere, so it is
-// never one that another colony carries.
+// that arrive unnumbered), which overlap by design: numbers pick out a colony only inside one
+// cabinet. A save may hold numbers from before either counter was read back, so a loaded game
+// continues each counter above every colony it holds, and a colony entering a cabinet that
+// already holds its number is given one above every colony held anywhere.
 #include <cstdint>
 
 namespace Game::GameFunction {
@@ -13,9 +14,9 @@ class GameFunctionManager;
 
 class ColonySerials {
   public:
-    // The highest of: both colony counters, and the serial number of every colony in the
-    // cabinets, the warehouse and the market's orders. 0 when there is none.
-    static std::int32_t Highest(const GameFunctionManager* functions);
+    // The highest serial number of a colony in the cabinets, the warehouse or the market's
+    // orders (of the functions loaded so far). 0 when there is none.
+    static std::int32_t HighestHeld(const GameFunctionManager* functions);
 };
 
 } // namespace Game::GameFunction

@@ -84,13 +84,13 @@ TEST_F(AntManagerTest, RandomColoniesAreNumberedOneDayOldQueens) {
         EXPECT_GE(info.TypeId, 0);
         EXPECT_LT(info.TypeId, 6);
         species.insert(info.TypeId);
-        EXPECT_EQ(info.SerialId, i + 2); // above the market's opening colony, which carries 2
+        EXPECT_EQ(info.SerialId, i); // the species counter of a new game, from 1
         EXPECT_EQ(info.QueenNumber, 1);
         EXPECT_EQ(info.Time, 1);
         EXPECT_EQ(info.WorkerNumber + info.EggNumber + info.LarvaNumber + info.CocoonNumber, 0);
     }
     EXPECT_EQ(species.size(), 6u);
-    EXPECT_EQ(ants.Data->SerialId(), 302);
+    EXPECT_EQ(ants.Data->SerialId(), 300);
 }
 
 TEST_F(AntManagerTest, AgingWritesTheChangeLine) {

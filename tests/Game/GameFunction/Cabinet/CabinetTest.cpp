@@ -48,13 +48,13 @@ TEST_F(CabinetTest, NewGameHasThreeEmptyCabinets) {
     EXPECT_EQ(cabinets().Data->SerialId(), 1);
 }
 
-// The starting colony arrives unnumbered; its number is above every number in use (the market's
-// opening colony carries 2, which the cabinets' counter would otherwise hand out again).
+// The starting colony arrives unnumbered and takes the cabinets' next number, 2 in a new game
+// (the market's opening colony carries 2 as well: numbers pick out a colony only in its cabinet).
 TEST_F(CabinetTest, PlacingTheStartingColonyNumbersItAndTakesItsBox) {
     const AntInfo start{.TypeId = 1, .QueenNumber = 1};
     Place(start, 1, 1);
     ASSERT_EQ(cabinet(1).Ants.size(), 1u);
-    EXPECT_EQ(cabinet(1).Ants[0].Info.SerialId, 3);
+    EXPECT_EQ(cabinet(1).Ants[0].Info.SerialId, 2);
     EXPECT_EQ(cabinet(1).Ants[0].CabinetIndex, 1);
     EXPECT_EQ(cabinet(1).Ants[0].BreedingBoxTypeId, 1);
     auto& inventory = Get<Inventory::InventoryManager>();
@@ -68,7 +68,7 @@ TEST_F(CabinetTest, PlacingTheStartingColonyNumbersItAndTakesItsBox) {
     Place(numbered, 1, 3);
     ASSERT_EQ(cabinet(1).Ants.size(), 2u);
     EXPECT_EQ(cabinet(1).Ants[1].Info.SerialId, 40);
-    EXPECT_EQ(cabinets().Data->SerialId(), 3);
+    EXPECT_EQ(cabinets().Data->SerialId(), 2);
 }
 
 // A colony whose number a colony of that cabinet already carries (the two counters overlapped,

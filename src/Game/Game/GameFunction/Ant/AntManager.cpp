@@ -37,6 +37,11 @@ AntManager::AntManager() {
     AddRace(AntRaceInfoMap, {5, "玉米毛蚁", 5, 7, 14, 100, 1, 2, 2, 100, 1});
 }
 
+void AntManager::Load() {
+    GameFunction::Load();
+    if (Data) Data->ContinueAbove(ColonySerials::HighestHeld(Base::GameEntry::Function));
+}
+
 AntManager& AntManager::Instance() {
     static AntManager instance;
     return instance;
@@ -67,7 +72,7 @@ std::string AntManager::ColonyName(const AntInfo& info) const {
 
 AntInfo AntManager::GenRandomAntInfo() {
     AntInfo info;
-    info.SerialId = Data ? Data->GenSerialIdAbove(ColonySerials::Highest(Base::GameEntry::Function)) : 0;
+    info.SerialId = Data ? Data->GenSerialId() : 0;
     info.TypeId = Engine::Random::Shared().NextBelow(static_cast<std::int32_t>(AntRaceInfoMap.Count()));
     info.QueenNumber = 1;
     info.Time = 1;

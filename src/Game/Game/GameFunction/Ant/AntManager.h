@@ -19,6 +19,9 @@ class AntManager final : public GameFunction<AntManagerData> {
     AntManager();
 
     std::string Name() const override { return "AntManager"; }
+    // A loaded game counts on above every colony its save holds (the functions before this one
+    // are loaded by then): an older save's counter may be behind them.
+    void Load() override;
 
     static AntManager& Instance();
 

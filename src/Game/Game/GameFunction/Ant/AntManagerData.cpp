@@ -8,13 +8,12 @@
 namespace Game::GameFunction::Ant {
 
 std::int32_t AntManagerData::GenSerialId() {
-    m_serialId = Common::Utils::SaturatingAdd(m_serialId, 1);
+    m_serialId = Common::Utils::SaturatingAdd(std::max(m_serialId, m_floor), 1);
     return m_serialId;
 }
 
-std::int32_t AntManagerData::GenSerialIdAbove(std::int32_t floor) {
-    m_serialId = std::max(m_serialId, floor);
-    return GenSerialId();
+void AntManagerData::ContinueAbove(std::int32_t floor) {
+    m_floor = std::max(m_floor, floor);
 }
 
 } // namespace Game::GameFunction::Ant

@@ -12,12 +12,14 @@ class AntManagerData final : public GameFunctionData {
   public:
     std::int32_t SerialId() const { return m_serialId; }
     std::int32_t GenSerialId();
-    // The next number above both this counter and `floor` (the highest number in use).
-    std::int32_t GenSerialIdAbove(std::int32_t floor);
+    // The next numbers are above `floor` too (a loaded game's highest colony). The saved value
+    // changes only when a number is handed out, so a save loaded and saved again is the same.
+    void ContinueAbove(std::int32_t floor);
 
     template <class A> void Describe(A& archive) { archive.Member("SerialId", m_serialId); }
 
   private:
+    std::int32_t m_floor = 0;
     std::int32_t m_serialId = 0;
 };
 

@@ -42,6 +42,11 @@ void CabinetManager::Init() {
     Subscribe();
 }
 
+void CabinetManager::Load() {
+    GameFunction::Load();
+    if (Data) Data->ContinueAbove(ColonySerials::HighestHeld(GameEntry::Function));
+}
+
 void CabinetManager::Clear() {
     GameFunction::Clear();
     Unsubscribe();
@@ -100,14 +105,16 @@ Cabinet* CabinetManager::Find(std::int32_t cabinetIndex) {
     return cabinet;
 }
 
-// A colony that arrives unnumbered, or with a number a colony of this cabinet already carries
-// (two counters once overlapped, and older saves restarted them), gets a fresh number, so that
-// storing, packing and re-boxing by number always find the colony the player chose.
+// A colony that arrives unnumbered takes the cabinets' next number. One whose number (its own or
+// that one) a colony of this cabinet already carries (the two colony counters overlap) gets a
+// number no colony holds, so that storing, packing and re-boxing by number always find the
+// colony the player chose.
 void CabinetManager::PlaceAnt(Ant::AntInfo info, std::int32_t cabinetIndex, std::int32_t breedingBoxId) {
     Cabinet* cabinet = Find(cabinetIndex);
     if (cabinet == nullptr) return;
-    if (info.SerialId == 0 || cabinet->Holds(info.SerialId))
-        info.SerialId = Data->GenSerialIdAbove(ColonySerials::Highest(GameEntry::Function));
+    if (info.SerialId == 0) info.SerialId = Data->GenSerialId();
+    if (cabinet->Holds(info.SerialId))
+        info.SerialId = Data->GenSerialIdAbove(ColonySerials::HighestHeld(GameEntry::Function));
     cabinet->PlaceAnt(info, breedingBoxId);
 }
 

@@ -40,6 +40,9 @@ class CabinetManager final : public GameFunction<CabinetManagerData> {
     std::string Name() const override { return "CabinetManager"; }
 
     void Init() override;
+    // A loaded game counts on above every colony its save holds (the market and the warehouse
+    // are loaded before the cabinets): an older save's counter may be behind them.
+    void Load() override;
     // Also stops the aging routines still walking this manager's cabinets.
     void Clear() override;
     void FirstInit() override;

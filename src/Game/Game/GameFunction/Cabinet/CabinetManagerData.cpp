@@ -8,8 +8,12 @@
 namespace Game::GameFunction::Cabinet {
 
 std::int32_t CabinetManagerData::GenSerialId() {
-    m_serialId = Common::Utils::SaturatingAdd(m_serialId, 1);
+    m_serialId = Common::Utils::SaturatingAdd(std::max(m_serialId, m_floor), 1);
     return m_serialId;
+}
+
+void CabinetManagerData::ContinueAbove(std::int32_t floor) {
+    m_floor = std::max(m_floor, floor);
 }
 
 std::int32_t CabinetManagerData::GenSerialIdAbove(std::int32_t floor) {
