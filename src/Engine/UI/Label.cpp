@@ -11,6 +11,7 @@
 #include "Engine/UI/RenderTargets.h"
 #include "Engine/UI/Text/FontLibrary.h"
 #include "Engine/UI/Text/TextRasterizer.h"
+#include "Engine/UI/Text/Utf8.h"
 
 namespace Engine::UI {
 
@@ -158,6 +159,24 @@ Text::TextLayout::Measure Label::MeasureAt(int pixelSize) const {
     };
 }
 
+// Measured as drawn: runs shaped by the font (kerning, the fallback face where the first lacks a
+// glyph). The long texts measured by paragraph keep to advances, which their runs are drawn by.
+Text::TextLayout::Shaping Label::ShapingAt(int pixelSize, bool shaped) const {
+    Text::TextLayout::Shaping shaping;
+    shaping.face = [pixelSize](char32_t c) {
+        return static_cast<int>(Text::FontLibrary::Shared().FaceOf(pixelSize, c));
+    };
+    if (shaped)
+        shaping.runWidth = [pixelSize, utf8 = std::string()](std::u32string_view run, int face) mutable {
+            utf8.clear();
+            for (char32_t c : run)
+                Text::AppendUtf8(utf8, c);
+            return Text::FontLibrary::Shared().RunWidth(pixelSize, static_cast<Text::FontLibrary::Face>(face),
+                                                        utf8);
+        };
+    return shaping;
+}
+
 std::size_t Label::LineCount() const {
     return m_long ? static_cast<std::size_t>(m_paragraphs.LineCount()) : m_layout.Lines().size();
 }
@@ -185,7 +204,8 @@ const Text::TextLayout& Label::LayoutFor(float width, float scale) {
         m_layout = {};
     } else {
         m_paragraphs = {};
-        m_layout = Text::TextLayout::Build(Parsed(), MeasureAt(px), s);
+        const Text::TextLayout::Shaping shaping = ShapingAt(px, true);
+        m_layout = Text::TextLayout::Build(Parsed(), MeasureAt(px), s, &shaping);
     }
     m_layoutKey = key;
     m_lastScale = scale;
@@ -283,7 +303,9 @@ Label::Band* Label::BandFor(SDL_Renderer* renderer, int index, int top, int heig
         const int last =
             std::min(m_paragraphs.LineCount() - 1,
                      static_cast<int>(std::floor((from + static_cast<float>(height)) / lineHeight)));
-        const auto piece = m_paragraphs.Lay(m_text, color, first, last, MeasureAt(m_textureKey.pixelSize));
+        const Text::TextLayout::Shaping faces = ShapingAt(m_textureKey.pixelSize, false);
+        const auto piece =
+            m_paragraphs.Lay(m_text, color, first, last, MeasureAt(m_textureKey.pixelSize), &faces);
         surface = Text::TextRasterizer::RasterizeBand(fonts, m_textureKey.pixelSize, piece.text, piece.layout,
                                                       top, height);
     } else {

@@ -113,6 +113,7 @@ class Label final : public Scene::ComponentT<Label, Graphic> {
     // so a size fitter's measuring and the drawing share one layout.
     const Text::TextLayout& LayoutFor(float width, float scale);
     Text::TextLayout::Measure MeasureAt(int pixelSize) const;
+    Text::TextLayout::Shaping ShapingAt(int pixelSize, bool shaped) const;
     // Of the whole text, whichever way it is laid out.
     std::size_t LineCount() const;
     const Text::GlyphBox& TextBounds() const;

@@ -82,7 +82,16 @@ class FontLibrary::FileBytes {
 
 struct FontLibrary::Size {
     TTF_Font* font = nullptr;
+    // Opened when first asked for: the same face kerning, and the fallback face both ways.
+    TTF_Font* kerned = nullptr;
+    TTF_Font* fallback = nullptr;
+    TTF_Font* fallbackKerned = nullptr;
+    bool triedKerned = false, triedFallback = false, triedFallbackKerned = false;
     int lineHeight = 0;
+    // Per character of the Basic Multilingual Plane, in blocks as the advances: -1 not known yet,
+    // else the Face that draws it.
+    using FaceBlock = std::array<signed char, 256>;
+    std::array<std::unique_ptr<FaceBlock>, 256> faces;
     // The Basic Multilingual Plane (all of Chinese in use) by index, unknown entries negative;
     // measuring a long text asks once per character, so this is the hot path. Kept in blocks of
     // 256 characters, each made when one of its characters is first measured: a whole plane per
@@ -91,7 +100,8 @@ struct FontLibrary::Size {
     std::array<std::unique_ptr<Block>, 256> bmp;
     std::unordered_map<char32_t, float> advances; // the other planes
     ~Size() {
-        if (font) TTF_CloseFont(font);
+        for (TTF_Font* f : {font, kerned, fallback, fallbackKerned})
+            if (f) TTF_CloseFont(f);
     }
 };
 
@@ -120,6 +130,8 @@ FontLibrary::FontLibrary(bool lookAhead) {
     const auto find = [] {
         Found found;
         found.path = FindCjkFont(&found.faceIndex);
+        found.fallbackPath = FindFallbackFont(&found.fallbackIndex);
+        if (found.fallbackPath == found.path) found.fallbackPath.clear();
         return found;
     };
     if (lookAhead) {
@@ -138,15 +150,19 @@ FontLibrary::FontLibrary(bool lookAhead) {
 FontLibrary::~FontLibrary() {
     m_sizes.clear();
     m_bytes.reset();
+    m_fallbackBytes.reset();
     if (m_initialisedTtf) TTF_Quit();
 }
 
-std::string FontLibrary::FindCjkFont(int* faceIndex) {
+namespace {
+
+std::string FindFontFor(const char* lang, const char* family, int* faceIndex) {
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) return {};
     FcPattern* pattern = FcPatternCreate();
+    if (family) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
     FcLangSet* langs = FcLangSetCreate();
-    FcLangSetAdd(langs, reinterpret_cast<const FcChar8*>("zh-cn"));
+    FcLangSetAdd(langs, reinterpret_cast<const FcChar8*>(lang));
     FcPatternAddLangSet(pattern, FC_LANG, langs);
     FcLangSetDestroy(langs);
     FcConfigSubstitute(config, pattern, FcMatchPattern);
@@ -168,11 +184,23 @@ std::string FontLibrary::FindCjkFont(int* faceIndex) {
     return path;
 }
 
+} // namespace
+
+std::string FontLibrary::FindCjkFont(int* faceIndex) {
+    return FindFontFor("zh-cn", nullptr, faceIndex);
+}
+
+std::string FontLibrary::FindFallbackFont(int* faceIndex) {
+    return FindFontFor("en", "sans-serif", faceIndex);
+}
+
 void FontLibrary::TakeLookup() {
     if (!m_lookup.valid()) return;
     Found found = m_lookup.get();
     m_path = std::move(found.path);
     m_faceIndex = found.faceIndex;
+    m_fallbackPath = std::move(found.fallbackPath);
+    m_fallbackIndex = found.fallbackIndex;
     if (m_path.empty()) Log::Error("no CJK font found through fontconfig");
 }
 
@@ -182,13 +210,33 @@ const std::string& FontLibrary::FontFile() {
 }
 
 void FontLibrary::SetFontFile(std::string path, int faceIndex) {
-    if (m_lookup.valid()) m_lookup.wait(); // its answer is not wanted any more
-    m_lookup = {};
+    TakeLookup(); // its answer for the fallback stays wanted
     m_sizes.clear();
     m_bytes.reset();
     m_lastSize = nullptr;
     m_path = std::move(path);
     m_faceIndex = faceIndex;
+}
+
+void FontLibrary::SetFallbackFontFile(std::string path, int faceIndex) {
+    TakeLookup();
+    m_sizes.clear();
+    m_fallbackBytes.reset();
+    m_lastSize = nullptr;
+    m_fallbackPath = std::move(path);
+    m_fallbackIndex = faceIndex;
+}
+
+const std::string& FontLibrary::FallbackFontFile() {
+    TakeLookup();
+    return m_fallbackPath;
+}
+
+TTF_Font* FontLibrary::Open(FileBytes* bytes, const std::string& path, int faceIndex, int pixelSize) {
+    TTF_Font* font = bytes ? TTF_OpenFontIndexRW(bytes->Stream(), 1, pixelSize, faceIndex)
+                           : TTF_OpenFontIndex(path.c_str(), pixelSize, faceIndex);
+    if (!font) Log::Error(std::string("TTF_OpenFont: ") + TTF_GetError());
+    return font;
 }
 
 FontLibrary::Size* FontLibrary::SizeFor(int pixelSize) {
@@ -199,12 +247,10 @@ FontLibrary::Size* FontLibrary::SizeFor(int pixelSize) {
     auto size = std::make_unique<Size>();
     if (m_initialisedTtf && !m_path.empty()) {
         if (!m_bytes) m_bytes = FileBytes::Open(m_path);
-        size->font = m_bytes ? TTF_OpenFontIndexRW(m_bytes->Stream(), 1, pixelSize, m_faceIndex)
-                             : TTF_OpenFontIndex(m_path.c_str(), pixelSize, m_faceIndex);
-        if (!size->font) Log::Error(std::string("TTF_OpenFont: ") + TTF_GetError());
+        size->font = Open(m_bytes.get(), m_path, m_faceIndex, pixelSize);
     }
     if (size->font) {
-        // Advances are summed by the layout, so the drawn runs must not kern differently.
+        // A text measured by summing advances is drawn without kerning, so it ends where measured.
         TTF_SetFontKerning(size->font, 0);
         size->lineHeight = TTF_FontLineSkip(size->font);
     } else {
@@ -213,22 +259,77 @@ FontLibrary::Size* FontLibrary::SizeFor(int pixelSize) {
     return m_sizes.emplace(pixelSize, std::move(size)).first->second.get();
 }
 
-TTF_Font* FontLibrary::Get(int pixelSize) {
-    return SizeFor(pixelSize)->font;
+TTF_Font* FontLibrary::Get(int pixelSize, Face face, bool kerning) {
+    Size* size = SizeFor(pixelSize);
+    if (face == Primary && !kerning) return size->font;
+    const int px = std::clamp(pixelSize, 1, 512);
+    if (face == Primary) {
+        if (!size->triedKerned && size->font) {
+            size->triedKerned = true;
+            size->kerned = Open(m_bytes.get(), m_path, m_faceIndex, px);
+        }
+        return size->kerned ? size->kerned : size->font;
+    }
+    bool& tried = kerning ? size->triedFallbackKerned : size->triedFallback;
+    TTF_Font*& font = kerning ? size->fallbackKerned : size->fallback;
+    if (!tried) {
+        tried = true;
+        if (!m_fallbackPath.empty()) {
+            if (!m_fallbackBytes) m_fallbackBytes = FileBytes::Open(m_fallbackPath);
+            font = Open(m_fallbackBytes.get(), m_fallbackPath, m_fallbackIndex, px);
+            if (font && !kerning) TTF_SetFontKerning(font, 0);
+        }
+    }
+    return font ? font : Get(pixelSize, Primary, kerning);
 }
 
-float FontLibrary::Advance(int pixelSize, char32_t cp) {
+FontLibrary::Face FontLibrary::FaceOf(int pixelSize, char32_t cp) {
     if (pixelSize != m_lastPixelSize || !m_lastSize) {
         m_lastSize = SizeFor(pixelSize);
         m_lastPixelSize = pixelSize;
     }
+    Size* size = m_lastSize;
+    // Control characters and spaces are the first face's: they draw nothing of their own.
+    if (cp <= ' ' || cp >= 0x10000 || !size->font) return Primary;
+    Size::FaceBlock* block = size->faces[cp >> 8].get();
+    if (!block) {
+        size->faces[cp >> 8] = std::make_unique<Size::FaceBlock>();
+        block = size->faces[cp >> 8].get();
+        block->fill(-1);
+    }
+    signed char& known = (*block)[cp & 0xff];
+    if (known < 0) {
+        known = Primary;
+        if (!TTF_GlyphIsProvided32(size->font, cp)) {
+            TTF_Font* fallback = Get(pixelSize, Fallback, false);
+            if (fallback != size->font && TTF_GlyphIsProvided32(fallback, cp)) known = Fallback;
+        }
+    }
+    return static_cast<Face>(known);
+}
+
+float FontLibrary::RunWidth(int pixelSize, Face face, const std::string& utf8) {
+    TTF_Font* font = Get(pixelSize, face, true);
+    int w = 0, h = 0;
+    if (!font || utf8.empty() || TTF_SizeUTF8(font, utf8.c_str(), &w, &h) != 0) return 0.0f;
+    return static_cast<float>(w);
+}
+
+int FontLibrary::Ascent(int pixelSize, Face face) {
+    TTF_Font* font = Get(pixelSize, face, false);
+    return font ? TTF_FontAscent(font) : 0;
+}
+
+float FontLibrary::Advance(int pixelSize, char32_t cp) {
+    const Face face = FaceOf(pixelSize, cp);
     Size* size = m_lastSize;
     Size::Block* block = cp < 0x10000 ? size->bmp[cp >> 8].get() : nullptr;
     if (block && (*block)[cp & 0xff] >= 0.0f) return (*block)[cp & 0xff];
     if (cp >= 0x10000)
         if (auto it = size->advances.find(cp); it != size->advances.end()) return it->second;
     int advance = 0;
-    if (!size->font || TTF_GlyphMetrics32(size->font, cp, nullptr, nullptr, nullptr, nullptr, &advance) != 0)
+    TTF_Font* font = face == Fallback ? Get(pixelSize, Fallback, false) : size->font;
+    if (!font || TTF_GlyphMetrics32(font, cp, nullptr, nullptr, nullptr, nullptr, &advance) != 0)
         advance = std::clamp(pixelSize, 1, 512) / 2;
     const float a = static_cast<float>(advance);
     if (cp < 0x10000) {

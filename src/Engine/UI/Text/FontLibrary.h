@@ -35,9 +35,27 @@ class FontLibrary {
     void SetFontFile(std::string path, int faceIndex = 0);
     const std::string& FontFile();
 
-    // The face at a pixel size (clamped to 1..512), or null when no font could be opened.
-    TTF_Font* Get(int pixelSize);
+    // A second face for the characters the first lacks (Latin symbols, arrows): what fontconfig
+    // chooses for lang "en", unless that is the first face again. Empty when there is none.
+    static std::string FindFallbackFont(int* faceIndex = nullptr);
+    void SetFallbackFontFile(std::string path, int faceIndex = 0);
+    const std::string& FallbackFontFile();
+
+    // Which face draws a character: Primary, or Fallback when only the second face has it (a
+    // character neither has is drawn by the first, as its missing-glyph box).
+    enum Face : int { Primary = 0, Fallback = 1 };
+    Face FaceOf(int pixelSize, char32_t cp);
+    // The face at a pixel size (clamped to 1..512), or null when no font could be opened. With
+    // `kerning` a run is drawn as shaped (kerning pairs applied), as RunWidth measures it; a text
+    // measured by summing advances is drawn without.
+    TTF_Font* Get(int pixelSize, Face face = Primary, bool kerning = false);
+    // The advance of one character in the face that draws it.
     float Advance(int pixelSize, char32_t cp);
+    // The width of a run of one face as SDL2_ttf draws it, shaped (`utf8` must not be empty).
+    float RunWidth(int pixelSize, Face face, const std::string& utf8);
+    // How far below its own top a face's baseline lies; a fallback run is moved down by the
+    // difference to the first face's, so both stand on one baseline.
+    int Ascent(int pixelSize, Face face);
     int LineHeight(int pixelSize);
 
   private:
@@ -45,17 +63,23 @@ class FontLibrary {
     struct Found {
         std::string path;
         int faceIndex = 0;
+        std::string fallbackPath;
+        int fallbackIndex = 0;
     };
     class FileBytes;
     Size* SizeFor(int pixelSize);
+    TTF_Font* Open(FileBytes* bytes, const std::string& path, int faceIndex, int pixelSize);
     // Takes fontconfig's answer once it is needed (waiting for it), unless a file was set.
     void TakeLookup();
 
     std::future<Found> m_lookup;
     std::string m_path;
     int m_faceIndex = 0;
-    // The font file's bytes, shared by every open size (closed after them).
+    std::string m_fallbackPath;
+    int m_fallbackIndex = 0;
+    // The font files' bytes, shared by every open size (closed after them).
     std::unique_ptr<FileBytes> m_bytes;
+    std::unique_ptr<FileBytes> m_fallbackBytes;
     bool m_initialisedTtf = false;
     std::unordered_map<int, std::unique_ptr<Size>> m_sizes;
     // The size asked for last: a text is measured at one size, character after character.

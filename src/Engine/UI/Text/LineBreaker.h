@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Line breaking for mixed Chinese and Latin text, done here because SDL2_ttf's own wrapping
-// breaks Chinese at arbitrary glyphs. A line may break between any two Han (or other CJK)
-// characters and after spaces in Latin text; a closing punctuation mark (。，、！？）」 ...) never
-// starts a line and an opening one never ends it. A word wider than the line is cut where it
-// overflows. '\n' always breaks.
+// breaks Chinese at arbitrary glyphs. A line breaks where the Unicode line breaking rules allow
+// (UAX #14, through libunibreak): between Han characters, after spaces between words, never
+// before a closing punctuation mark (。，、！？）」 ...) nor after an opening one. A word wider than
+// the line is cut where it overflows. '\n' always breaks.
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -24,9 +25,14 @@ inline bool IsBreakingSpace(char32_t c) {
     return c == ' ' || c == '\t' || c == 0x3000;
 }
 
+// The width of characters [begin, end) as they are drawn (shaped, kerned).
+using LineMeasure = std::function<float(int begin, int end)>;
+
 // `advances` holds one advance per character. A `maxWidth` of 0 or less does not wrap.
-// Always returns at least one line.
+// Without a `measure` a line is as wide as its advances; with one, the advances only propose
+// where lines end and the measure decides, so no line is wider as drawn than `maxWidth` (but
+// for a single character wider than it). Always returns at least one line.
 std::vector<LineSpan> BreakLines(std::span<const char32_t> text, std::span<const float> advances,
-                                 float maxWidth);
+                                 float maxWidth, const LineMeasure& measure = {});
 
 } // namespace Engine::UI::Text

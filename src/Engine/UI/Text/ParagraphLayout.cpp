@@ -243,7 +243,8 @@ ParagraphLayout ParagraphLayout::Build(std::string_view text, const TextLayout::
 }
 
 ParagraphLayout::Piece ParagraphLayout::Lay(std::string_view text, Color color, int first, int last,
-                                            const TextLayout::Measure& advance) const {
+                                            const TextLayout::Measure& advance,
+                                            const TextLayout::Shaping* faces) const {
     Piece piece;
     if (m_paragraphs.empty() || last < first) return piece;
     auto holding = [&](int line) {
@@ -256,7 +257,7 @@ ParagraphLayout::Piece ParagraphLayout::Lay(std::string_view text, Color color, 
     const std::size_t begin = std::min<std::size_t>(m_paragraphs[a].begin, text.size());
     const std::size_t end = b + 1 < m_paragraphs.size() ? m_paragraphs[b + 1].begin - 1 : text.size();
     piece.text = RichText::Parse(text.substr(begin, std::max(begin, end) - begin), color, false);
-    piece.layout = TextLayout::Build(piece.text, advance, m_settings);
+    piece.layout = TextLayout::Build(piece.text, advance, m_settings, faces);
     piece.layout.PlaceAt(m_settings.lineHeight * static_cast<float>(m_paragraphs[a].firstLine), m_bounds);
     return piece;
 }

@@ -38,8 +38,10 @@ class ParagraphLayout {
         TextLayout layout; // lines at their places in the whole text; Bounds() the whole text's
     };
     // The paragraphs holding lines [first, last], laid out.
-    Piece Lay(std::string_view text, Color color, int first, int last,
-              const TextLayout::Measure& advance) const;
+    // `faces` (its runWidth unused: the paragraphs were measured by advances) says which face
+    // draws each character.
+    Piece Lay(std::string_view text, Color color, int first, int last, const TextLayout::Measure& advance,
+              const TextLayout::Shaping* faces = nullptr) const;
 
   private:
     struct Paragraph {

@@ -5,6 +5,7 @@
 // rasterises from it and answers "which link is under this point" with the same boxes, so a tap
 // hits exactly what is drawn.
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Scene/Rect.h"
@@ -37,8 +38,16 @@ struct LaidOutLine {
 class TextLayout {
   public:
     using Measure = std::function<float(char32_t)>;
+    // How text is drawn: the face that draws a character, and (to measure it as drawn) the width
+    // of a run of one face and one colour as the font shapes it. Without `runWidth` a text is as
+    // wide as its characters' advances (tests, and the long texts measured by paragraph).
+    struct Shaping {
+        std::function<int(char32_t)> face;
+        std::function<float(std::u32string_view run, int face)> runWidth;
+    };
 
-    static TextLayout Build(const RichText& text, const Measure& advance, const LayoutSettings& settings);
+    static TextLayout Build(const RichText& text, const Measure& advance, const LayoutSettings& settings,
+                            const Shaping* shaping = nullptr);
 
     const std::vector<LaidOutLine>& Lines() const { return m_lines; }
     // One box per character of the text; characters not drawn (line breaks, wrapped spaces) are empty.
@@ -53,7 +62,14 @@ class TextLayout {
     // Index of the link whose character box holds the point, or -1.
     int LinkAt(const RichText& text, float x, float y) const;
 
+    // Laid out with a Shaping: runs are to be drawn shaped (kerning on), each from its box.
+    bool Shaped() const { return m_shaped; }
+    // The face of each character (empty: all the first face's).
+    const std::vector<unsigned char>& Faces() const { return m_faces; }
+
   private:
+    bool m_shaped = false;
+    std::vector<unsigned char> m_faces;
     std::vector<LaidOutLine> m_lines;
     std::vector<GlyphBox> m_boxes;
     GlyphBox m_bounds;

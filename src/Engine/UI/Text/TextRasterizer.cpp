@@ -44,8 +44,24 @@ SDL_Surface* TextRasterizer::Rasterize(FontLibrary& fonts, int pixelSize, const 
 SDL_Surface* TextRasterizer::RasterizeBand(FontLibrary& fonts, int pixelSize, const RichText& text,
                                            const TextLayout& layout, int top, int height) {
     const GlyphBox& bounds = layout.Bounds();
-    TTF_Font* font = fonts.Get(pixelSize);
+    // A shaped layout measured its runs kerned; one measured by advances is drawn without.
+    TTF_Font* font = fonts.Get(pixelSize, FontLibrary::Primary, layout.Shaped());
     if (!font || bounds.w <= 0.0f || bounds.h <= 0.0f || height <= 0) return nullptr;
+    const auto& faces = layout.Faces();
+    const auto faceAt = [&faces](std::size_t k) {
+        return faces.empty() ? FontLibrary::Primary : static_cast<FontLibrary::Face>(faces[k]);
+    };
+    // A fallback run stands on the first face's baseline.
+    int fallbackDrop = 0;
+    TTF_Font* fallback = nullptr;
+    const auto fallbackFont = [&]() {
+        if (!fallback) {
+            fallback = fonts.Get(pixelSize, FontLibrary::Fallback, layout.Shaped());
+            fallbackDrop = fonts.Ascent(pixelSize, FontLibrary::Primary) -
+                           fonts.Ascent(pixelSize, FontLibrary::Fallback);
+        }
+        return fallback;
+    };
     const int w = static_cast<int>(std::ceil(bounds.w));
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
@@ -68,12 +84,16 @@ SDL_Surface* TextRasterizer::RasterizeBand(FontLibrary& fonts, int pixelSize, co
         std::string utf8;
         for (int i = line.span.begin; i <= line.span.end; ++i) {
             const auto k = static_cast<std::size_t>(i);
+            const auto start = static_cast<std::size_t>(runStart);
             const bool endOfRun =
-                i == line.span.end || !(chars[k].color == chars[static_cast<std::size_t>(runStart)].color);
+                i == line.span.end || !(chars[k].color == chars[start].color) || faceAt(k) != faceAt(start);
             if (endOfRun && i > runStart) {
-                const GlyphBox& first = boxes[static_cast<std::size_t>(runStart)];
-                BlitRun(font, utf8, chars[static_cast<std::size_t>(runStart)].color, surface,
-                        static_cast<int>(std::lround(first.x - bounds.x)), lineTop - top);
+                const GlyphBox& first = boxes[start];
+                const bool second = faceAt(start) == FontLibrary::Fallback;
+                TTF_Font* runFont = second ? fallbackFont() : font;
+                BlitRun(runFont, utf8, chars[start].color, surface,
+                        static_cast<int>(std::lround(first.x - bounds.x)),
+                        lineTop - top + (second ? fallbackDrop : 0));
                 utf8.clear();
                 runStart = i;
             }
