@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The collection screen over the real layout and a new game's allowance: the count colours, a
 // trip from start to its end dialogs, leaving mid-trip, and one screen at a time.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
 
 #include "Engine/UI/Image.h"
 #include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/Text/RichText.h"
 #include "Game/Game/Sweep/SweepGame.h"
 #include "Game/GameFunction/Collect/CollectManager.h"
 #include "Game/GameFunction/Inventory/InventoryManager.h"
@@ -15,6 +20,7 @@
 #include "Game/UI/UIForm/Collection/BlockItem.h"
 #include "Game/UI/UIForm/Collection/BlockItemManager.h"
 #include "Game/UI/UIForm/Collection/CollectionUIForm.h"
+#include "Support/Contrast.h"
 
 namespace {
 
@@ -54,11 +60,61 @@ class CollectionScreenTest : public ::testing::Test, public TradingWorld {
 };
 
 TEST(BlockItemColours, CountsZeroToSixHaveTheirColoursAndHigherKeepsTheText) {
-    const std::pair<int, const char*> table[] = {{0, "white"},     {1, "blue"},      {2, "green"},
+    const std::pair<int, const char*> table[] = {{0, "#4a2c17ff"}, {1, "blue"},      {2, "green"},
                                                  {3, "red"},       {4, "#0000a0ff"}, {5, "#a52a2aff"},
                                                  {6, "#00ffffff"}, {7, ""},          {-1, ""}};
     for (const auto& [count, colour] : table)
         EXPECT_EQ(BlockItem::CountMarkup(count), colour) << count;
+}
+
+// The counts read at a glance on the cell's face, opened (white) or left unopened (its tint):
+// the face's middle, where the count sits, against the count's colour.
+TEST_F(CollectionScreenTest, TheZeroAndTheBlueCountsStandOutFromBothCellFaces) {
+    CollectionUIForm* f = OpenScreen();
+    Start(f);
+    BlockItem* cell = Cells(f).at(0);
+    SDL_Surface* art = IMG_Load((std::string(QUILLARA_SOURCE_DIR) + "/" + cell->ShownSprite).c_str());
+    ASSERT_NE(art, nullptr) << cell->ShownSprite;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(art, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(art);
+    double sum[3] = {0, 0, 0};
+    int n = 0;
+    for (int y = rgba->h / 4; y < rgba->h * 3 / 4; ++y)
+        for (int x = rgba->w / 4; x < rgba->w * 3 / 4; ++x, ++n) {
+            const auto* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+            for (int c = 0; c < 3; ++c)
+                sum[c] += p[c];
+        }
+    SDL_FreeSurface(rgba);
+    auto face = [&](Engine::Scene::Color tint) {
+        const float t[3] = {tint.r, tint.g, tint.b};
+        std::uint32_t rgb = 0;
+        for (int c = 0; c < 3; ++c)
+            rgb = rgb << 8 | static_cast<std::uint32_t>(sum[c] / n * t[c] + 0.5);
+        return rgb;
+    };
+    for (int count : {0, 1, 4}) {
+        Engine::Scene::Color ink;
+        ASSERT_TRUE(Engine::UI::Text::RichText::ParseColor(BlockItem::CountMarkup(count), ink));
+        const std::uint32_t inkRgb = std::uint32_t{ink.R8()} << 16 | std::uint32_t{ink.G8()} << 8 | ink.B8();
+        for (auto tint : {Engine::Scene::Color::White(), BlockItem::NotOpenedTint})
+            EXPECT_GE(Tests::ContrastRatio(inkRgb, face(tint)), 4.5)
+                << "count " << count << " on a face tinted " << tint.r;
+    }
+}
+
+TEST_F(CollectionScreenTest, BeforeTheFirstStartTheBoardTellsTheRules) {
+    CollectionUIForm* f = OpenScreen();
+    ASSERT_NE(f->RulesText, nullptr);
+    EXPECT_TRUE(f->RulesText->Object()->ActiveInHierarchy());
+    for (const char* rule : {"6窝蚂蚁", "10步", "周围8格", "仓库"})
+        EXPECT_NE(Text(f->RulesText).find(rule), std::string::npos) << rule;
+    Start(f);
+    EXPECT_FALSE(f->RulesText->Object()->ActiveInHierarchy()) << "the board takes its place";
+    f->BaseUILogic::Close(true);
+    Frames(2);
+    f = OpenScreen();
+    EXPECT_TRUE(f->RulesText->Object()->ActiveInHierarchy()) << "every opening starts with them";
 }
 
 TEST_F(CollectionScreenTest, CellsDrawTheirCountPrizeAndOpenedBackground) {
@@ -69,7 +125,7 @@ TEST_F(CollectionScreenTest, CellsDrawTheirCountPrizeAndOpenedBackground) {
     cell->SetInfo(&block);
     EXPECT_FALSE(cell->Text->Object()->ActiveSelf());
     EXPECT_FALSE(cell->Prize->Object()->ActiveSelf());
-    EXPECT_EQ(cell->Bg->color, (Engine::UI::Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(cell->Bg->color, BlockItem::NotOpenedTint);
 
     for (int count = 0; count <= 7; ++count) {
         block.IsVisible = block.IsOpen = true;
@@ -86,7 +142,7 @@ TEST_F(CollectionScreenTest, CellsDrawTheirCountPrizeAndOpenedBackground) {
     cell->ResetUI();
     EXPECT_FALSE(cell->Text->Object()->ActiveSelf());
     EXPECT_TRUE(cell->Prize->Object()->ActiveSelf());
-    EXPECT_EQ(cell->Bg->color, (Engine::UI::Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(cell->Bg->color, BlockItem::NotOpenedTint);
 }
 
 TEST_F(CollectionScreenTest, OpensEmptyAndAStartSpendsATripAndLaysOutTheBoardXMajor) {

@@ -22,7 +22,8 @@ void Show(Engine::UI::Graphic* graphic, bool shown) {
 } // namespace
 
 std::string_view BlockItem::CountMarkup(int count) {
-    static constexpr std::string_view colours[] = {"white",     "blue",      "green",    "red",
+    // A 0 in the game's dark ink rather than white, which the light cell swallowed (1.4:1).
+    static constexpr std::string_view colours[] = {"#4a2c17ff", "blue",      "green",    "red",
                                                    "#0000a0ff", "#a52a2aff", "#00ffffff"};
     if (count < 0 || count > 6) return {};
     return colours[count];
@@ -59,7 +60,7 @@ void BlockItem::ResetUI() {
                           "</color>");
     }
     if (!Bg) return;
-    Bg->color = m_block->IsOpen ? Engine::UI::Color{1, 1, 1, 1} : Engine::UI::Color{0.5f, 0.5f, 0.5f, 1};
+    Bg->color = m_block->IsOpen ? Engine::UI::Color{1, 1, 1, 1} : NotOpenedTint;
     const std::string& sprite = m_block->IsVisible ? ShownSprite : HiddenSprite;
     if (!sprite.empty() && sprite != Bg->SpriteName()) Bg->SetSpriteName(sprite);
 }

@@ -63,6 +63,7 @@ void CollectionUIForm::OnInit(const UserData& userData) {
     infoText = FindField<Engine::UI::Label>("infoText");
     StepText = FindField<Engine::UI::Label>("StepText");
     BeginButton = FindField<Engine::UI::Button>("BeginButton");
+    RulesText = FindField<Engine::UI::Label>("RulesText");
     if (BeginButton) BeginButton->onClick.AddListener([this] { StartMiniGame(); });
     st.clear();
 }
@@ -74,6 +75,8 @@ void CollectionUIForm::OnOpen(const UserData& userData) {
     game = m_collectManager ? m_collectManager->game() : nullptr;
     ShowSteps(game ? game->MaxStep : 0);
     if (BeginButton) BeginButton->Object()->SetActive(true);
+    // Until a trip starts the board area tells what a trip is, instead of lying empty.
+    if (RulesText) RulesText->Object()->SetActive(true);
     if (m_manager) m_manager->ResetStack();
     st.clear();
     if (infoText) infoText->SetText(st);
@@ -108,6 +111,7 @@ void CollectionUIForm::StartMiniGame() {
     }
     game->StartGame(PrizeNumber);
     if (BeginButton) BeginButton->Object()->SetActive(false);
+    if (RulesText) RulesText->Object()->SetActive(false);
     ShowSteps(game->Step);
     ShowBoard();
 }

@@ -65,6 +65,7 @@ class CollectionUIForm : public BaseUILogic {
     Sweep::SweepGame* game = nullptr;
     Engine::UI::Label* StepText = nullptr;
     Engine::UI::Button* BeginButton = nullptr;
+    Engine::UI::Label* RulesText = nullptr; // the trip's rules, shown over the board until a start
 
   private:
     void ShowBoard();
