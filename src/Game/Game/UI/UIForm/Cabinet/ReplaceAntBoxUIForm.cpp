@@ -4,6 +4,7 @@
 #include <any>
 
 #include "Engine/Event/EventService.h"
+#include "Engine/Framework/Language/LanguageService.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Label.h"
 #include "Game/Base/GameEntry.h"
@@ -40,7 +41,8 @@ void ReplaceAntBoxUIForm::ShowAllToggle() {
     // The current box stands in the cabinet, so it is seldom among the options: the screen names
     // it, and no other option starts on, so 更换 moves nothing until the player picks one.
     if (CurrentText)
-        CurrentText->SetText(std::string(CurrentPrefix) + ColonyLookup::BoxName(ant.BreedingBoxTypeId));
+        CurrentText->SetText(Engine::Framework::Language::Tr(CurrentPrefix) +
+                             ColonyLookup::BoxName(ant.BreedingBoxTypeId));
 }
 
 void ReplaceAntBoxUIForm::ReplaceBox() {

@@ -8,6 +8,7 @@
 //
 // Layout: the pick-one nodes of ChooseUIForm (a group that allows no option on), "CurrentText"
 // and "ReplaceButton".
+#include "Engine/Core/TextKey.h"
 #include "Game/GameFunction/Ant/Ant.h"
 #include "Game/UI/UILogic/ChooseUIForm.h"
 
@@ -21,7 +22,7 @@ namespace Game::UI {
 class ReplaceAntBoxUIForm : public ChooseUIForm {
   public:
     static constexpr const char* TypeName = "ReplaceAntBoxUIForm";
-    static constexpr const char* CurrentPrefix = "当前养殖箱：";
+    static constexpr const char* CurrentPrefix = Engine::Core::TextKey("当前养殖箱：");
 
     void OnInit(const UserData& userData) override;
     void OnOpen(const UserData& userData) override;
