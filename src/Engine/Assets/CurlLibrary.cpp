@@ -24,6 +24,8 @@ struct Curl {
     CURLcode (*easySetopt)(CURL*, CURLoption, ...) = nullptr;
     CURLcode (*easyGetinfo)(CURL*, CURLINFO, ...) = nullptr;
     const char* (*easyStrerror)(CURLcode) = nullptr;
+    curl_slist* (*slistAppend)(curl_slist*, const char*) = nullptr;
+    void (*slistFreeAll)(curl_slist*) = nullptr;
     bool loaded = false;
 };
 
@@ -49,7 +51,9 @@ const Curl& Library() {
                    Bind(library, "curl_easy_perform", c.easyPerform) &&
                    Bind(library, "curl_easy_setopt", c.easySetopt) &&
                    Bind(library, "curl_easy_getinfo", c.easyGetinfo) &&
-                   Bind(library, "curl_easy_strerror", c.easyStrerror);
+                   Bind(library, "curl_easy_strerror", c.easyStrerror) &&
+                   Bind(library, "curl_slist_append", c.slistAppend) &&
+                   Bind(library, "curl_slist_free_all", c.slistFreeAll);
         if (!c.loaded) Engine::Log::Error("libcurl lacks a function the downloader needs");
         return c;
     }();
@@ -116,6 +120,16 @@ CURLcode curl_easy_getinfo(CURL* handle, CURLINFO info, ...) {
     void* out = va_arg(args, void*);
     va_end(args);
     return c.easyGetinfo(handle, info, out);
+}
+
+curl_slist* curl_slist_append(curl_slist* list, const char* text) {
+    const Curl& c = Library();
+    return c.loaded ? c.slistAppend(list, text) : nullptr;
+}
+
+void curl_slist_free_all(curl_slist* list) {
+    const Curl& c = Library();
+    if (c.loaded && list) c.slistFreeAll(list);
 }
 
 const char* curl_easy_strerror(CURLcode code) {

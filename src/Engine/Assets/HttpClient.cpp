@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Engine/Assets/HttpClient.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -52,7 +56,63 @@ struct Transfer {
     bool writeFailed = false;
     bool redirected = false;
     std::size_t redirectBytes = 0;
+    // What the connection of this hop may reach, checked on the address really connected to.
+    bool mayReachLoopback = false;
+    bool mustBeLoopback = false;
+    std::string refusedAddress;
 };
+
+std::string AddressText(const sockaddr* address) {
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address->sa_family == AF_INET)
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(address)->sin_addr, text, sizeof text);
+    else if (address->sa_family == AF_INET6)
+        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr, text, sizeof text);
+    return text;
+}
+
+// Every connection is checked where it is made: a name that resolved to a remote address when the
+// request was allowed may resolve to this machine a moment later.
+curl_socket_t OnOpenSocket(void* user, curlsocktype, curl_sockaddr* address) {
+    auto* t = static_cast<Transfer*>(user);
+    const bool loopback = IsLoopbackSocketAddress(&address->addr);
+    if ((loopback && !t->mayReachLoopback) || (!loopback && t->mustBeLoopback)) {
+        t->refusedAddress = AddressText(&address->addr);
+        return CURL_SOCKET_BAD;
+    }
+    return socket(address->family, address->socktype, address->protocol);
+}
+
+// "host:port" of the address, with the scheme's port when none is given.
+std::string PortOf(const std::string& url, const std::string& host) {
+    const auto start = url.find("://");
+    if (start == std::string::npos) return "443";
+    const std::string scheme = url.substr(0, start);
+    std::size_t after = start + 3 + host.size();
+    if (after < url.size() && url[after] == ':') {
+        const auto end = url.find_first_of("/?#", after);
+        return url.substr(after + 1, end == std::string::npos ? std::string::npos : end - after - 1);
+    }
+    return scheme == "http" || scheme == "HTTP" ? "80" : "443";
+}
+
+// The connection goes to the addresses the resolver gives for the name (the ones the address
+// rules saw), never to others curl would look up on its own.
+curl_slist* PinnedAddresses(const std::string& url) {
+    const std::string host = HostOfUrl(url);
+    if (host.empty() || IsLoopbackAddress(host)) return nullptr;
+    std::string entry;
+    for (const std::string& address : ResolveHost(host))
+        entry += (entry.empty() ? "" : ",") +
+                 (address.find(':') != std::string::npos ? "[" + address + "]" : address);
+    if (entry.empty()) return nullptr;
+    // An earlier pin of the name stays in the handle's cache: it goes first.
+    const std::string key = host + ":" + PortOf(url, host);
+    curl_slist* list = curl_slist_append(nullptr, ("-" + key).c_str());
+    curl_slist* added = list ? curl_slist_append(list, (key + ":" + entry).c_str()) : nullptr;
+    if (!added) curl_slist_free_all(list);
+    return added;
+}
 
 constexpr std::size_t MaxRedirectBody = 64 * 1024;
 
@@ -115,6 +175,8 @@ void SetOptions(CURL* c, const std::string& url, Transfer& t, const TransferLimi
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, OnProgress);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t);
+    curl_easy_setopt(c, CURLOPT_OPENSOCKETFUNCTION, OnOpenSocket);
+    curl_easy_setopt(c, CURLOPT_OPENSOCKETDATA, &t);
 }
 
 EFailureKind KindOf(CURLcode code) {
@@ -138,18 +200,15 @@ HttpResult Failed(EFailureKind kind, std::string error, long status = 0) {
     return r;
 }
 
-// A redirect stays within the address rules, and an answer from a remote host cannot send the
-// game to a service on the player's own machine.
-bool IsAcceptableRedirect(const std::string& from, const std::string& to) {
-    return IsAllowedServerUrl(to) && (!IsLoopbackServerUrl(to) || IsLoopbackServerUrl(from));
-}
-
 HttpResult Perform(const std::string& firstUrl, Transfer& t, const TransferLimits& limits) {
     if (!IsAllowedServerUrl(firstUrl))
         return Failed(EFailureKind::Other, "refused address (HTTPS required): " + firstUrl);
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::seconds(std::max(1L, limits.TotalSeconds));
     std::string url = firstUrl;
+    // This machine may be reached only while every address so far was one of its own: a remote
+    // host can neither redirect there nor resolve there once its address was allowed.
+    bool onlyLoopback = true;
     for (int hop = 0;; ++hop) {
         const auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
@@ -160,8 +219,24 @@ HttpResult Perform(const std::string& firstUrl, Transfer& t, const TransferLimit
         t.curl = c;
         t.redirected = false;
         t.redirectBytes = 0;
+        onlyLoopback = onlyLoopback && IsLoopbackServerUrl(url);
+        t.mayReachLoopback = onlyLoopback;
+        t.mustBeLoopback =
+            url.size() >= 7 && (url.compare(0, 7, "http://") == 0 || url.compare(0, 7, "HTTP://") == 0);
+        t.refusedAddress.clear();
         SetOptions(c, url, t, limits, static_cast<long>(remaining.count()), errorText);
+        curl_slist* pinned = PinnedAddresses(url);
+        if (pinned) curl_easy_setopt(c, CURLOPT_RESOLVE, pinned);
         CURLcode code = curl_easy_perform(c);
+        if (pinned) {
+            curl_easy_setopt(c, CURLOPT_RESOLVE, static_cast<curl_slist*>(nullptr));
+            curl_slist_free_all(pinned);
+        }
+        if (!t.refusedAddress.empty())
+            return Failed(EFailureKind::Redirect, "refused connection to " + t.refusedAddress + " (" +
+                                                      (t.mayReachLoopback ? "plain http to a remote host"
+                                                                          : "a remote host on this machine") +
+                                                      "): " + url);
         HttpResult result;
         curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &result.StatusCode);
         if (t.redirected || (code == CURLE_OK && IsRedirectStatus(result.StatusCode))) {
@@ -170,7 +245,7 @@ HttpResult Perform(const std::string& firstUrl, Transfer& t, const TransferLimit
             const std::string target = location ? location : "";
             if (target.empty())
                 return Failed(EFailureKind::Redirect, "redirect without a target: " + url, result.StatusCode);
-            if (!IsAcceptableRedirect(url, target))
+            if (!IsAllowedRedirect(url, target))
                 return Failed(EFailureKind::Redirect,
                               "redirected to a refused address " + target + ": " + url, result.StatusCode);
             if (hop >= HttpClient::MaxRedirects)

@@ -3,7 +3,10 @@
 // Blocking HTTP GETs over libcurl, for worker threads. Only addresses that IsAllowedServerUrl
 // accepts are requested; certificates and host names are verified. A redirect is followed (at
 // most MaxRedirects times) only to an address that the same rules accept and that does not move
-// a remote request onto the loopback host; any other redirect fails as a redirect.
+// a remote request onto the loopback host; any other redirect fails as a redirect. Names are
+// resolved once per request (SetHostResolver) and the connection is pinned to those addresses;
+// the address really connected to is checked again (a remote host may not be reached on this
+// machine, plain http reaches only this machine), and a refused one fails as a redirect too.
 // Each thread keeps one connection handle, so consecutive requests reuse the connection.
 #include <atomic>
 #include <cstdint>

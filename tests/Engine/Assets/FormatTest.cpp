@@ -90,6 +90,76 @@ TEST(SafeNameTest, ServerAddressesMustBeHttpsExceptForLoopback) {
         EXPECT_EQ(IsLoopbackServerUrl(url), isLoopback) << url;
 }
 
+// Names resolve through a stub: what a remote name or a name of this machine answers.
+struct StubNames {
+    StubNames() {
+        SetHostResolver([](const std::string& host) -> std::vector<std::string> {
+            if (host == "cdn.example.com") return {"93.184.216.34", "2606:2800:220:1::1"};
+            if (host == "sneaky.example.com") return {"127.0.0.5"};
+            if (host == "mixed.example.com") return {"93.184.216.34", "::1"};
+            if (host == "mapped.example.com") return {"::ffff:127.0.0.1"};
+            return {};
+        });
+    }
+    ~StubNames() { SetHostResolver({}); }
+};
+
+// This machine is known by its addresses, however spelt and whatever name leads there; a remote
+// host's redirect cannot go there, the player's own request for it can.
+TEST(SafeNameTest, LoopbackIsDecidedByAddressInEverySpellingAndByWhatANameResolvesTo) {
+    StubNames names;
+    const std::pair<const char*, bool> hosts[] = {
+        {"127.0.0.1", true},
+        {"127.0.0.2", true},
+        {"127.255.255.254", true},
+        {"0.0.0.0", true},
+        {"0.1.2.3", true},
+        {"127.1", true},
+        {"0x7f.0.0.1", true},
+        {"0x7f000001", true},
+        {"0177.0.0.1", true},
+        {"2130706433", true},
+        {"0", true},
+        {"[::1]", true},
+        {"[0:0:0:0:0:0:0:1]", true},
+        {"[::]", true},
+        {"[::ffff:127.0.0.1]", true},
+        {"[::ffff:7f00:1]", true},
+        {"[::ffff:0.0.0.0]", true},
+        {"[::127.0.0.1]", true},
+        {"[::1%25lo]", true},
+        {"localhost", true},
+        {"LOCALHOST.", true},
+        {"api.localhost", true},
+        {"sneaky.example.com", true},
+        {"mixed.example.com", true},
+        {"mapped.example.com", true},
+        {"cdn.example.com", false},
+        {"10.0.0.1", false},
+        {"128.0.0.1", false},
+        {"[::ffff:10.0.0.1]", false},
+        {"[2001:db8::1]", false},
+        {"[2606:2800:220:1::1]", false},
+        {"127.0.0.1.evil.com", false},
+        {"unknown.example.com", false},
+        {"", false},
+    };
+    for (const auto& [host, loopback] : hosts) {
+        EXPECT_EQ(IsLoopbackServerUrl(std::string("https://") + host + "/x"), loopback) << host;
+        EXPECT_EQ(IsAllowedServerUrl(std::string("http://") + host + ":8080/x"), loopback) << host;
+    }
+    const char* const remote = "https://cdn.example.com/CDN/WebGL/v1.0/DefaultPackage.version";
+    const char* const local = "http://127.0.0.1:9000/x";
+    for (const char* target :
+         {"http://127.0.0.2/x", "http://0.0.0.0:80/x", "http://[::ffff:127.0.0.1]/x", "http://2130706433/x",
+          "http://0x7f.1/x", "https://sneaky.example.com/x", "https://api.localhost/x", "http://[::]/x"}) {
+        EXPECT_FALSE(IsAllowedRedirect(remote, target)) << target;
+        EXPECT_TRUE(IsAllowedRedirect(local, target)) << target;
+    }
+    EXPECT_TRUE(IsAllowedRedirect(remote, "https://cdn.example.com/moved"));
+    EXPECT_TRUE(IsAllowedRedirect(local, "https://cdn.example.com/moved"));
+}
+
 TEST(BundleFileTest, WrittenBundleReadsBackAndDamagedOnesAreRefused) {
     BundleWriter w;
     w.Add("Assets/A.txt", "TextAsset", {'h', 'i'});

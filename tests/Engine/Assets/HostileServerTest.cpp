@@ -6,9 +6,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
 #include "Engine/Assets/AssetSystem.h"
 #include "Engine/Assets/HttpClient.h"
 #include "Engine/Assets/PackageTestSupport.h"
+#include "Engine/Assets/SafeName.h"
 #include "Engine/Core/Log.h"
 #include "Support/AssetFixture.h"
 #include "Support/LoopbackAssetServer.h"
@@ -258,6 +265,58 @@ TEST_F(HostileServerTest, RedirectsAreFollowedWithinTheRulesOrReportedAsRedirect
     auto op = Init(server);
     EXPECT_EQ(op->Status(), EOperationStatus::Failed);
     EXPECT_EQ(op->FailureKind(), EFailureKind::Redirect) << op->Error();
+}
+
+// Connections are checked where they are made, against the addresses a stub resolver gives: a
+// name that looked remote when it was allowed and then resolves to this machine is refused before
+// anything is sent (as a remote host's redirect there is), plain http goes only to this machine,
+// and a name of this machine asked for directly works.
+TEST_F(HostileServerTest, AConnectionGoesOnlyWhereTheAddressRulesAllowed) {
+    LoopbackAssetServer server(fx.Out);
+    server.SetHook([](const std::string&, httplib::Response& res) {
+        res.set_content("c-ok", "text/plain");
+        return true;
+    });
+    const std::string port = std::to_string(server.Port());
+    std::map<std::string, std::vector<std::vector<std::string>>> answers = {
+        {"dev.test", {{"127.0.0.1"}}},
+        // Remote when the request is allowed, this machine when it connects.
+        {"rebind.test", {{"203.0.113.9"}, {"127.0.0.1"}}},
+        // This machine while plain http is allowed, remote when it connects.
+        {"rebind-http.test", {{"127.0.0.1"}, {"127.0.0.1"}, {"203.0.113.9"}}},
+    };
+    std::map<std::string, std::size_t> asked;
+    std::mutex mutex;
+    SetHostResolver([&](const std::string& host) -> std::vector<std::string> {
+        std::lock_guard lock(mutex);
+        auto it = answers.find(host);
+        if (it == answers.end()) return {};
+        const std::size_t n = asked[host]++;
+        return it->second[std::min(n, it->second.size() - 1)];
+    });
+    struct Case {
+        std::string url;
+        bool ok;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"http://dev.test:" + port + "/DefaultPackage.version", true, ""},
+        {"https://rebind.test:" + port + "/DefaultPackage.version", false, "refused connection to 127.0.0.1"},
+        {"http://rebind-http.test:" + port + "/DefaultPackage.version", false,
+         "refused connection to 203.0.113.9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        HttpResult r = HttpClient::GetText(c.url, QuickLimits(), 256);
+        EXPECT_EQ(r.Ok, c.ok) << r.Error;
+        if (c.ok) {
+            EXPECT_EQ(r.Body, "c-ok");
+        } else {
+            EXPECT_EQ(r.Failure, EFailureKind::Redirect);
+            EXPECT_NE(r.Error.find(c.error), std::string::npos) << r.Error;
+        }
+    }
+    SetHostResolver({});
 }
 
 // An answer larger than its kind may be is cut off while it arrives, and refused as unusable.
