@@ -22,6 +22,7 @@
 #include "Game/UI/UIForm/ActionNotes.h"
 #include "Game/UI/UIForm/BottomUIForm.h"
 #include "Game/UI/UIForm/DialogInfo.h"
+#include "Game/UI/UIForm/GuideUIForm.h"
 #include "Game/UI/UIForm/HeadUIForm.h"
 #include "Game/UI/UILogic/BaseUILogic.h"
 #include "Game/UI/UILogic/ScreenPictures.h"
@@ -54,6 +55,7 @@ void GameProcedure::OnEnter(ProcedureOwner& owner) {
         UIExtension::OpenUIForm<UI::HeadUIForm>(*ui, {}, "Top");
         UIExtension::OpenUIForm<UI::BottomUIForm>(*ui, {}, "Default");
     }
+    UI::GuideUIForm::OpenForFirstGame();
     game = std::make_unique<SimpleGame>();
     game->Init();
     // Here rather than on the main menu: the menu's first frame and start-up stay as short as they

@@ -2,6 +2,7 @@
 #include "Game/UI/UIForm/MainUIForm.h"
 
 #include "Engine/UI/Button.h"
+#include "Game/UI/UIForm/GuideUIForm.h"
 
 namespace Game::UI {
 
@@ -9,6 +10,9 @@ void MainUIForm::OnInit(const UserData& userData) {
     BaseUILogic::OnInit(userData);
     StartGameButton = FindField<Engine::UI::Button>("StartGameButton");
     QuitGameButton = FindField<Engine::UI::Button>("QuitGameButton");
+    HelpButton = FindField<Engine::UI::Button>("HelpButton");
+    // The help needs nothing of the menu that opened it, so it is wired once.
+    if (HelpButton) HelpButton->onClick.AddListener([] { GuideUIForm::OpenHelp(); });
 }
 
 void MainUIForm::OnOpen(const UserData& userData) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The main menu: start and quit, wired on every opening to the main menu (IMainMenu) that opened it.
+// The main menu: start and quit, wired on every opening to the main menu (IMainMenu) that opened it,
+// and 玩法说明 ("HelpButton"), which opens the guide's pages as help.
 #include "Game/UI/UIForm/IMainMenu.h"
 #include "Game/UI/UILogic/BaseUILogic.h"
 
@@ -19,6 +20,7 @@ class MainUIForm : public BaseUILogic {
 
     Engine::UI::Button* StartGameButton = nullptr;
     Engine::UI::Button* QuitGameButton = nullptr;
+    Engine::UI::Button* HelpButton = nullptr;
 
   private:
     IMainMenu* m_menu = nullptr;
