@@ -16,6 +16,7 @@ void DialogUIForm::OnInit(const UserData& userData) {
     BaseUILogic::OnInit(userData);
     TitleText = FindField<Engine::UI::Label>("TitleText");
     window = FindField<Engine::UI::RectTransform>("Window");
+    if (window) windowOrigin = window->anchoredPosition;
     ConfirmText = FindField<Engine::UI::Label>("ConfirmText");
     OtherText = FindField<Engine::UI::Label>("OtherText");
     CancelText = FindField<Engine::UI::Label>("CancelText");
@@ -64,7 +65,7 @@ void DialogUIForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
     if (!window) return;
     // Four steps at most: a long pile would walk off the screen.
     const float step = StackStep * static_cast<float>((depthInUIGroup > 0 ? depthInUIGroup - 1 : 0) % 4);
-    window->anchoredPosition = {step, step};
+    window->anchoredPosition = {windowOrigin.x + step, windowOrigin.y + step};
 }
 
 void DialogUIForm::OnOpen(const UserData& userData) {

@@ -48,6 +48,7 @@ class DialogUIForm : public BaseUILogic {
 
     DialogInfo info;
     Engine::UI::RectTransform* window = nullptr;
+    Engine::Scene::Vector2 windowOrigin; // the layout's place of the window; stacked ones step from it
     Engine::UI::RectTransform* contentView = nullptr;
     // The layout's own sizes, put back for a plain opening.
     Engine::Scene::Vector2 plainWindowSize, plainContentPosition, plainContentSize;
