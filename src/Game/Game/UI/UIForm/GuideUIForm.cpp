@@ -186,10 +186,9 @@ void GuideUIForm::ShowPage() {
     if (m_text) m_text->SetText(page.text);
     if (m_step) m_step->SetText(StepText(m_page, pages.size()));
     const bool last = m_page + 1 == pages.size();
-    if (GuideNextButton)
-        if (auto* text = GuideNextButton->Object()->FindChild("Text"))
-            if (auto* label = text->GetComponent<Engine::UI::Label>())
-                label->SetText(!last ? NextText : m_mode == Mode::Help ? CloseText : DoneText);
+    UIExtension::SetButtonLabel(GuideNextButton, !last                  ? NextText
+                                                 : m_mode == Mode::Help ? CloseText
+                                                                        : DoneText);
     if (GuideBackButton) GuideBackButton->Object()->SetActive(m_page > 0);
     ShowFrame();
 }

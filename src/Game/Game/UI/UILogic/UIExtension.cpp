@@ -6,7 +6,9 @@
 
 #include "Engine/Framework/Language/LanguageService.h"
 #include "Engine/Scene/World.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Label.h"
 #include "Engine/UI/Slider.h"
 #include "Game/UI/UIForm/DialogInfo.h"
 #include "Game/UI/UIForm/DialogUIForm.h"
@@ -76,6 +78,11 @@ Engine::Scene::Routine UIExtension::SmoothValue(Engine::UI::Slider& slider, floa
     return Glide(
         slider, value, duration, [](const Engine::UI::Slider& s) { return s.Value(); },
         [](Engine::UI::Slider& s, float v) { s.SetValue(v); });
+}
+
+void UIExtension::SetButtonLabel(Engine::UI::Button* button, std::string_view text) {
+    auto* node = button ? button->Object()->FindChild("Text") : nullptr;
+    if (auto* label = node ? node->GetComponent<Engine::UI::Label>() : nullptr) label->SetText(text);
 }
 
 } // namespace Game::Extension

@@ -13,6 +13,7 @@
 #include "Game/Extension/AssetUtility.h"
 
 namespace Engine::UI {
+class Button;
 class CanvasGroup;
 class Slider;
 } // namespace Engine::UI
@@ -60,6 +61,8 @@ class UIExtension {
                                               float duration);
     // The same glide on a slider's value; its listeners hear every step.
     static Engine::Scene::Routine SmoothValue(Engine::UI::Slider& slider, float value, float duration);
+    // Says `text` on a button laid out with a "Text" label; a button without one stays as it is.
+    static void SetButtonLabel(Engine::UI::Button* button, std::string_view text);
 };
 
 } // namespace Game::Extension

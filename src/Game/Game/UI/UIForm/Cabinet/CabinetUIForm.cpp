@@ -15,6 +15,7 @@
 #include "Game/GameFunction/GameFunctionManager.h"
 #include "Game/UI/UIForm/Cabinet/Ant/AntItemManager.h"
 #include "Game/UI/UIForm/Cabinet/ColonyLookup.h"
+#include "Game/UI/UILogic/UIExtension.h"
 
 namespace Game::UI {
 namespace {
@@ -64,9 +65,7 @@ void CabinetUIForm::ShowPagingButton(Engine::UI::Button* button, int step) {
     const std::optional<std::int32_t> to = Neighbour(m_cabinetIndex, step);
     button->Object()->SetActive(to.has_value());
     if (!to) return;
-    if (auto* text = button->Object()->FindChild("Text"))
-        if (auto* label = text->GetComponent<Engine::UI::Label>())
-            label->SetText(step < 0 ? LastLabel(*to) : NextLabel(*to));
+    Extension::UIExtension::SetButtonLabel(button, step < 0 ? LastLabel(*to) : NextLabel(*to));
 }
 
 void CabinetUIForm::Next() {
