@@ -9,8 +9,10 @@
 #include <ostream>
 
 #include "CloseGuard.h"
+#include "Common/Utils/Runtime/Extension/Resource/EditorResourceManager.h"
 #include "Common/Utils/Runtime/Extension/Resource/PackageResourceManager.h"
 #include "Common/Utils/Runtime/Extension/Resource/ResourceOptions.h"
+#include "Common/Utils/Runtime/Extension/Resource/WorldSceneOperations.h"
 #include "Engine/Automation/AutomationSession.h"
 #include "Engine/Automation/LaunchOptions.h"
 #include "Engine/Core/Log.h"
@@ -19,6 +21,7 @@
 #include "Engine/Framework/BaseComponent.h"
 #include "Engine/Framework/Framework.h"
 #include "Engine/Framework/Language/LanguageService.h"
+#include "Engine/Framework/Resource/FileResourceManager.h"
 #include "Engine/Framework/Resource/ResourceComponent.h"
 #include "Engine/Framework/UI/UIComponent.h"
 #include "Engine/Platform/DataFolder.h"
@@ -103,7 +106,22 @@ PackageOptions(const Engine::Automation::LaunchOptions& options, const std::stri
                 "Assets/";
         return std::nullopt;
     }
+    if (options.ResourceManager == "editor" &&
+        resource.Mode != static_cast<int>(Common::Resource::PlayMode::EditorSimulate)) {
+        error = "--resource-manager editor needs --play-mode editor";
+        return std::nullopt;
+    }
     return resource;
+}
+
+// The editor resource manager over the project folder: names checked against the project's files,
+// the files then read from there, scenes loaded by the world beside the others.
+std::unique_ptr<Engine::Framework::Resource::IResourceManager> EditorResources(const std::string& project,
+                                                                               Engine::Scene::World& world) {
+    const std::filesystem::path folder(project);
+    return std::make_unique<Common::Resource::EditorResourceManager>(
+        (folder / "Assets").string(), std::make_shared<Common::Resource::WorldSceneOperations>(world),
+        std::make_unique<Engine::Framework::Resource::FileResourceManager>(folder, true));
 }
 
 // The scenes and the first pictures: the project's files in the editor play mode, otherwise the
@@ -299,7 +317,10 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
         struct ProgressSourceReset {
             ~ProgressSourceReset() { Game::UI::LoadingScreen::SetProgressSource(nullptr); }
         } progressSourceReset;
-        framework.Resource().SetResourceManager(std::move(packageManager));
+        if (options.ResourceManager == "editor")
+            framework.Resource().SetResourceManager(EditorResources(resourceOptions->ProjectFolder, world));
+        else
+            framework.Resource().SetResourceManager(std::move(packageManager));
         // The package is read on its workers while the font is looked up and the launch scene
         // loads: done by the first frames, the launch procedure goes on at once.
         framework.Resource().InitResourcesAhead();

@@ -31,7 +31,13 @@ bool Apply(LaunchOptions& o, std::string_view name, std::string_view value, std:
         o.AssetHost = std::string(value);
     else if (name == "--project-dir")
         o.ProjectDir = std::string(value);
-    else if (name == "--log-level") {
+    else if (name == "--resource-manager") {
+        if (value != "editor" && value != "package") {
+            error = "--resource-manager takes editor or package";
+            return false;
+        }
+        o.ResourceManager = std::string(value);
+    } else if (name == "--log-level") {
         if (value != "info" && value != "debug") {
             error = "--log-level takes info or debug";
             return false;
@@ -51,7 +57,7 @@ bool Apply(LaunchOptions& o, std::string_view name, std::string_view value, std:
 bool TakesValue(std::string_view name) {
     return name == "--data-dir" || name == "--seed" || name == "--script" || name == "--screenshots" ||
            name == "--play-mode" || name == "--asset-host" || name == "--project-dir" ||
-           name == "--log-level";
+           name == "--resource-manager" || name == "--log-level";
 }
 
 } // namespace
@@ -104,6 +110,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
 std::string_view Usage() {
     return "usage: quillara [--data-dir DIR] [--seed N] [--headless] [--script FILE] [--screenshots DIR]\n"
            "                [--play-mode offline|host|web|editor] [--asset-host URL] [--project-dir DIR]\n"
+           "                [--resource-manager package|editor]\n"
            "                [--log-level info|debug] [--help] [--version]\n";
 }
 

@@ -24,6 +24,9 @@ struct LaunchOptions {
     std::optional<std::string> PlayMode;
     std::optional<std::string> AssetHost;
     std::optional<std::string> ProjectDir; // the folder holding Assets/, for the editor play mode
+    // "editor": in the editor play mode, assets through the editor resource manager (names checked
+    // against the project's files, letter case included) instead of the simulated package.
+    std::optional<std::string> ResourceManager;
     bool DebugLog = false; // --log-level debug: the log file keeps long lines (whole records) too
     bool Help = false;
     bool Version = false;

@@ -199,6 +199,7 @@ void World::EndOfFrame() {
         const int index = std::exchange(m_requestedScene, -1);
         ReplaceScene(index);
     }
+    RunAdditiveRequests();
     CompactUpdates();
 }
 
@@ -373,10 +374,49 @@ bool World::ReplaceScene(int buildIndex) {
     }
     m_flushing = false;
     FlushDestroys();
+    m_additiveRoots.clear(); // destroyed with the rest
     m_activeScene = buildIndex;
     m_sceneRoot = &AddRoot(std::move(loaded.root));
     if (m_sceneLoaded) m_sceneLoaded(buildIndex);
     return true;
+}
+
+void World::LoadSceneAdditive(std::string path, SceneDone done) {
+    m_additiveRequests.push_back({std::move(path), true, std::move(done)});
+}
+
+void World::UnloadSceneAdditive(std::string path, SceneDone done) {
+    m_additiveRequests.push_back({std::move(path), false, std::move(done)});
+}
+
+void World::RunAdditiveRequests() {
+    std::vector<AdditiveRequest> requests = std::move(m_additiveRequests);
+    m_additiveRequests.clear();
+    for (AdditiveRequest& request : requests) {
+        bool ok = false;
+        if (request.load) {
+            TemplateResult loaded =
+                m_sceneReader ? m_sceneReader(request.path) : TemplateLoader().LoadFile(request.path);
+            if (loaded) {
+                m_additiveRoots.emplace_back(request.path, &AddRoot(std::move(loaded.root)));
+                ok = true;
+            } else {
+                Engine::Log::Error("LoadSceneAdditive: " + request.path + ": " + loaded.error);
+            }
+        } else {
+            auto it = std::find_if(m_additiveRoots.begin(), m_additiveRoots.end(),
+                                   [&request](const auto& entry) { return entry.first == request.path; });
+            // A root destroyed some other way since is no longer there to destroy.
+            const bool alive = it != m_additiveRoots.end() &&
+                               std::any_of(m_roots.begin(), m_roots.end(),
+                                           [&it](const auto& root) { return root.get() == it->second; });
+            if (alive) Destroy(*it->second);
+            if (it != m_additiveRoots.end()) m_additiveRoots.erase(it);
+            ok = alive;
+        }
+        if (request.done) request.done(ok);
+    }
+    FlushDestroys();
 }
 
 } // namespace Engine::Scene

@@ -85,6 +85,13 @@ class World {
     bool LoadScene(int buildIndex);
     // Loads at once (no frame running: start-up, tests). False (logged) when it fails.
     bool LoadSceneNow(int buildIndex);
+    // Additive scenes, by file path: at the end of the frame the scene's root joins the roots
+    // beside what is there, kept under its path until UnloadSceneAdditive destroys it (a single
+    // scene load takes them with it). `done(ok)` is told when the operation has run: false for a
+    // scene that cannot be read, or one that is not loaded when asked to go.
+    using SceneDone = std::function<void(bool ok)>;
+    void LoadSceneAdditive(std::string path, SceneDone done);
+    void UnloadSceneAdditive(std::string path, SceneDone done);
     int ActiveSceneIndex() const { return m_activeScene; }
     GameObject* SceneRoot() const { return m_sceneRoot; }
     void SetSceneLoadedListener(std::function<void(int buildIndex)> listener) {
@@ -158,6 +165,14 @@ class World {
     GameObject* m_sceneRoot = nullptr;
     std::vector<GameObject*> m_persistent;
     std::function<void(int)> m_sceneLoaded;
+    struct AdditiveRequest {
+        std::string path;
+        bool load = true;
+        SceneDone done;
+    };
+    std::vector<AdditiveRequest> m_additiveRequests;
+    std::vector<std::pair<std::string, GameObject*>> m_additiveRoots;
+    void RunAdditiveRequests();
 
     std::vector<ExtensionSlot> m_extensions;
 };

@@ -5,6 +5,10 @@
 
 #include "Common/Resource/ResourceTestSupport.h"
 #include "Common/Utils/Runtime/Extension/Resource/EditorResourceManager.h"
+#include "Common/Utils/Runtime/Extension/Resource/WorldSceneOperations.h"
+#include "Engine/Framework/Resource/FileResourceManager.h"
+#include "Engine/Scene/TemplateLoader.h"
+#include "Engine/Scene/World.h"
 
 namespace {
 
@@ -147,6 +151,73 @@ TEST(EditorResourceManagerTest, ScenesLoadAdditivelyAndReportActivation) {
     bare.ToLoadScene("Main", lc, 0, {});
     bare.Update();
     EXPECT_EQ(events.size(), 2u);
+}
+
+// In the game: scenes through the world's own scene loading, beside the scene already there, with
+// the callbacks the manager promises; a scene that cannot be read, or one not loaded when it is
+// to go, fails. Project files load once their name passes the checks.
+TEST(EditorResourceManagerTest, InTheGameScenesLoadInTheWorldAndFilesFromTheProject) {
+    AssetFixture fx;
+    const std::string scene = "Assets/Game/Scene/Extra.qobj";
+    WriteFile(fx.Project / scene, R"({"name":"Extra","components":[],"children":[]})");
+    WriteFile(fx.Project / "Assets" / "Game" / "UI" / "MainUIForm.prefab", "layout");
+    Engine::Scene::World world;
+    world.SetSceneReader([&fx](const std::string& path) {
+        return Engine::Scene::TemplateLoader().LoadFile((fx.Project / path).string());
+    });
+    world.CreateObject("Current");
+    EditorResourceManager manager(
+        (fx.Project / "Assets").string(), std::make_shared<WorldSceneOperations>(world),
+        std::make_unique<Engine::Framework::Resource::FileResourceManager>(fx.Project, true));
+    std::vector<std::string> events;
+    LoadSceneCallbacks lc;
+    lc.LoadSceneSuccessCallback = [&](const std::string& n, float t, const UserData& d) {
+        events.push_back("loaded " + n + " " + std::to_string(t) + " " +
+                         std::to_string(std::any_cast<int>(d)));
+    };
+    lc.LoadSceneFailureCallback = [&](const std::string& n, LoadResourceStatus s, const std::string& m,
+                                      const UserData&) {
+        events.push_back("failed " + n + " " + std::string(StatusText(s)) + " " + m);
+    };
+    UnloadSceneCallbacks uc;
+    uc.UnloadSceneSuccessCallback = [&](const std::string& n, const UserData&) {
+        events.push_back("unloaded " + n);
+    };
+    uc.UnloadSceneFailureCallback = [&](const std::string& n, const UserData&) {
+        events.push_back("kept " + n);
+    };
+    auto frame = [&] {
+        world.EndOfFrame();
+        manager.Update();
+    };
+
+    manager.ToLoadScene(scene, lc, 0, 5);
+    manager.ToLoadScene("Assets/Game/Scene/Missing.qobj", lc, 0, 6);
+    EXPECT_TRUE(events.empty()); // at the end of the frame
+    frame();
+    ASSERT_EQ(world.Roots().size(), 2u); // beside the scene that was there
+    EXPECT_EQ(world.Roots()[0]->Name(), "Current");
+    EXPECT_EQ(world.Roots()[1]->Name(), "Extra");
+    manager.ToUnloadScene(scene, uc, {});
+    frame();
+    manager.ToUnloadScene(scene, uc, {});
+    frame();
+    EXPECT_EQ(world.Roots().size(), 1u);
+    EXPECT_EQ(events, (std::vector<std::string>{"loaded " + scene + " 0.000000 5",
+                                                "failed Assets/Game/Scene/Missing.qobj not ready 未知错误",
+                                                "unloaded " + scene, "kept " + scene}));
+
+    LoadRecorder rec;
+    manager.ToLoadAsset("Assets/Game/UI/MainUIForm.prefab", "Template", 0, rec.Callbacks(), 1);
+    manager.ToLoadAsset("Assets/Game/UI/mainuiform.prefab", "Template", 0, rec.Callbacks(), 2);
+    ASSERT_EQ(rec.Records.size(), 2u);
+    EXPECT_TRUE(rec.Records[0].Succeeded);
+    EXPECT_FALSE(rec.Records[1].Succeeded);
+    EXPECT_EQ(rec.Records[1].Error, "Asset 'Assets/Game/UI/mainuiform.prefab' is not exist.");
+    std::string error;
+    EXPECT_TRUE(manager.LoadAssetNow("Assets/Game/UI/MainUIForm.prefab", error));
+    EXPECT_FALSE(manager.LoadAssetNow("Assets/Game/UI/Missing.prefab", error));
+    EXPECT_EQ(error, "Asset 'Assets/Game/UI/Missing.prefab' is not exist.");
 }
 
 } // namespace

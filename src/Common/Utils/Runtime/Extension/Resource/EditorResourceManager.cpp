@@ -54,8 +54,10 @@ std::vector<std::string> Split(const std::string& s) {
 
 } // namespace
 
-EditorResourceManager::EditorResourceManager(std::string dataPath, std::shared_ptr<ISceneOperations> scenes)
-    : m_dataPath(fs::absolute(dataPath).lexically_normal().generic_string()), m_scenes(std::move(scenes)) {
+EditorResourceManager::EditorResourceManager(std::string dataPath, std::shared_ptr<ISceneOperations> scenes,
+                                             std::unique_ptr<IResourceManager> projectFiles)
+    : m_dataPath(fs::absolute(dataPath).lexically_normal().generic_string()), m_scenes(std::move(scenes)),
+      m_projectFiles(std::move(projectFiles)) {
     while (m_dataPath.size() > 1 && m_dataPath.back() == '/')
         m_dataPath.pop_back();
 }
@@ -68,8 +70,8 @@ void EditorResourceManager::ToUpdateResources(UpdateResourcesCompleteCallback ca
     if (callback) callback(true);
 }
 
-void EditorResourceManager::ToLoadAsset(const std::string& assetName, const std::string&, int,
-                                        LoadAssetCallbacks callbacks, UserData userData) {
+void EditorResourceManager::ToLoadAsset(const std::string& assetName, const std::string& assetType,
+                                        int priority, LoadAssetCallbacks callbacks, UserData userData) {
     if (callbacks.Empty()) return;
     auto fail = [&](const std::string& message) {
         if (callbacks.LoadAssetFailureCallback)
@@ -79,6 +81,21 @@ void EditorResourceManager::ToLoadAsset(const std::string& assetName, const std:
     if (!assetName.starts_with("Assets/")) return fail("Asset name '" + assetName + "' is invalid.");
     if (!HasFile(assetName)) return fail("Asset '" + assetName + "' is not exist.");
     // Loading project files is available only inside the authoring environment.
+    if (m_projectFiles)
+        m_projectFiles->ToLoadAsset(assetName, assetType, priority, std::move(callbacks), userData);
+}
+
+AssetPtr EditorResourceManager::LoadAssetNow(const std::string& assetName, std::string& error) {
+    AssetPtr loaded;
+    LoadAssetCallbacks callbacks;
+    callbacks.LoadAssetSuccessCallback = [&loaded](const std::string&, const AssetPtr& asset, float,
+                                                   const UserData&) { loaded = asset; };
+    callbacks.LoadAssetFailureCallback = [&error](const std::string&, LoadResourceStatus,
+                                                  const std::string& message,
+                                                  const UserData&) { error = message; };
+    error = "this resource manager loads no asset synchronously: " + assetName;
+    ToLoadAsset(assetName, "", 0, std::move(callbacks), {});
+    return loaded;
 }
 
 bool EditorResourceManager::HasFile(const std::string& assetName) const {
@@ -135,9 +152,11 @@ void EditorResourceManager::Complete(const Pending& p) {
 }
 
 void EditorResourceManager::Update() {
+    if (m_projectFiles) m_projectFiles->Update();
     std::vector<Pending> done;
-    auto split = std::stable_partition(m_pending.begin(), m_pending.end(),
-                                       [](const Pending& p) { return !p.Operation->IsDone; });
+    auto split = std::stable_partition(m_pending.begin(), m_pending.end(), [](const Pending& p) {
+        return !p.Operation->IsDone && !p.Operation->Ended;
+    });
     std::move(split, m_pending.end(), std::back_inserter(done));
     m_pending.erase(split, m_pending.end());
     for (const Pending& p : done)

@@ -18,8 +18,12 @@ class EditorResourceManager : public Engine::Framework::Resource::IResourceManag
 
     static const int AssetsStringLength;
 
-    // dataPath is the application's data folder, the project's "Assets" folder.
-    explicit EditorResourceManager(std::string dataPath, std::shared_ptr<ISceneOperations> scenes = nullptr);
+    // dataPath is the application's data folder, the project's "Assets" folder. projectFiles, when
+    // given, is the authoring environment's own loading of project files: a name that passes the
+    // checks below is loaded through it; without it nothing is loaded.
+    explicit EditorResourceManager(
+        std::string dataPath, std::shared_ptr<ISceneOperations> scenes = nullptr,
+        std::unique_ptr<Engine::Framework::Resource::IResourceManager> projectFiles = nullptr);
 
     void ToInitResources(Engine::Framework::Resource::InitResourcesCompleteCallback callback) override;
     void ToUpdateResources(Engine::Framework::Resource::UpdateResourcesCompleteCallback callback) override;
@@ -27,6 +31,9 @@ class EditorResourceManager : public Engine::Framework::Resource::IResourceManag
                      Engine::Framework::Resource::LoadAssetCallbacks loadAssetCallbacks,
                      UserData userData) override;
     void ToUnloadAsset(const Engine::Framework::Resource::AssetPtr&) override {}
+    // The same checks, then the project files' own loading when it answers at once.
+    Engine::Framework::Resource::AssetPtr LoadAssetNow(const std::string& assetName,
+                                                       std::string& error) override;
     void ToLoadScene(const std::string& sceneAssetName,
                      Engine::Framework::Resource::LoadSceneCallbacks callbacks, int priority,
                      UserData userData) override;
@@ -51,6 +58,7 @@ class EditorResourceManager : public Engine::Framework::Resource::IResourceManag
 
     std::string m_dataPath;
     std::shared_ptr<ISceneOperations> m_scenes;
+    std::unique_ptr<Engine::Framework::Resource::IResourceManager> m_projectFiles;
     std::vector<Pending> m_pending;
 };
 

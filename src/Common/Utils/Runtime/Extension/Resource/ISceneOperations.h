@@ -10,6 +10,8 @@ namespace Common::Resource {
 struct SceneOperation {
     bool IsDone = false;
     bool AllowSceneActivation = true;
+    // The operation is over without being done (an unload of a scene that is not loaded).
+    bool Ended = false;
 };
 
 class ISceneOperations {
