@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the game once and checks its exit code and what it printed:
 #   -DGAME=... -DARGS=a|b|c -DEXPECT_RC=N [-DEXPECT=regex|regex] [-DENV=NAME=VALUE|...] [-DUNSET=NAME|...]
-#   [-DNO_SAVE=settings.db]
+#   [-DNO_SAVE=settings.db] [-DSAVED=settings.db]
 string(REPLACE "|" ";" args "${ARGS}")
 set(env_args)
 if(UNSET)
@@ -14,10 +14,10 @@ if(ENV)
   string(REPLACE "|" ";" envs "${ENV}")
   list(APPEND env_args ${envs})
 endif()
-if(NO_SAVE)
-  get_filename_component(data ${NO_SAVE} DIRECTORY)
+foreach(store IN ITEMS ${NO_SAVE} ${SAVED})
+  get_filename_component(data ${store} DIRECTORY)
   file(REMOVE_RECURSE ${data})
-endif()
+endforeach()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env ${env_args} ${GAME} ${args}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc STREQUAL EXPECT_RC)
@@ -40,6 +40,26 @@ if(NO_SAVE)
       OUTPUT_VARIABLE saved OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT saved STREQUAL "0")
       message(FATAL_ERROR "${saved} entries of the game were saved")
+    endif()
+  endif()
+endif()
+# -DSAVED=<settings.db>: the run saved the game, and the save is whole in that file alone: a copy
+# of it without its write-ahead file holds every entry.
+if(SAVED)
+  find_program(SQLITE3 sqlite3)
+  if(NOT EXISTS ${SAVED})
+    message(FATAL_ERROR "no ${SAVED}")
+  endif()
+  get_filename_component(data ${SAVED} DIRECTORY)
+  file(REMOVE_RECURSE ${data}/alone)
+  file(COPY ${SAVED} DESTINATION ${data}/alone)
+  get_filename_component(name ${SAVED} NAME)
+  if(SQLITE3)
+    execute_process(COMMAND ${SQLITE3} -batch -noheader ${data}/alone/${name}
+      "SELECT count(*) FROM settings WHERE key LIKE 'Serialize.%';"
+      OUTPUT_VARIABLE saved ERROR_VARIABLE why OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT saved STREQUAL "8")
+      message(FATAL_ERROR "settings.db alone holds '${saved}' entries of the game, not 8 ${why}\n${err}")
     endif()
   endif()
 endif()

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <string_view>
 
@@ -18,6 +19,25 @@ bool FellBackToOffscreen() {
     if (!driver || std::string_view(driver) != "offscreen") return false;
     const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     return !(asked && std::string_view(asked) == "offscreen");
+}
+
+// The terminal closing (SIGHUP) ends the game as SIGTERM does: SDL's own SIGTERM handler turns it
+// into a quit at the next event pump, so the frame loop ends and the stores close whole. Killed by
+// the signal's default action instead, the last save would sit in the store's write-ahead file.
+void HangupAsTerminate(int) {
+    std::raise(SIGTERM);
+}
+
+// Installed once SDL has set up its SIGTERM handler. A hangup the parent chose to ignore (nohup)
+// stays ignored.
+void TreatHangupAsTerminate() {
+    struct sigaction current {};
+    if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
+    struct sigaction hangup {};
+    hangup.sa_handler = HangupAsTerminate;
+    sigemptyset(&hangup.sa_mask);
+    hangup.sa_flags = SA_RESTART;
+    sigaction(SIGHUP, &hangup, nullptr);
 }
 
 } // namespace
@@ -46,6 +66,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     NameApplication(options.appId);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("SDL video");
+    TreatHangupAsTerminate();
     if (options.requireDisplay && !options.headless && FellBackToOffscreen()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         if (error) *error = NoDisplayError;
