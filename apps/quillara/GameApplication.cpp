@@ -48,6 +48,7 @@
 #include "GameSound.h"
 #include "HelpText.h"
 #include "InstallLayout.h"
+#include "OldLayout.h"
 #include "ScreenshotNote.h"
 #include "Startup/ComponentRegistry.h"
 #include "StartupAssets.h"
@@ -157,6 +158,10 @@ int StartupFailure(const Engine::Automation::LaunchOptions& options, const std::
     return 1;
 }
 
+int AlreadyRunning(const Engine::Automation::LaunchOptions& options, const std::string& why) {
+    return StartupFailure(options, why + ". 游戏已经在这个数据文件夹上运行,请切换到已打开的游戏窗口。", true);
+}
+
 void UseWindowIcon(Engine::Platform::Window& window, const StartupAssets& assets) {
     std::string error;
     if (auto png = assets.Read("Assets/Game/Icon/quillara.png", error))
@@ -180,9 +185,12 @@ DownloadProgress(const Common::Resource::PackageResourceManager& manager) {
 
 } // namespace
 
-std::optional<std::string> GameApplication::DataFolder(const Engine::Automation::LaunchOptions& options,
-                                                       std::string& error) {
-    return Engine::Platform::DataFolder::Resolve(options.DataDir.value_or(std::string()), &error);
+std::optional<Engine::Platform::PlayerFolders>
+GameApplication::Folders(const Engine::Automation::LaunchOptions& options, std::string& error,
+                         std::vector<std::string>& notes) {
+    return Engine::Platform::DataFolder::ResolveAll(options.DataDir.value_or(std::string()),
+                                                    Engine::Platform::DataFolder::ProcessEnvironment(), error,
+                                                    notes);
 }
 
 // Without a folder for the save the game cannot keep anything the player does: it says so in the
@@ -234,25 +242,34 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
     // While the data folder, the assets and the window are opened.
     FontCheck::StartLooking();
     std::string error;
-    const std::optional<std::string> folder = DataFolder(options, error);
-    if (!folder) return NoDataFolder(options, error);
-    const std::string& data = *folder;
+    std::vector<std::string> folderNotes;
+    std::optional<Engine::Platform::PlayerFolders> folders = Folders(options, error, folderNotes);
+    if (!folders) return NoDataFolder(options, error);
+    const std::string& data = folders->Data;
+    // The lock and the log keep their own messages: neither stops the game (a folder that cannot
+    // be written was refused above), and neither may reach the command line's check below.
     std::unique_ptr<Engine::Platform::InstanceLock> lock;
-    const auto locked = Engine::Platform::InstanceLock::Acquire(data, lock, error);
+    std::string lockError;
+    const auto locked = Engine::Platform::InstanceLock::Acquire(data, lock, lockError);
     if (locked == Engine::Platform::InstanceLock::Outcome::HeldByAnother)
-        return StartupFailure(options, error + ". 游戏已经在这个数据文件夹上运行,请切换到已打开的游戏窗口。",
-                              true);
+        return AlreadyRunning(options, lockError);
     if (locked == Engine::Platform::InstanceLock::Outcome::Failed)
-        Engine::Log::Error(error + "; a second game on this data folder would not be noticed");
-    auto logFile = Engine::Log::LogFile::Open(data, options.DebugLog, error);
-    if (!logFile) Engine::Log::Error(error);
+        Engine::Log::Error(lockError + "; a second game on this data folder would not be noticed");
+    OldLayout::Outcome moved = OldLayout::MoveOut(*folders);
+    if (!moved.HeldByAnother.empty()) return AlreadyRunning(options, moved.HeldByAnother);
+    folderNotes.insert(folderNotes.end(), moved.Lines.begin(), moved.Lines.end());
+    std::string logError;
+    auto logFile = Engine::Log::LogFile::Open(folders->State, options.DebugLog, logError);
+    if (!logFile) Engine::Log::Error(logError);
+    for (const std::string& note : folderNotes)
+        Engine::Log::Info(note);
 
-    auto resourceOptions = PackageOptions(options, data, error);
+    auto resourceOptions = PackageOptions(options, folders->Cache, error);
     if (!resourceOptions) {
         err << "quillara: " << error << "\n" << Engine::Automation::Usage();
         return 2;
     }
-    Engine::Storage::PreferenceStore preferences(data);
+    Engine::Storage::PreferenceStore preferences(folders->Config);
     Engine::Storage::StoreOpening preferencesOpening(preferences, "preferences could not be opened: ");
     auto startupAssets = OpenStartupAssets(*resourceOptions, error);
     if (!startupAssets) {
@@ -294,8 +311,8 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
     RegisterComponents();
     {
         Engine::Scene::World world;
-        Engine::Platform::FrameLoop loop(*window, world,
-                                         {options.Headless, 30, data, options.PacedInRealTime()});
+        Engine::Platform::FrameLoop loop(
+            *window, world, {options.Headless, 30, folders->Screenshots, options.PacedInRealTime()});
 
         Framework::Options frameworkOptions;
         frameworkOptions.DataFolder = data;
@@ -365,10 +382,12 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
         // As late as can be before the first frame, whose labels need the font: fontconfig's
         // search runs on its thread until then (loading the scene measures no text).
         if (!FontCheck::Covers(error)) return StartupFailure(options, error, true);
-        Engine::Log::Info(std::string("Quillara ") + Version() + ", data folder " + data + ", assets " +
-                          startupAssets->Source() + ", video driver " + window->VideoDriver() +
-                          ", render driver " + window->RenderDriver() + ", font " + FontCheck::FontFile() +
-                          ", log file " + (logFile ? logFile->Path() : std::string("none")));
+        Engine::Log::Info(std::string("Quillara ") + Version() + ", data folder " + data + ", preferences " +
+                          folders->Config + ", cache " + folders->Cache + ", screenshots " +
+                          folders->Screenshots + ", assets " + startupAssets->Source() + ", video driver " +
+                          window->VideoDriver() + ", render driver " + window->RenderDriver() + ", font " +
+                          FontCheck::FontFile() + ", log file " +
+                          (logFile ? logFile->Path() : std::string("none")));
         const int code = runner ? runner(loop) : loop.Run();
         framework.Shutdown();
         if (!window->Headless() && !WindowMemory::Save(preferences, window->Placement()))

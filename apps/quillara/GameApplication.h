@@ -8,6 +8,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "Engine/Platform/DataFolder.h"
 
 namespace Engine::Automation {
 struct LaunchOptions;
@@ -22,10 +25,12 @@ class GameApplication {
   public:
     static int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
-    // The player's data folder: --data-dir (created when missing), or SDL's per-user folder for
-    // the game; nothing, and in `error` which folder and why, when it cannot be used.
-    static std::optional<std::string> DataFolder(const Engine::Automation::LaunchOptions& options,
-                                                 std::string& error);
+    // The player's folders: all of them --data-dir (created when missing), or the XDG folders
+    // (see DataFolder); nothing, and in `error` which folder and why, when the save's folder
+    // cannot be used. `notes` gets a line for the log per folder that falls back to the save's.
+    static std::optional<Engine::Platform::PlayerFolders>
+    Folders(const Engine::Automation::LaunchOptions& options, std::string& error,
+            std::vector<std::string>& notes);
     // The folder holding Assets/ for the editor play mode: --project-dir, else the environment's
     // QUILLARA_PROJECT_DIR, else the build setting of that name (empty by default).
     static std::string ProjectFolder(const Engine::Automation::LaunchOptions& options);

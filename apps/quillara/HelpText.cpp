@@ -44,14 +44,20 @@ std::string HelpText() {
            "\n"
            "Keys:\n"
            "  F11                 switch between window and full screen\n"
-           "  F12                 save a screenshot into the data folder\n"
+           "  F12                 save a screenshot (into the screenshots folder below)\n"
            "  Escape              back: what the topmost screen's close button does; in the house, leave\n"
            "                      the game (asking first when progress is unsaved)\n"
            "\n"
-           "Player data (saves in settings.db, preferences.db, quillara.log, screenshots, the download\n"
-           "cache) lives in $XDG_DATA_HOME/Quillara/Quillara/, or ~/.local/share/Quillara/Quillara/ when\n"
-           "XDG_DATA_HOME is not set, unless --data-dir names another folder. One game at a time runs\n"
-           "on a data folder.\n";
+           "Where the player's files live (an unset or relative XDG_* variable takes its default):\n"
+           "  saves (settings.db)      $XDG_DATA_HOME/quillara/    (~/.local/share/quillara/)\n"
+           "  preferences.db           $XDG_CONFIG_HOME/quillara/  (~/.config/quillara/)\n"
+           "  downloaded packages      $XDG_CACHE_HOME/quillara/   (~/.cache/quillara/)\n"
+           "  quillara.log             $XDG_STATE_HOME/quillara/   (~/.local/state/quillara/)\n"
+           "  F12 screenshots          the pictures folder's Quillara/ (xdg-user-dir PICTURES),\n"
+           "                           else the saves' folder\n"
+           "--data-dir DIR keeps all of them in DIR. Files of earlier versions in\n"
+           "~/.local/share/Quillara/Quillara/ move to these folders on the first start. One game at a\n"
+           "time runs on a data folder.\n";
 }
 
 } // namespace Quillara

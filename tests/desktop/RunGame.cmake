@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the game once and checks its exit code and what it printed:
 #   -DGAME=... -DARGS=a|b|c -DEXPECT_RC=N [-DEXPECT=regex|regex] [-DENV=NAME=VALUE|...] [-DUNSET=NAME|...]
-#   [-DNO_SAVE=settings.db] [-DSAVED=settings.db]
+#   [-DNO_SAVE=settings.db] [-DSAVED=settings.db] [-DFRESH=folder] [-DFOLDERS=folder|folder]
+# FRESH is emptied before the run; FOLDERS are made then (where files would be expected).
 string(REPLACE "|" ";" args "${ARGS}")
 set(env_args)
 if(UNSET)
@@ -13,6 +14,14 @@ endif()
 if(ENV)
   string(REPLACE "|" ";" envs "${ENV}")
   list(APPEND env_args ${envs})
+endif()
+if(FRESH)
+  file(REMOVE_RECURSE ${FRESH})
+  file(MAKE_DIRECTORY ${FRESH})
+endif()
+if(FOLDERS)
+  string(REPLACE "|" ";" folders "${FOLDERS}")
+  file(MAKE_DIRECTORY ${folders})
 endif()
 foreach(store IN ITEMS ${NO_SAVE} ${SAVED})
   get_filename_component(data ${store} DIRECTORY)

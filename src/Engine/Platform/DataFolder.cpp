@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Engine/Platform/DataFolder.h"
 
-#include <SDL.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 namespace Engine::Platform {
@@ -15,12 +21,35 @@ std::string Quoted(const fs::path& path) {
     return "“" + path.string() + "”";
 }
 
-// Why the folder cannot be had, or empty when it exists (now) as a folder. The player chose the
-// path, so the reason names the part of it that is in the way.
+std::string WithSlash(std::string path) {
+    if (path.empty() || path.back() != '/') path += '/';
+    return path;
+}
+
+// Why nothing can be written into the folder, or empty when a file can be made there. Asking
+// access() is not enough: root passes it on a read-only mount's neighbour and an immutable folder.
+std::string NotWritable(const fs::path& folder) {
+    const std::string probe = (folder / (".quillara-write-check-" + std::to_string(::getpid()))).string();
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        const int why = errno;
+        if (why == EEXIST) { // left by a run of this process id that was killed at this point
+            ::unlink(probe.c_str());
+            return NotWritable(folder);
+        }
+        return "无法在这个文件夹里写入(" + std::string(std::strerror(why)) + ")。";
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
+}
+
+// Why the folder cannot be had, or empty when it exists (now) as a folder that can be written.
+// The player chose the path, so the reason names the part of it that is in the way.
 std::string Unusable(const fs::path& folder) {
     std::error_code ec;
     const fs::file_status status = fs::status(folder, ec);
-    if (fs::is_directory(status)) return {};
+    if (fs::is_directory(status)) return NotWritable(folder);
     if (fs::exists(status)) return "这个位置是一个文件,不是文件夹。";
     for (fs::path up = folder.parent_path(); !up.empty() && up != up.parent_path(); up = up.parent_path()) {
         const fs::file_status above = fs::status(up, ec);
@@ -31,28 +60,120 @@ std::string Unusable(const fs::path& folder) {
     fs::create_directories(folder, ec);
     if (ec) return "无法创建这个文件夹(" + ec.message() + ")。";
     if (!fs::is_directory(folder, ec)) return "无法创建这个文件夹。";
+    return NotWritable(folder);
+}
+
+bool Absolute(const std::optional<std::string>& value) {
+    return value && !value->empty() && value->front() == '/';
+}
+
+std::string HomeFolder(const DataFolder::Environment& env) {
+    if (auto home = env("HOME"); Absolute(home)) return *home;
+    if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir && user->pw_dir[0] == '/')
+        return user->pw_dir;
     return {};
+}
+
+// $NAME when it is an absolute path, else fallback below the home folder.
+std::string XdgHome(const DataFolder::Environment& env, const char* name, const std::string& home,
+                    const char* fallback) {
+    if (auto value = env(name); Absolute(value)) return *value;
+    return home.empty() ? std::string() : home + "/" + fallback;
+}
+
+// One line of user-dirs.dirs: XDG_PICTURES_DIR="$HOME/Pictures" (or an absolute path).
+std::optional<std::string> UserDirLine(const std::string& line, const std::string& name,
+                                       const std::string& home) {
+    const std::string key = name + "=\"";
+    std::size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line.compare(at, key.size(), key) != 0) return std::nullopt;
+    at += key.size();
+    const std::size_t end = line.find('"', at);
+    if (end == std::string::npos) return std::nullopt;
+    std::string value = line.substr(at, end - at);
+    if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+    return value;
 }
 
 } // namespace
 
+DataFolder::Environment DataFolder::ProcessEnvironment() {
+    return [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        if (!value) return std::nullopt;
+        return std::string(value);
+    };
+}
+
+std::string DataFolder::PicturesFolder(const Environment& env) {
+    const std::string home = HomeFolder(env);
+    const std::string config = XdgHome(env, "XDG_CONFIG_HOME", home, ".config");
+    std::optional<std::string> pictures;
+    if (!config.empty()) {
+        std::ifstream dirs(config + "/user-dirs.dirs");
+        for (std::string line; std::getline(dirs, line);)
+            if (auto value = UserDirLine(line, "XDG_PICTURES_DIR", home)) pictures = value;
+    }
+    if (!pictures) pictures = env("XDG_PICTURES_DIR");
+    if (!Absolute(pictures)) return {};
+    // xdg-user-dirs sets a folder it does not want to the home folder itself.
+    if (fs::path(*pictures).lexically_normal() == fs::path(home + "/").lexically_normal() ||
+        fs::path(*pictures).lexically_normal() == fs::path(home).lexically_normal())
+        return {};
+    return *pictures;
+}
+
 std::optional<std::string> DataFolder::Resolve(const std::string& override, std::string* error) {
+    std::string why;
+    std::vector<std::string> notes;
+    auto folders = ResolveAll(override, ProcessEnvironment(), why, notes);
+    if (!folders) {
+        if (error) *error = why;
+        return std::nullopt;
+    }
+    return folders->Data;
+}
+
+std::optional<PlayerFolders> DataFolder::ResolveAll(const std::string& override, const Environment& env,
+                                                    std::string& error, std::vector<std::string>& notes) {
     if (!override.empty()) {
         const std::string why = Unusable(fs::path(override));
         if (!why.empty()) {
-            if (error) *error = "无法使用存档文件夹" + Quoted(override) + ":" + why;
+            error = "无法使用存档文件夹" + Quoted(override) + ":" + why;
             return std::nullopt;
         }
-        return override.back() == '/' ? override : override + "/";
+        return PlayerFolders::AllIn(WithSlash(override));
     }
-    char* path = SDL_GetPrefPath("Quillara", "Quillara");
-    if (!path) {
-        if (error) *error = std::string("找不到可以存放存档的文件夹(") + SDL_GetError() + ")。";
+    const std::string home = HomeFolder(env);
+    const std::string dataHome = XdgHome(env, "XDG_DATA_HOME", home, ".local/share");
+    if (dataHome.empty()) {
+        error = "找不到可以存放存档的文件夹(HOME 与 XDG_DATA_HOME 都没有设置)。";
         return std::nullopt;
     }
-    std::string result(path);
-    SDL_free(path);
-    return result;
+    const std::string data = WithSlash(dataHome + "/quillara");
+    if (const std::string why = Unusable(fs::path(data)); !why.empty()) {
+        error = "无法使用存档文件夹" + Quoted(data) + ":" + why;
+        return std::nullopt;
+    }
+    PlayerFolders folders = PlayerFolders::AllIn(data);
+    folders.Earlier = WithSlash(dataHome + "/Quillara/Quillara");
+    // The others are not worth refusing to start for: what cannot go to its own place stays
+    // beside the save, as in earlier versions.
+    auto place = [&](std::string& into, const char* name, const char* fallback, const char* what) {
+        const std::string base = XdgHome(env, name, home, fallback);
+        const std::string folder = WithSlash(base + "/quillara");
+        if (const std::string why = Unusable(fs::path(folder)); !why.empty()) {
+            notes.push_back(std::string(what) + " in " + data + ": " + folder + " cannot be used: " + why);
+            return;
+        }
+        into = folder;
+    };
+    place(folders.Config, "XDG_CONFIG_HOME", ".config", "preferences stay");
+    place(folders.Cache, "XDG_CACHE_HOME", ".cache", "downloaded packages stay");
+    place(folders.State, "XDG_STATE_HOME", ".local/state", "the log stays");
+    if (const std::string pictures = PicturesFolder(env); !pictures.empty())
+        folders.Screenshots = WithSlash(pictures + "/Quillara");
+    return folders;
 }
 
 } // namespace Engine::Platform

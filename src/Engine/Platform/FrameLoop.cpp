@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Render/Camera.h"
@@ -160,6 +162,10 @@ std::string FrameLoop::ScreenshotPathInDataFolder() const {
     if (localtime_r(&now, &local)) std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     std::string folder = m_options.dataFolder.empty() ? std::string(".") : m_options.dataFolder;
     if (folder.back() != '/') folder += '/';
+    // The pictures folder's own one for the game is made with the first screenshot; where it
+    // cannot be made, the screenshot's failure names the path.
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
     return folder + "screenshot-" + stamp + "-" + std::to_string(m_frame) + ".png";
 }
 
