@@ -68,3 +68,17 @@ function(quillara_add_children DIR)
     endif()
   endforeach()
 endfunction()
+
+# engine_assets, which the game and quillara-pack share. libcurl is loaded when the first download
+# starts (Engine/Assets/CurlLibrary.cpp): only its headers are needed here, and with
+# QUILLARA_NETWORK off not even those (Engine/Assets/NoHttpClient.cpp answers instead).
+macro(quillara_assets_module)
+  if(QUILLARA_NETWORK AND NOT QUILLARA_PACK_ONLY)
+    quillara_module(engine_assets DIRS src/Engine/Assets LINKS engine_core engine_json Threads::Threads ${CMAKE_DL_LIBS})
+    target_include_directories(engine_assets PRIVATE $<TARGET_PROPERTY:CURL::libcurl,INTERFACE_INCLUDE_DIRECTORIES>)
+  else()
+    quillara_module(engine_assets DIRS src/Engine/Assets EXCLUDE "/Engine/Assets/(HttpClient|CurlLibrary)\\.cpp$"
+      LINKS engine_core engine_json Threads::Threads)
+    target_compile_definitions(engine_assets PRIVATE QUILLARA_WITHOUT_NETWORK)
+  endif()
+endmacro()

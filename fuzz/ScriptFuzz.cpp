@@ -12,10 +12,15 @@ using namespace Engine::Automation;
 
 const ViewForest& Forest() {
     static const ViewForest forest = [] {
-        ViewNode button{"StartGameButton", {}, {"Button"}, true, true, "开始游戏"};
-        ViewNode panel{"Panel", {button, button}, {"RectTransform"}};
-        ViewNode form{"MainUI", {panel}, {"Canvas"}};
-        return ViewForest{ViewNode{"Default", {form}}, ViewNode{"Top", {}}, ViewNode{"Game", {panel}}};
+        ViewNode button{.Name = "StartGameButton",
+                        .Components = {"Button"},
+                        .TakesPointer = true,
+                        .HasLabel = true,
+                        .Text = "开始游戏"};
+        ViewNode panel{.Name = "Panel", .Children = {button, button}, .Components = {"RectTransform"}};
+        ViewNode form{.Name = "MainUI", .Children = {panel}, .Components = {"Canvas"}};
+        return ViewForest{ViewNode{.Name = "Default", .Children = {form}}, ViewNode{.Name = "Top"},
+                          ViewNode{.Name = "Game", .Children = {panel}}};
     }();
     return forest;
 }

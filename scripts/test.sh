@@ -7,7 +7,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" --tests
 build="$root/build/ci"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DQUILLARA_WERROR=ON -DQUILLARA_SANITIZE=ON -DQUILLARA_TESTS=ON -DQUILLARA_BENCH=ON
+  -DQUILLARA_WERROR=ON -DQUILLARA_SANITIZE=ON -DQUILLARA_TESTS=ON -DQUILLARA_BENCH=ON \
+  -DCMAKE_INSTALL_BINDIR=games -DQUILLARA_INSTALL_GAMEDATADIR=share/games/quillara
 cmake --build "$build"
 export SDL_VIDEODRIVER=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -279,14 +279,6 @@ std::string TempNameFor(const std::string& path) {
 
 } // namespace
 
-TransferLimits TransferLimits::ForFile(std::uint64_t size) const {
-    TransferLimits limits = *this;
-    const auto extra = size / static_cast<std::uint64_t>(std::max(1L, MinAverageBytesPerSecond));
-    limits.TotalSeconds =
-        static_cast<long>(std::min<std::uint64_t>(extra + std::max(1L, TotalSeconds), 24 * 3600));
-    return limits;
-}
-
 HttpResult HttpClient::GetText(const std::string& url, const TransferLimits& limits, std::size_t maxBytes,
                                const std::atomic<bool>* cancel) {
     std::string body;

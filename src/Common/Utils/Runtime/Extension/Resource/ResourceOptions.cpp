@@ -59,6 +59,11 @@ bool ResourceOptions::ParsePlayMode(std::string_view text, int& mode) {
 bool ResourceOptions::Apply(std::string_view key, std::string_view value, std::string& error) {
     if (key == "--play-mode") {
         if (!ParsePlayMode(value, Mode)) error = "--play-mode takes offline, host, web or editor";
+#ifdef QUILLARA_WITHOUT_NETWORK
+        else if (Mode == static_cast<int>(PlayMode::Host) || Mode == static_cast<int>(PlayMode::Web))
+            error = "--play-mode " + std::string(value) +
+                    " is not built into this game: it was built without downloads (QUILLARA_NETWORK off)";
+#endif
         return true;
     }
     if (key == "--asset-host") {
