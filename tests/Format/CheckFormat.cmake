@@ -3,18 +3,10 @@
 # clang-format names each file and line. Run by ctest as the test `format`:
 #   cmake -DSOURCE_DIR=<repository> -DCLANG_FORMAT=<clang-format> -P CheckFormat.cmake
 # To mend: clang-format -i <file> (from the repository root, so .clang-format is found).
-execute_process(
-  COMMAND git -C "${SOURCE_DIR}" ls-files -- "*.cpp" "*.h" "*.hpp"
-  OUTPUT_VARIABLE files RESULT_VARIABLE listed OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-if(NOT listed EQUAL 0)
-  # Not a git checkout (an unpacked source archive): every C++ file of the source folders.
-  file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}"
-    "${SOURCE_DIR}/apps/*.[ch]pp" "${SOURCE_DIR}/apps/*.h" "${SOURCE_DIR}/src/*.[ch]pp" "${SOURCE_DIR}/src/*.h"
-    "${SOURCE_DIR}/tests/*.[ch]pp" "${SOURCE_DIR}/tests/*.h" "${SOURCE_DIR}/bench/*.[ch]pp" "${SOURCE_DIR}/bench/*.h"
-    "${SOURCE_DIR}/tools/*.[ch]pp" "${SOURCE_DIR}/tools/*.h" "${SOURCE_DIR}/fuzz/*.[ch]pp" "${SOURCE_DIR}/fuzz/*.h")
-else()
-  string(REPLACE "\n" ";" files "${files}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../Support/TrackedFiles.cmake)
+quillara_tracked_files(files "${SOURCE_DIR}" PATTERNS "*.cpp" "*.h" "*.hpp"
+  GLOBS "apps/*.[ch]pp" "apps/*.h" "src/*.[ch]pp" "src/*.h" "tests/*.[ch]pp" "tests/*.h" "bench/*.[ch]pp"
+    "bench/*.h" "tools/*.[ch]pp" "tools/*.h" "fuzz/*.[ch]pp" "fuzz/*.h")
 if(NOT files)
   message(FATAL_ERROR "no C++ sources found below ${SOURCE_DIR}")
 endif()

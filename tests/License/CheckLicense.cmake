@@ -4,16 +4,8 @@
 # in its own comment form, as its first line or right after a shebang; and fails without LICENSE.
 #   cmake -DSOURCE_DIR=<repository> -P CheckLicense.cmake
 set(patterns "*.cpp" "*.h" "*.hpp" "*.cmake" "CMakeLists.txt" "*/CMakeLists.txt" "*.sh" "*.py")
-execute_process(
-  COMMAND git -C "${SOURCE_DIR}" ls-files -- ${patterns}
-  OUTPUT_VARIABLE files RESULT_VARIABLE listed OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-if(NOT listed EQUAL 0)
-  # Not a git checkout (an unpacked source archive): every source file outside the build trees.
-  file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" ${patterns})
-  list(FILTER files EXCLUDE REGEX "^build")
-else()
-  string(REPLACE "\n" ";" files "${files}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../Support/TrackedFiles.cmake)
+quillara_tracked_files(files "${SOURCE_DIR}" PATTERNS ${patterns})
 if(NOT files)
   message(FATAL_ERROR "no source files found below ${SOURCE_DIR}")
 endif()
