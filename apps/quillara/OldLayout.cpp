@@ -62,12 +62,15 @@ OldLayout::Outcome OldLayout::MoveOut(PlayerFolders& folders, const FileMove::St
     if (locked == Engine::Platform::InstanceLock::Outcome::Failed)
         outcome.Lines.push_back(why + "; the files there move all the same");
 
+    // A kind's first file is the one in use (the save, the preferences, the current log, the
+    // package cache): where it does not move, the kind stays in the old folder for this run and
+    // the rest of it waits there too. The others are files of their own (older logs,
+    // screenshots): one that does not move waits in the old folder for the next start.
     bool everything = true;
     for (const Kind& kind : Kinds(old)) {
         std::string& folder = folders.*kind.Folder;
-        bool complete = true;
-        for (const FileMove::Unit& unit : kind.Units) {
-            if (!complete) break;
+        for (std::size_t i = 0; i < kind.Units.size(); ++i) {
+            const FileMove::Unit& unit = kind.Units[i];
             std::string detail;
             const auto result = FileMove::Move(old, folder, unit, detail, hook);
             if (result == FileMove::Result::Stopped) return outcome; // as a kill would leave it
@@ -76,13 +79,12 @@ OldLayout::Outcome OldLayout::MoveOut(PlayerFolders& folders, const FileMove::St
                 unit.Main + " from " + old + " to " + folder + ": " + FileMove::Describe(result);
             if (!detail.empty()) line += " (" + detail + ")";
             outcome.Lines.push_back(line);
-            if (!FileMove::UsesNewFolder(result)) complete = false;
             if (result != FileMove::Result::Moved) everything = false;
-        }
-        if (!complete) {
-            outcome.Lines.push_back("this run keeps using " + old + " in place of " + folder);
-            folder = old;
-            everything = false;
+            if (i == 0 && !FileMove::UsesNewFolder(result)) {
+                outcome.Lines.push_back("this run keeps using " + old + " in place of " + folder);
+                folder = old;
+                break;
+            }
         }
     }
     // Emptied: the old folder goes, so that later starts find nothing to look at.
