@@ -102,13 +102,16 @@ void UISystem::Prepare() {
     m_items.clear();
     m_drawnItems.clear();
     CollectSortRoots(m_roots);
-    const std::optional<int> floor = m_pointerFloor ? m_pointerFloor() : std::nullopt;
+    const Canvas* floor = m_pointerFloor ? m_pointerFloor() : nullptr;
+    bool belowFloor = floor && std::any_of(m_roots.begin(), m_roots.end(),
+                                           [floor](const SortRoot& r) { return r.canvas == floor; });
     for (const SortRoot& root : m_roots) {
+        if (root.canvas == floor) belowFloor = false;
         Scene::GameObject& object = *root.canvas->Object();
         CanvasGroup::State state;
         if (object.Parent()) state = CanvasGroup::Combined(*object.Parent());
         const auto* raycaster = object.GetComponent<GraphicRaycaster>();
-        m_rootCatchesPointer = (!raycaster || raycaster->Enabled()) && (!floor || root.order >= *floor);
+        m_rootCatchesPointer = (!raycaster || raycaster->Enabled()) && !belowFloor;
         Walk(object, RectTransform::ParentRect(object), kUnclipped, state, true);
     }
 }

@@ -9,7 +9,6 @@
 // is drawn. Both run a fresh pass, so nothing is carried over a frame but object ids.
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -47,9 +46,10 @@ class UISystem {
     explicit UISystem(Scene::World& world) : m_world(world) {}
     static UISystem& Of(Scene::World& world);
 
-    // Presses reach only the canvases sorted at or above the order this gives (nothing: every
-    // canvas). The form service raises it while a modal pop-up is open; asked at every pass.
-    using PointerFloorSource = std::function<std::optional<int>()>;
+    // Presses reach only the canvas this gives and those drawn after it (nothing: every canvas);
+    // what is drawn before it stays drawn but deaf. The form service names a modal pop-up's
+    // canvas while one is open; asked at every pass.
+    using PointerFloorSource = std::function<const Canvas*()>;
     void SetPointerFloorSource(PointerFloorSource source) { m_pointerFloor = std::move(source); }
 
     void Register(Canvas& canvas);

@@ -22,10 +22,11 @@ UIComponent::UIComponent(::Engine::Scene::World& world, Resource::ResourceCompon
     ::Engine::UI::UISystem::Of(m_world).SetPointerFloorSource([this] { return PointerFloor(); });
 }
 
-std::optional<int> UIComponent::PointerFloor() const {
-    std::optional<int> floor;
+const ::Engine::UI::Canvas* UIComponent::PointerFloor() const {
+    const ::Engine::UI::Canvas* floor = nullptr;
+    int floorDepth = 0;
     for (const auto& group : m_groups) {
-        if (!group->Modal()) continue;
+        if (!group->Modal() || (floor && group->Depth() < floorDepth)) continue;
         for (UIForm* form : group->GetAllUIForms()) {
             if (form->Logic() && !form->Logic()->HoldsPointer()) continue;
             // The canvas the form is drawn with: its own, or, without one, the nearest above it.
@@ -34,9 +35,10 @@ std::optional<int> UIComponent::PointerFloor() const {
                 const auto* c = o->GetComponent<::Engine::UI::Canvas>();
                 if (c && c->SortsOnItsOwn()) canvas = c;
             }
-            if (!canvas) break;
-            const int order = canvas->EffectiveSortingOrder();
-            if (!floor || order > *floor) floor = order;
+            if (canvas) {
+                floor = canvas;
+                floorDepth = group->Depth();
+            }
             break;
         }
     }

@@ -12,7 +12,6 @@
 // nothing appears), closing a form that is not open.
 #include <functional>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -35,6 +34,9 @@ class GameObject;
 
 namespace Engine::Framework::Resource {
 class ResourceComponent;
+}
+namespace Engine::UI {
+class Canvas;
 }
 
 namespace Engine::Framework::UI {
@@ -133,9 +135,9 @@ class UIComponent {
     bool InternalClose(UIForm& form, bool isShutdown, const UserData& userData);
     UIForm* TakePooled(const std::string& assetName);
     UIForm* FindOpenByLogic(const UIFormLogic* logic) const;
-    // The sorting order below which presses go nowhere: the highest top form of a modal group
-    // that holds the pointer (see UIGroup::Modal); nothing while no modal group holds one.
-    std::optional<int> PointerFloor() const;
+    // The canvas below which presses go nowhere: that of the top form holding the pointer in
+    // the deepest modal group that has one (see UIGroup::Modal); none while no such form is open.
+    const ::Engine::UI::Canvas* PointerFloor() const;
 
     ::Engine::Scene::World& m_world;
     Resource::ResourceComponent& m_resource;
