@@ -48,6 +48,7 @@
 #include "Game/UI/UIForm/Inventory/BreedingBoxInventoryItem.h"
 #include "Game/UI/UIForm/Inventory/InventoryUIForm.h"
 #include "Game/UI/UILogic/UIExtension.h"
+#include "Game/UI/UILogic/UIItemManager.h"
 #include "GameRun.h"
 
 namespace {
@@ -131,13 +132,14 @@ void FillModel() {
     warehouse->SetBreedingBoxMap(boxes);
 }
 
+// The rows the open lists of that kind show (a long list makes objects only for those in view).
 template <class Row> std::size_t ShownRows() {
     std::size_t shown = 0;
     for (auto* form : GameEntry::UI->GetAllLoadedUIForms()) {
-        std::vector<Row*> rows;
-        form->Object()->GetComponentsInChildren(rows, false);
-        for (Row* r : rows)
-            shown += r->Object()->ActiveInHierarchy();
+        std::vector<Game::UI::UIItemManager<Row>*> lists;
+        form->Object()->GetComponentsInChildren(lists, false);
+        for (auto* list : lists)
+            shown += list->RowCount();
     }
     return shown;
 }

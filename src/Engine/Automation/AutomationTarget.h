@@ -20,6 +20,11 @@ class AutomationTarget {
         (void)node;
         return true;
     }
+    // Asks a long list (a node with VirtualRows) to make its row `row` for a coming frame.
+    virtual void RevealRow(std::uint64_t list, std::size_t row) {
+        (void)list;
+        (void)row;
+    }
 
     // Touch 0 in logical canvas coordinates, for the frame about to run.
     virtual void PressTouch(float x, float y) = 0;

@@ -12,8 +12,10 @@
 #include "Engine/Framework/UI/UIComponent.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/World.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UIInspector.h"
 #include "Engine/UI/UISystem.h"
+#include "Engine/UI/VerticalLayoutGroup.h"
 
 namespace Engine::Automation {
 
@@ -73,8 +75,24 @@ void EngineTarget::Add(const ::Engine::Scene::GameObject& object, std::vector<Vi
             node.DrawRank = place;
         }
     }
-    for (const auto& child : object.Children())
+    // The rows of a long list stand at their rows, counted from the first that has an object.
+    const auto* group = object.GetComponent<::Engine::UI::VerticalLayoutGroup>();
+    const bool rows = group && group->virtualRows && group->Enabled();
+    if (rows) {
+        node.Id = object.InstanceId();
+        node.VirtualRows = group->virtualRows->count;
+        m_virtualLists[node.Id] = &object;
+    }
+    long long row = rows ? static_cast<long long>(group->virtualRows->first) : 0;
+    for (const auto& child : object.Children()) {
+        const std::size_t before = node.Children.size();
         Add(*child, node.Children, order);
+        if (!rows || !child->ActiveSelf() || child->IsDestroyed() ||
+            !child->GetComponent<::Engine::UI::RectTransform>())
+            continue;
+        if (node.Children.size() > before) node.Children.back().Place = row;
+        ++row;
+    }
     out.push_back(std::move(node));
 }
 
@@ -82,6 +100,7 @@ ViewForest EngineTarget::Snapshot() {
     ViewForest forest;
     long long order = 0;
     m_pointerNodes.clear();
+    m_virtualLists.clear();
     m_ranks = ::Engine::UI::UISystem::Of(m_world).DrawRanks();
     const ::Engine::Scene::GameObject* uiRoot = m_ui ? &m_ui->Root() : nullptr;
     for (const auto& root : m_world.Roots())
@@ -96,6 +115,13 @@ bool EngineTarget::Reaches(const ViewNode& node) {
     auto found = m_pointerNodes.find(node.Id);
     if (!node.OnUI || found == m_pointerNodes.end()) return true;
     return ::Engine::UI::UISystem::Of(m_world).PressTargetAt({node.CenterX, node.CenterY}) == found->second;
+}
+
+void EngineTarget::RevealRow(std::uint64_t list, std::size_t row) {
+    auto found = m_virtualLists.find(list);
+    if (found == m_virtualLists.end()) return;
+    auto* group = found->second->GetComponent<::Engine::UI::VerticalLayoutGroup>();
+    if (group && group->virtualRows && group->virtualRows->reveal) group->virtualRows->reveal(row);
 }
 
 void EngineTarget::PressTouch(float x, float y) {

@@ -54,6 +54,7 @@ class EngineTarget : public AutomationTarget {
 
     ViewForest Snapshot() override;
     bool Reaches(const ViewNode& node) override;
+    void RevealRow(std::uint64_t list, std::size_t row) override;
     void PressTouch(float x, float y) override;
     void MoveTouch(float x, float y) override;
     void ReleaseTouch(float x, float y) override;
@@ -78,6 +79,8 @@ class EngineTarget : public AutomationTarget {
     std::unordered_map<std::uint64_t, long long> m_ranks; // UI draw ranks of the snapshot being built
     // The UI elements taking a pointer in the last snapshot, valid within its frame.
     std::unordered_map<std::uint64_t, const ::Engine::Scene::GameObject*> m_pointerNodes;
+    // The long lists of the last snapshot.
+    std::unordered_map<std::uint64_t, const ::Engine::Scene::GameObject*> m_virtualLists;
     std::string m_shotPath;
     bool m_shotPending = false;
     bool m_shotDone = false;

@@ -141,6 +141,10 @@ ScriptRunner::Progress ScriptRunner::Run(const ScriptCommand& c, float dt) {
     return Progress::Done;
 }
 
+void ScriptRunner::RevealFirst(const std::vector<Selector::UnmadeRow>& unmade) {
+    if (!unmade.empty()) m_target.RevealRow(unmade.front().list, unmade.front().row);
+}
+
 ScriptRunner::Progress ScriptRunner::RunTap(const ScriptCommand& c, float dt) {
     if (m_phase == 1) {
         m_target.ReleaseTouch(m_x, m_y);
@@ -151,7 +155,8 @@ ScriptRunner::Progress ScriptRunner::RunTap(const ScriptCommand& c, float dt) {
     const Selector* sel = SelectorOf(c);
     if (!sel) return Fail(c, "a selector path", Quoted(c.Selector));
     const ViewForest forest = m_target.Snapshot();
-    const auto matches = sel->Match(forest);
+    std::vector<Selector::UnmadeRow> unmade;
+    const auto matches = sel->Match(forest, &unmade);
     if (const ViewNode* hit = Topmost(matches, m_target)) {
         m_x = hit->CenterX;
         m_y = hit->CenterY;
@@ -159,6 +164,7 @@ ScriptRunner::Progress ScriptRunner::RunTap(const ScriptCommand& c, float dt) {
         m_phase = 1;
         return Progress::NeedFrame;
     }
+    RevealFirst(unmade);
     if (OutOfPatience(dt)) {
         const std::string found =
             matches.empty() ? "nothing shown"
@@ -206,7 +212,8 @@ ScriptRunner::Progress ScriptRunner::RunExpect(const ScriptCommand& c, float dt)
     const Selector* sel = SelectorOf(c);
     if (!sel) return Fail(c, "a selector path", Quoted(c.Selector));
     const ViewForest forest = m_target.Snapshot();
-    const auto matches = sel->Match(forest);
+    std::vector<Selector::UnmadeRow> unmade;
+    const auto matches = sel->Match(forest, &unmade);
     std::vector<const ViewNode*> labels;
     for (const ViewNode* n : matches)
         if (n->HasLabel) labels.push_back(n);
@@ -224,10 +231,11 @@ ScriptRunner::Progress ScriptRunner::RunExpect(const ScriptCommand& c, float dt)
         met = !matches.empty();
         break;
     default:
-        met = matches.empty();
+        met = matches.empty() && unmade.empty(); // a row not made yet is still there
         break;
     }
     if (met) return Progress::Done;
+    RevealFirst(unmade);
     if (!OutOfPatience(dt)) return Progress::NeedFrame;
     switch (c.Kind) {
     case CommandKind::ExpectText:

@@ -53,6 +53,8 @@ class ScriptRunner {
     void NextCommand();
     // Counts the frame's game time towards the command's patience; true once it has run out.
     bool OutOfPatience(float dt);
+    // A named row of a long list that has no object yet is brought into view for the next frame.
+    void RevealFirst(const std::vector<Selector::UnmadeRow>& unmade);
 
     std::vector<ScriptCommand> m_commands;
     AutomationTarget& m_target;

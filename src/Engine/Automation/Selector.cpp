@@ -68,41 +68,49 @@ std::optional<Selector> Selector::Parse(std::string_view path, std::string* erro
     return s;
 }
 
-void Selector::Collect(std::size_t i, const std::vector<ViewNode>& siblings,
-                       std::vector<const ViewNode*>& out) const {
+void Selector::Collect(std::size_t i, const ViewNode* parent, const std::vector<ViewNode>& siblings,
+                       std::vector<const ViewNode*>& out, std::vector<UnmadeRow>* unmade) const {
     const Segment& seg = m_segments[i];
     const bool last = i + 1 == m_segments.size();
     if (seg.kind == Segment::Kind::AnyDepth) {
         if (last) {
             for (const ViewNode& n : siblings) {
                 out.push_back(&n);
-                Collect(i, n.Children, out);
+                Collect(i, &n, n.Children, out, unmade);
             }
             return;
         }
-        Collect(i + 1, siblings, out); // no level taken
+        Collect(i + 1, parent, siblings, out, unmade); // no level taken
         for (const ViewNode& n : siblings)
-            Collect(i, n.Children, out);
+            Collect(i, &n, n.Children, out, unmade);
         return;
     }
-    // "Name[N]" counts same-name siblings; "*[N]" counts every shown sibling.
-    std::unordered_map<std::string_view, int> seen;
-    int overall = 0;
+    // "Name[N]" counts same-name siblings; "*[N]" counts every shown sibling; a row of a long list
+    // is at its own row.
+    std::unordered_map<std::string_view, long long> seen;
+    long long overall = 0;
+    bool rowNamed = false, found = false;
     for (const ViewNode& n : siblings) {
-        const int place = seg.kind == Segment::Kind::Name ? seen[n.Name]++ : overall++;
+        long long place = seg.kind == Segment::Kind::Name ? seen[n.Name]++ : overall++;
+        if (n.Place) place = *n.Place;
         if (seg.kind == Segment::Kind::Name && n.Name != seg.name) continue;
+        rowNamed = rowNamed || n.Place.has_value();
         if (seg.index && *seg.index != place) continue;
+        found = true;
         if (last)
             out.push_back(&n);
         else
-            Collect(i + 1, n.Children, out);
+            Collect(i + 1, &n, n.Children, out, unmade);
     }
+    if (unmade && !found && rowNamed && seg.index && parent &&
+        static_cast<std::size_t>(*seg.index) < parent->VirtualRows)
+        unmade->push_back({parent->Id, static_cast<std::size_t>(*seg.index)});
 }
 
-std::vector<const ViewNode*> Selector::Match(const ViewForest& forest) const {
+std::vector<const ViewNode*> Selector::Match(const ViewForest& forest, std::vector<UnmadeRow>* unmade) const {
     std::vector<const ViewNode*> found;
     if (m_segments.empty()) return found;
-    Collect(0, forest, found);
+    Collect(0, nullptr, forest, found, unmade);
     std::vector<const ViewNode*> unique;
     std::unordered_set<const ViewNode*> kept;
     for (const ViewNode* n : found)

@@ -3,6 +3,8 @@
 // Selector paths of the automation driver: object names joined by '/', matched from a root of
 // the shown forest down to the object itself. "*" matches any one name, "**" any number of
 // levels (none included), and "Name[N]" only the N-th (0-based) shown sibling called Name.
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,15 +25,23 @@ class Selector {
     // Errors: an empty path or segment, a malformed "[N]". Returns nullopt with a reason.
     static std::optional<Selector> Parse(std::string_view path, std::string* error = nullptr);
 
-    // Every node of the forest that the path reaches, each once, in depth-first order.
-    std::vector<const ViewNode*> Match(const ViewForest& forest) const;
+    // A row of a long list that the path names and that has no object yet.
+    struct UnmadeRow {
+        std::uint64_t list = 0;
+        std::size_t row = 0;
+    };
+
+    // Every node of the forest that the path reaches, each once, in depth-first order. With
+    // `unmade`, also the rows of long lists the path would go through that have no object yet.
+    std::vector<const ViewNode*> Match(const ViewForest& forest,
+                                       std::vector<UnmadeRow>* unmade = nullptr) const;
 
     const std::vector<Segment>& Segments() const { return m_segments; }
     const std::string& Text() const { return m_text; }
 
   private:
-    void Collect(std::size_t segment, const std::vector<ViewNode>& siblings,
-                 std::vector<const ViewNode*>& out) const;
+    void Collect(std::size_t segment, const ViewNode* parent, const std::vector<ViewNode>& siblings,
+                 std::vector<const ViewNode*>& out, std::vector<UnmadeRow>* unmade) const;
     std::vector<Segment> m_segments;
     std::string m_text;
 };

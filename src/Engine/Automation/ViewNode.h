@@ -2,7 +2,9 @@
 #pragma once
 // A snapshot of one shown object as the automation driver sees it: the driver takes a fresh
 // snapshot of the shown trees whenever it looks for something, so nothing here outlives a frame.
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,10 @@ struct ViewNode {
     long long DrawRank = 0; // larger is drawn later, so on top
     bool OnUI = false;      // a UI element: a press at its centre may land on something drawn over it
     std::uint64_t Id = 0;   // the object's, for asking the target about it within the same frame
+    // A long list makes objects only for its rows in view: its node says how many rows it has, and
+    // each row's node says which row it is, so that "Row[N]" means the list's row N.
+    std::size_t VirtualRows = 0;
+    std::optional<long long> Place;
 };
 
 // The shown trees below each root: the UI group roots ("Top", "Default", "Dialog") and the

@@ -21,6 +21,13 @@ Vector2 VerticalLayoutGroup::Measure(RectTransform& child, const Rect& rect) {
 Vector2 VerticalLayoutGroup::PreferredSize(const Rect& rect) {
     float h = padding[2] + padding[3], w = 0;
     const auto children = LayoutChildren();
+    if (virtualRows) {
+        for (RectTransform* child : children)
+            w = std::max(w, Measure(*child, rect).x);
+        const auto rows = static_cast<float>(virtualRows->count);
+        h += rows * virtualRows->rowHeight + (rows > 0 ? (rows - 1) * spacing : 0.0f);
+        return {w + padding[0] + padding[1], h};
+    }
     for (std::size_t i = 0; i < children.size(); ++i) {
         const Vector2 size = Measure(*children[i], rect);
         h += size.y + (i > 0 ? spacing : 0.0f);
@@ -39,11 +46,12 @@ void VerticalLayoutGroup::Arrange(const Rect& rect) {
         total += sizes.back().y + (i > 0 ? spacing : 0.0f);
     }
     float y = padding[2] + AlignY(rect.h - total);
+    if (virtualRows) y = padding[2] + static_cast<float>(virtualRows->first) * RowStride();
     const float inner = rect.w - padding[0] - padding[1];
     for (std::size_t i = 0; i < children.size(); ++i) {
         const float x = padding[0] + AlignX(inner - sizes[i].x);
         Place(*children[i], x, y, sizes[i].x, sizes[i].y);
-        y += sizes[i].y + spacing;
+        y += virtualRows ? RowStride() : sizes[i].y + spacing;
     }
 }
 

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace Engine::Automation;
@@ -98,6 +102,61 @@ TEST(Selector, ManyDoubleStarsStayCheapAndFindEachNodeOnce) {
     auto names = Paths("**/**/**/**/Leaf", f);
     EXPECT_EQ(names.size(), 1u);
     EXPECT_EQ(Paths("**/L/**/L/**/Leaf", f).size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// A long list of 100 rows whose objects exist for rows 40 to 44 only (and a title beside them).
+ViewForest LongList() {
+    ViewNode content = N("Content");
+    content.Id = 7;
+    content.VirtualRows = 100;
+    for (long long row = 40; row < 45; ++row) {
+        ViewNode r = N("Row", {N("Name")});
+        r.Place = row;
+        r.Children[0].Text = std::to_string(row);
+        content.Children.push_back(r);
+    }
+    content.Children.insert(content.Children.begin(), N("Title"));
+    return {N("Dialog", {N("List", {content})})};
+}
+
+TEST(Selector, RowsOfALongListAreNamedByTheirRowMadeOrNot) {
+    const ViewForest f = LongList();
+    struct Case {
+        const char* path;
+        const char* text;                  // of the one match, or null for none
+        std::optional<std::size_t> unmade; // the row to make first
+    };
+    const Case cases[] = {
+        {"Dialog/List/Content/Row[42]/Name", "42", std::nullopt},
+        {"**/Row[40]/Name", "40", std::nullopt},
+        {"**/Content/*[44]/Name", "44", std::nullopt},
+        {"Dialog/List/Content/Row[3]/Name", nullptr, 3},
+        {"**/Row[99]", nullptr, 99},
+        {"**/Row[100]", nullptr, std::nullopt},
+        {"**/Title[1]", nullptr, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto s = Selector::Parse(c.path);
+        ASSERT_TRUE(s.has_value());
+        std::vector<Selector::UnmadeRow> unmade;
+        const auto found = s->Match(f, &unmade);
+        if (c.text) {
+            ASSERT_EQ(found.size(), 1u);
+            EXPECT_EQ(found[0]->Text, c.text);
+        } else {
+            EXPECT_TRUE(found.empty());
+        }
+        ASSERT_EQ(unmade.size(), c.unmade ? 1u : 0u);
+        if (c.unmade) {
+            EXPECT_EQ(unmade[0].list, 7u);
+            EXPECT_EQ(unmade[0].row, *c.unmade);
+        }
+    }
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 //
 // Template properties: "itemTemp" (path of the template row), "itemRoot" (path of the rows'
 // parent), "scrollRect" (ignored: the scroll view on the manager's own object is used).
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -27,6 +29,7 @@
 #include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/VerticalLayoutGroup.h"
 #include "Game/UI/UILogic/UIItem.h"
 
 namespace Game::UI {
@@ -42,6 +45,7 @@ template <class T> class UIItemManager : public Engine::Scene::Component {
     Engine::UI::ScrollRect* scrollRect = nullptr;
 
     void ResetStack() {
+        EndVirtualRows();
         if (!itemRoot) return;
         for (const auto& child : itemRoot->Children()) {
             if (!child->ActiveSelf()) continue;
@@ -63,65 +67,189 @@ template <class T> class UIItemManager : public Engine::Scene::Component {
     }
 
     std::size_t PooledCount() const { return itemStack.size(); }
-
-    // The rows shown, in their order.
-    std::vector<T*> ShownItems() const {
-        std::vector<T*> rows;
-        if (!itemRoot) return rows;
-        for (const auto& child : itemRoot->Children()) {
-            if (!child->ActiveSelf()) continue;
-            if (T* row = child->GetComponent<T>(); row && row != itemTemp) rows.push_back(row);
-        }
-        return rows;
+    // The row objects in use: in a list that follows a model, those of the rows in view and a few
+    // beyond, in row order from the first of them.
+    const std::vector<T*>& MadeRows() const { return m_made; }
+    std::size_t FirstMadeRow() const { return m_first; }
+    // The rows the list shows, made or not (a list that follows a model), else the rows shown.
+    std::size_t RowCount() const {
+        if (m_rowCount) return m_rowCount();
+        std::size_t shown = 0;
+        if (itemRoot)
+            for (const auto& child : itemRoot->Children())
+                if (child->ActiveSelf() && child->GetComponent<T>() && child->GetComponent<T>() != itemTemp)
+                    ++shown;
+        return shown;
     }
 
-    // How a shown row stands to one element of the model.
+    // How a row of the list stands to one element of the model.
     enum class RowMatch { Other, Stale, Same };
 
     // What FollowModel needs of a model whose elements are H:
     //   revision  changes whenever what is held may have changed; none: the model is gone
-    //   held      what is held now, in the list's order (read again only after a change)
-    //   match     whether a row shows that element (Same), shows it with old details (Stale), or
-    //             shows something else
-    //   show      fills a row with an element
+    //   size, at  how many elements are held now, and element i, in the list's order
+    //   match     whether a row's element is that held element (Same), the same one with old
+    //             details (Stale), or another
+    //   show      fills a row object with an element
     template <class H> struct Model {
         std::function<std::optional<std::uint64_t>()> revision;
-        std::function<std::vector<H>()> held;
-        std::function<RowMatch(const T&, const H&)> match;
+        std::function<std::size_t()> size;
+        std::function<H(std::size_t)> at;
+        std::function<RowMatch(const H&, const H&)> match;
         std::function<void(T&, const H&)> show;
     };
 
   protected:
-    // Adds one row per element, `interval` of game time apart, after the rows already shown.
-    // When the model changes, the shown rows that still lead what is held stay (stale details
-    // refreshed); from the first that does not, rows are pooled and the fill goes on from there.
-    // Once every row is shown the whole model is compared once (a change made past the class's
-    // counting is seen too); afterwards the list follows the model's revision until the routine
-    // is stopped with its owner.
-    template <class H> Engine::Scene::Routine FollowModel(Model<H> model, float interval) {
+    static constexpr std::size_t RowsBeyondView = 3;
+
+    // Fills `rows` (the derived manager's copy of what the list shows) with one element per
+    // `interval` of game time, in the model's order. When the model changes, the rows that still
+    // lead what is held stay (stale details refreshed); from the first that does not, rows go and
+    // the fill goes on from there. Once every row is in, the whole model is compared once (a
+    // change made past the model's counting is seen too); afterwards the list follows the model's
+    // revision until the routine is stopped with its owner.
+    //
+    // Only the rows in view and a few beyond get row objects, reused as the list scrolls; the
+    // layout group places them at their rows and is as tall as all the rows.
+    template <class H>
+    Engine::Scene::Routine FollowModel(Model<H> model, std::vector<H>* rows, float interval) {
+        rows->clear();
+        m_rowCount = [rows] { return rows->size(); };
+        m_bindRow = [rows, show = model.show](T& row, std::size_t i) { show(row, (*rows)[i]); };
+        RowsDroppedFrom(0);
         std::optional<std::uint64_t> revision = model.revision();
         if (!revision) co_return;
-        std::vector<H> held = model.held();
-        std::size_t shown = Reconcile(model, held);
         bool wholeChecked = false;
         while (true) {
             const std::optional<std::uint64_t> now = model.revision();
             if (!now) co_return;
-            const bool atEnd = shown >= held.size();
-            if (*now != *revision || (atEnd && !wholeChecked)) {
+            std::size_t held = model.size();
+            if (*now != *revision || m_recheck || (rows->size() >= held && !wholeChecked)) {
                 revision = now;
-                held = model.held();
-                shown = Reconcile(model, held);
-                wholeChecked = shown >= held.size();
+                m_recheck = false;
+                Reconcile(model, *rows);
+                held = model.size();
+                wholeChecked = rows->size() >= held;
             }
-            if (shown < held.size()) {
-                if (T* row = GetNewItem()) model.show(*row, held[shown]);
-                ++shown;
+            if (rows->size() < held) {
+                rows->push_back(model.at(rows->size()));
+                Refresh();
                 co_await Engine::Scene::WaitSeconds{interval};
             } else {
                 co_await Engine::Scene::NextFrame{};
             }
         }
+    }
+
+    // A row taken away in answer to an event: the objects of the rows after it move up, and the
+    // next step of the fill compares with the model (which may have refused what the event asked).
+    void RowErased(std::size_t index) {
+        for (Bound& b : m_bound) {
+            if (b.row == index) b.valid = false;
+            if (b.row > index) --b.row;
+        }
+        m_recheck = true;
+        Refresh();
+    }
+    // A row's element changed in place: its object shows it again.
+    void RowChanged(std::size_t index) {
+        for (Bound& b : m_bound)
+            if (b.row == index) b.rebind = true;
+        m_recheck = true;
+        Refresh();
+    }
+    // The rows from `index` on went.
+    void RowsDroppedFrom(std::size_t index) {
+        for (Bound& b : m_bound)
+            if (b.row >= index) b.valid = false;
+        Refresh();
+    }
+
+    // Gives row objects to the rows in view and a few beyond, each keeping its row while it stays
+    // in view; tells the layout group which rows they are.
+    void Refresh() {
+        if (!m_rowCount || !itemRoot) return;
+        auto* group = itemRoot->GetComponent<Engine::UI::VerticalLayoutGroup>();
+        const std::size_t count = m_rowCount();
+        std::size_t first = 0, last = count;
+        const float rowHeight = RowHeight();
+        if (group && scrollRect && rowHeight > 0.0f) {
+            const float stride = rowHeight + group->spacing;
+            const float top = std::max(0.0f, Offset() - group->padding[2]);
+            const auto inView = static_cast<std::size_t>(top / stride);
+            first = std::min(count, inView > RowsBeyondView ? inView - RowsBeyondView : 0);
+            last =
+                std::min(count, static_cast<std::size_t>((top + ViewHeight()) / stride) + 1 + RowsBeyondView);
+            if (first > last) first = last;
+        }
+        // Objects keep the row they show while it stays in the window; the others are bound anew.
+        std::vector<T*> made(last - first, nullptr);
+        std::vector<bool> rebind(made.size(), true);
+        std::vector<T*> spare;
+        for (std::size_t k = 0; k < m_made.size(); ++k) {
+            const Bound& b = m_bound[k];
+            if (b.valid && b.row >= first && b.row < last && !made[b.row - first]) {
+                made[b.row - first] = m_made[k];
+                rebind[b.row - first] = b.rebind;
+            } else {
+                spare.push_back(m_made[k]);
+            }
+        }
+        std::reverse(spare.begin(), spare.end());
+        std::vector<Bound> bound(made.size());
+        for (std::size_t k = 0; k < made.size(); ++k) {
+            if (!made[k]) {
+                if (!spare.empty()) {
+                    made[k] = spare.back();
+                    spare.pop_back();
+                } else {
+                    made[k] = GetNewItem();
+                }
+            }
+            if (!made[k]) {
+                made.resize(k);
+                bound.resize(k);
+                break;
+            }
+            if (rebind[k]) m_bindRow(*made[k], first + k);
+            bound[k] = {first + k, true, false};
+        }
+        for (T* row : spare)
+            PushItem(row);
+        for (T* row : made)
+            row->Object()->SetAsLastSibling();
+        m_made = std::move(made);
+        m_bound = std::move(bound);
+        m_first = first;
+        if (group) {
+            Engine::UI::VerticalLayoutGroup::VirtualRows v;
+            v.count = count;
+            v.first = first;
+            v.rowHeight = rowHeight;
+            v.reveal = [this](std::size_t row) { Reveal(row); };
+            group->virtualRows = std::move(v);
+        }
+    }
+
+    // Scrolls so that the row is in the middle of the view (as far as the list lets it).
+    void Reveal(std::size_t row) {
+        auto* group = itemRoot ? itemRoot->GetComponent<Engine::UI::VerticalLayoutGroup>() : nullptr;
+        if (!group || !scrollRect) return;
+        scrollRect->LayoutContent();
+        const float range = scrollRect->ScrollRange().y;
+        if (range > 0.0f) {
+            const float stride = RowHeight() + group->spacing;
+            const float want =
+                group->padding[2] + static_cast<float>(row) * stride - (ViewHeight() - RowHeight()) / 2.0f;
+            scrollRect->SetVerticalNormalizedPosition(1.0f - std::clamp(want / range, 0.0f, 1.0f));
+        }
+        Refresh();
+    }
+
+    // Scrolling by the pointer happens before the frame's updates; the rows follow it here.
+    void Update(float deltaTime) override {
+        (void)deltaTime;
+        Refresh();
     }
 
   public:
@@ -154,18 +282,54 @@ template <class T> class UIItemManager : public Engine::Scene::Component {
     }
 
   private:
-    // Keeps the shown rows that match the head of `held`, pools the rest; returns how many stay.
-    template <class H> std::size_t Reconcile(const Model<H>& model, const std::vector<H>& held) {
-        const std::vector<T*> rows = ShownItems();
+    struct Bound {
+        std::size_t row = 0;
+        bool valid = false;  // the object shows that row
+        bool rebind = false; // ... with old details
+    };
+
+    // Keeps the rows that match the head of what is held (refreshing stale ones), drops the rest.
+    template <class H> void Reconcile(const Model<H>& model, std::vector<H>& rows) {
+        const std::size_t held = model.size();
         std::size_t kept = 0;
-        for (; kept < rows.size() && kept < held.size(); ++kept) {
-            const RowMatch m = model.match(*rows[kept], held[kept]);
+        for (; kept < rows.size() && kept < held; ++kept) {
+            H element = model.at(kept);
+            const RowMatch m = model.match(rows[kept], element);
             if (m == RowMatch::Other) break;
-            if (m == RowMatch::Stale) model.show(*rows[kept], held[kept]);
+            if (m == RowMatch::Stale) {
+                rows[kept] = std::move(element);
+                for (Bound& b : m_bound)
+                    if (b.row == kept) b.rebind = true;
+            }
         }
-        for (std::size_t i = kept; i < rows.size(); ++i)
-            PushItem(rows[i]);
-        return kept;
+        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(kept), rows.end());
+        RowsDroppedFrom(kept);
+    }
+
+    void EndVirtualRows() {
+        m_rowCount = nullptr;
+        m_bindRow = nullptr;
+        m_made.clear();
+        m_bound.clear();
+        m_first = 0;
+        if (itemRoot)
+            if (auto* group = itemRoot->GetComponent<Engine::UI::VerticalLayoutGroup>())
+                group->virtualRows.reset();
+    }
+
+    float RowHeight() const {
+        auto* rt = itemTemp ? itemTemp->template GetComponent<Engine::UI::RectTransform>() : nullptr;
+        return rt ? rt->sizeDelta.y : 0.0f;
+    }
+    float ViewHeight() const {
+        if (!scrollRect) return 0.0f;
+        if (scrollRect->viewport) return scrollRect->viewport->ScreenRect().h;
+        auto* rt = scrollRect->template GetComponent<Engine::UI::RectTransform>();
+        return rt ? rt->ScreenRect().h : 0.0f;
+    }
+    // How far the list is scrolled down from its top, in canvas units.
+    float Offset() const {
+        return (1.0f - scrollRect->VerticalNormalizedPosition()) * scrollRect->ScrollRange().y;
     }
 
     void PushItem(T* item) {
@@ -183,6 +347,12 @@ template <class T> class UIItemManager : public Engine::Scene::Component {
     }
 
     std::vector<T*> itemStack;
+    std::function<std::size_t()> m_rowCount;
+    std::function<void(T&, std::size_t)> m_bindRow;
+    std::vector<T*> m_made;
+    std::vector<Bound> m_bound;
+    std::size_t m_first = 0;
+    bool m_recheck = false;
 };
 
 } // namespace Game::UI

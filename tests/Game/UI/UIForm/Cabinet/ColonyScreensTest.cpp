@@ -24,12 +24,15 @@
 #include "Game/Support/ScreenWorld.h"
 #include "Game/UI/UIForm/BottomUIForm.h"
 #include "Game/UI/UIForm/Cabinet/Ant/AntItem.h"
+#include "Game/UI/UIForm/Cabinet/Ant/AntItemManager.h"
 #include "Game/UI/UIForm/Cabinet/CabinetUIForm.h"
 #include "Game/UI/UIForm/Cabinet/ColonyLookup.h"
 #include "Game/UI/UIForm/Cabinet/GrowthChart.h"
 #include "Game/UI/UIForm/Cabinet/ReplaceAntBoxUIForm.h"
 #include "Game/UI/UIForm/Inventory/AntInventoryItem.h"
+#include "Game/UI/UIForm/Inventory/AntInventoryItemManager.h"
 #include "Game/UI/UIForm/Inventory/BreedingBoxInventoryItem.h"
+#include "Game/UI/UIForm/Inventory/BreedingBoxInventoryItemManager.h"
 #include "Game/UI/UIForm/Inventory/InventoryUIForm.h"
 #include "Game/UI/UIForm/Inventory/PlaceAntChooseBreedingBoxUIForm.h"
 #include "Game/UI/UIForm/Inventory/PlaceAntChooseCabinetUIForm.h"
@@ -61,6 +64,15 @@ class ColonyScreensTest : public ::testing::Test, public ScreenTest::ScreenWorld
         for (auto [type, count] : boxes)
             map[type] = count;
         Warehouse().SetBreedingBoxMap(map);
+    }
+    // A long list makes objects only for the rows in view and a few beyond: they show the list's
+    // rows from the first made one on, in order.
+    template <class Manager, class Same>
+    static void ExpectMadeRowsShowTheirRows(const Manager& manager, Same same) {
+        const auto& made = manager.MadeRows();
+        ASSERT_LE(manager.FirstMadeRow() + made.size(), manager.Rows().size());
+        for (std::size_t k = 0; k < made.size(); ++k)
+            EXPECT_TRUE(same(*made[k], manager.Rows()[manager.FirstMadeRow() + k])) << "row object " << k;
     }
     std::vector<std::string> RowTexts(const Engine::Scene::GameObject& form, bool names = false) {
         std::vector<std::string> out;
@@ -290,18 +302,23 @@ TEST_F(ColonyScreensTest, AWarehouseTabChangedWhileItFillsEndsWithWhatIsHeld) {
     std::vector<AntInfo> held, shown;
     for (const auto& [species, colonies] : Warehouse().AntMap())
         held.insert(held.end(), colonies.begin(), colonies.end());
-    for (auto* row : ShownRows<AntInventoryItem>(*warehouse->Object()))
-        shown.push_back(row->Info());
     EXPECT_EQ(held.size(), 9u);
-    EXPECT_EQ(shown, held);
+    EXPECT_EQ(warehouse->antInventoryItemManager->Rows(), held);
+    ExpectMadeRowsShowTheirRows(
+        *warehouse->antInventoryItemManager,
+        [](const AntInventoryItem& row, const AntInfo& colony) { return row.Info() == colony; });
 
     warehouse->BreedingBoxTab->SetIsOn(true);
     Steps(2);
     Fire(Game::Event::ListingBreedingBoxEventArgs::Creat(5, 10));
     Seconds(1.0f);
     std::vector<std::pair<int, int>> boxes;
-    for (auto* row : ShownRows<BreedingBoxInventoryItem>(*warehouse->Object()))
-        boxes.emplace_back(row->id, row->Number);
+    for (const auto& box : warehouse->breedingBoxInventoryItemManager->Rows())
+        boxes.emplace_back(box.typeId, box.count);
+    ExpectMadeRowsShowTheirRows(*warehouse->breedingBoxInventoryItemManager,
+                                [](const BreedingBoxInventoryItem& row, const auto& box) {
+                                    return row.id == box.typeId && row.Number == box.count;
+                                });
     EXPECT_EQ(boxes, (std::vector<std::pair<int, int>>{{1, 25}, {3, 3}, {5, 2}, {0, 4}}));
 }
 
@@ -504,9 +521,15 @@ TEST_F(CabinetScreenTest, AListChangedWhileItFillsEndsWithExactlyTheColoniesHeld
         for (const auto& ant : Cabinets().Cabinets().Find(0)->Ants)
             held.push_back(std::to_string(ant.SerialId()) + ":" + std::to_string(ant.Info.QueenNumber) +
                            "后" + std::to_string(ant.Info.WorkerNumber) + "工");
-        for (auto* row : ShownRows<AntItem>(*form->Object()))
-            shown.push_back(std::to_string(row->SerialId()) + ":" + row->DesText->PlainText());
+        for (const auto& ant : form->ItemManager->Rows())
+            shown.push_back(std::to_string(ant.SerialId()) + ":" + std::to_string(ant.Info.QueenNumber) +
+                            "后" + std::to_string(ant.Info.WorkerNumber) + "工");
         EXPECT_EQ(shown, held);
+        ExpectMadeRowsShowTheirRows(*form->ItemManager, [](const AntItem& row, const auto& ant) {
+            return row.SerialId() == ant.SerialId() &&
+                   row.DesText->PlainText() == std::to_string(ant.Info.QueenNumber) + "后" +
+                                                   std::to_string(ant.Info.WorkerNumber) + "工";
+        });
         form->Close(true);
         Steps(2);
     }
@@ -517,7 +540,9 @@ TEST_F(CabinetScreenTest, ALongListScrollsByTheWheelAndByDragging) {
         Cabinets().Cabinets().Find(0)->PlaceAnt(Colony(2, 1, i, 100 + i), 1);
     auto* form = Open<CabinetUIForm>(std::int32_t{0});
     Seconds(1.5f);
-    ASSERT_EQ(ShownRows<AntItem>(*form->Object()).size(), 30u);
+    ASSERT_EQ(form->ItemManager->RowCount(), 30u);
+    EXPECT_LT(ShownRows<AntItem>(*form->Object()).size(), 30u) << "objects only for the rows in view";
+    EXPECT_EQ(form->ItemManager->FirstMadeRow(), 0u);
     auto* scroll = form->Object()->Find("Panel/Window/List")->GetComponent<Engine::UI::ScrollRect>();
     auto& pointer = Engine::UI::UISystem::Of(*World);
     pointer.Prepare();
@@ -531,6 +556,14 @@ TEST_F(CabinetScreenTest, ALongListScrollsByTheWheelAndByDragging) {
     pointer.ProcessPointer({false, {640, 300}, {}});
     pointer.Prepare();
     EXPECT_LT(scroll->VerticalNormalizedPosition(), afterWheel) << "dragging up shows later rows";
+    scroll->SetVerticalNormalizedPosition(0.0f);
+    Step();
+    EXPECT_GT(form->ItemManager->FirstMadeRow(), 0u) << "the rows scrolled away gave their objects up";
+    EXPECT_EQ(form->ItemManager->FirstMadeRow() + form->ItemManager->MadeRows().size(), 30u)
+        << "down to the last";
+    ExpectMadeRowsShowTheirRows(*form->ItemManager, [](const AntItem& row, const auto& ant) {
+        return row.SerialId() == ant.SerialId() && row.NameText->PlainText() == "大头蚁";
+    });
 }
 
 // Paging walks the cabinets in their order, each step showing the next cabinet's own rows; the

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Game/UI/UIForm/Inventory/AntInventoryItemManager.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -59,20 +60,29 @@ Engine::Scene::Routine AntInventoryItemManager::ShowList(UserData userData) {
     co_await UIItemManager::ShowList(userData);
     Model<GameFunction::Ant::AntInfo> model;
     model.revision = WarehouseRevision;
-    model.held = [] {
-        std::vector<GameFunction::Ant::AntInfo> held;
+    model.size = [] {
+        std::size_t n = 0;
         if (const auto* warehouse = Warehouse())
             for (const auto& [species, colonies] : warehouse->AntMap()) {
                 (void)species;
-                held.insert(held.end(), colonies.begin(), colonies.end());
+                n += colonies.size();
             }
-        return held;
+        return n;
     };
-    model.match = [](const AntInventoryItem& row, const GameFunction::Ant::AntInfo& colony) {
-        return row.Info() == colony ? RowMatch::Same : RowMatch::Other;
+    // The warehouse holds a handful of species: finding a colony by its place walks them.
+    model.at = [](std::size_t i) {
+        for (const auto& [species, colonies] : Warehouse()->AntMap()) {
+            (void)species;
+            if (i < colonies.size()) return colonies[i];
+            i -= colonies.size();
+        }
+        return GameFunction::Ant::AntInfo{};
+    };
+    model.match = [](const GameFunction::Ant::AntInfo& shown, const GameFunction::Ant::AntInfo& colony) {
+        return shown == colony ? RowMatch::Same : RowMatch::Other;
     };
     model.show = [](AntInventoryItem& row, const GameFunction::Ant::AntInfo& colony) { row.SetInfo(colony); };
-    co_await FollowModel(std::move(model), RowInterval);
+    co_await FollowModel(std::move(model), &m_rows, RowInterval);
 }
 
 void AntInventoryItemManager::OnListingAnt(Engine::Event::Sender, Game::Event::ListingAntEventArgs& e) {
@@ -84,15 +94,11 @@ void AntInventoryItemManager::OnPlaceAnt(Engine::Event::Sender, Game::Event::Pla
 }
 
 void AntInventoryItemManager::RemoveOrderItem(const GameFunction::Ant::AntInfo& colony) {
-    if (!itemRoot) return;
-    for (const auto& child : itemRoot->Children()) {
-        if (!child->ActiveSelf()) continue;
-        AntInventoryItem* row = child->GetComponent<AntInventoryItem>();
-        if (row && row != itemTemp && row->Info() == colony) {
-            child->SetActive(false);
-            return;
-        }
-    }
+    auto found = std::find(m_rows.begin(), m_rows.end(), colony);
+    if (found == m_rows.end()) return;
+    const auto index = static_cast<std::size_t>(found - m_rows.begin());
+    m_rows.erase(found);
+    RowErased(index);
 }
 
 } // namespace Game::UI

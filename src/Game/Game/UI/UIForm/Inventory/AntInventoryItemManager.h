@@ -4,6 +4,8 @@
 // warehouse's order, 0.05 s of game time apart. While shown it hides the row of a colony that is
 // listed or placed. The fill reads the warehouse itself and follows it when its colonies change
 // under it, ending with exactly the colonies held, in the warehouse's order.
+#include <vector>
+
 #include "Engine/Event/EventService.h"
 #include "Game/UI/UIForm/Inventory/AntInventoryItem.h"
 #include "Game/UI/UILogic/UIItemManager.h"
@@ -23,10 +25,12 @@ class AntInventoryItemManager
     Engine::Scene::Routine ShowList(UserData userData) override;
     void OnListingAnt(Engine::Event::Sender sender, Game::Event::ListingAntEventArgs& e);
     void OnPlaceAnt(Engine::Event::Sender sender, Game::Event::PlaceAntEventArgs& e);
-    // Hides (without pooling) the first shown row of that colony. Rows are matched by the whole
+    // Takes away the first row of that colony. Rows are matched by the whole
     // record, as the warehouse finds the colony it gives up: colonies not numbered yet all carry
     // serial number 0.
     void RemoveOrderItem(const GameFunction::Ant::AntInfo& colony);
+    // The colonies the list shows, in order (rows in view or not).
+    const std::vector<GameFunction::Ant::AntInfo>& Rows() const { return m_rows; }
 
     void OnCloned(const Engine::Scene::CloneMap& map) override;
 
@@ -36,6 +40,7 @@ class AntInventoryItemManager
 
   private:
     bool m_subscribed = false;
+    std::vector<GameFunction::Ant::AntInfo> m_rows;
 };
 
 } // namespace Game::UI

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Game/UI/UIForm/Inventory/BreedingBoxInventoryItemManager.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -28,11 +29,6 @@ std::optional<std::uint64_t> WarehouseRevision() {
            (warehouse->Revision() * 0x9E3779B97F4A7C15ull);
 }
 
-struct BoxCount {
-    std::int32_t typeId;
-    std::int32_t count;
-};
-
 } // namespace
 
 void BreedingBoxInventoryItemManager::OnEnable() {
@@ -59,21 +55,24 @@ Engine::Scene::Routine BreedingBoxInventoryItemManager::ShowList(UserData userDa
     co_await UIItemManager::ShowList(userData);
     Model<BoxCount> model;
     model.revision = WarehouseRevision;
-    model.held = [] {
-        std::vector<BoxCount> held;
-        if (const auto* warehouse = Warehouse())
-            for (const auto& [typeId, count] : warehouse->BreedingBoxMap())
-                held.push_back({typeId, count});
-        return held;
+    model.size = []() -> std::size_t {
+        const auto* warehouse = Warehouse();
+        return warehouse ? warehouse->BreedingBoxMap().Count() : 0;
     };
-    model.match = [](const BreedingBoxInventoryItem& row, const BoxCount& box) {
-        if (row.id != box.typeId) return RowMatch::Other;
-        return row.Number == box.count ? RowMatch::Same : RowMatch::Stale;
+    // A few box types: found by walking them.
+    model.at = [](std::size_t i) {
+        for (const auto& [typeId, count] : Warehouse()->BreedingBoxMap())
+            if (i-- == 0) return BoxCount{typeId, count};
+        return BoxCount{};
+    };
+    model.match = [](const BoxCount& shown, const BoxCount& box) {
+        if (shown.typeId != box.typeId) return RowMatch::Other;
+        return shown.count == box.count ? RowMatch::Same : RowMatch::Stale;
     };
     model.show = [](BreedingBoxInventoryItem& row, const BoxCount& box) {
         row.SetInfo(box.typeId, box.count);
     };
-    co_await FollowModel(std::move(model), RowInterval);
+    co_await FollowModel(std::move(model), &m_rows, RowInterval);
 }
 
 void BreedingBoxInventoryItemManager::OnListingAnt(Engine::Event::Sender,
@@ -82,18 +81,17 @@ void BreedingBoxInventoryItemManager::OnListingAnt(Engine::Event::Sender,
 }
 
 void BreedingBoxInventoryItemManager::RemoveOrderItem(std::int32_t typeId, std::int32_t number) {
-    if (!itemRoot) return;
-    for (const auto& child : itemRoot->Children()) {
-        if (!child->ActiveSelf()) continue;
-        BreedingBoxInventoryItem* row = child->GetComponent<BreedingBoxInventoryItem>();
-        if (!row || row == itemTemp || row->id != typeId) continue;
-        const std::int32_t left = Common::Utils::SaturatingSub(row->Number, number);
-        if (left <= 0)
-            child->SetActive(false);
-        else
-            row->SetInfo(typeId, left);
+    auto found =
+        std::find_if(m_rows.begin(), m_rows.end(), [&](const BoxCount& box) { return box.typeId == typeId; });
+    if (found == m_rows.end()) return;
+    const auto index = static_cast<std::size_t>(found - m_rows.begin());
+    found->count = Common::Utils::SaturatingSub(found->count, number);
+    if (found->count > 0) {
+        RowChanged(index);
         return;
     }
+    m_rows.erase(found);
+    RowErased(index);
 }
 
 } // namespace Game::UI

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Game/UI/UIForm/Cabinet/Ant/AntItemManager.h"
 
+#include <algorithm>
 #include <any>
 #include <cstdint>
 #include <optional>
@@ -63,18 +64,19 @@ Engine::Scene::Routine AntItemManager::ShowList(UserData userData) {
         if (!cabinet) return std::nullopt;
         return RevisionOf(*cabinet);
     };
-    model.held = [index] {
+    model.size = [index]() -> std::size_t {
         const auto* cabinet = ColonyLookup::FindCabinet(index);
-        return cabinet ? cabinet->Ants : std::vector<GameFunction::Ant::Ant>{};
+        return cabinet ? cabinet->Ants.size() : 0;
     };
+    model.at = [index](std::size_t i) { return ColonyLookup::FindCabinet(index)->Ants[i]; };
     // A colony is known by its number at its place in the list; its counts and box may change.
-    model.match = [](const AntItem& row, const GameFunction::Ant::Ant& colony) {
-        if (row.ant.SerialId() != colony.SerialId() || row.ant.Info.TypeId != colony.Info.TypeId)
+    model.match = [](const GameFunction::Ant::Ant& shown, const GameFunction::Ant::Ant& colony) {
+        if (shown.SerialId() != colony.SerialId() || shown.Info.TypeId != colony.Info.TypeId)
             return RowMatch::Other;
-        return SameDetails(row.ant, colony) ? RowMatch::Same : RowMatch::Stale;
+        return SameDetails(shown, colony) ? RowMatch::Same : RowMatch::Stale;
     };
     model.show = [](AntItem& row, const GameFunction::Ant::Ant& colony) { row.SetInfo(colony); };
-    co_await FollowModel(std::move(model), RowInterval);
+    co_await FollowModel(std::move(model), &m_rows, RowInterval);
 }
 
 void AntItemManager::OnPackAnt(Engine::Event::Sender, Game::Event::PackAntEventArgs& e) {
@@ -86,16 +88,13 @@ void AntItemManager::OnStorageAnt(Engine::Event::Sender, Game::Event::StorageAnt
 }
 
 void AntItemManager::RemoveItem(std::int32_t cabinetIndex, std::int32_t serialId) {
-    if (!itemRoot) return;
-    for (const auto& child : itemRoot->Children()) {
-        if (!child->ActiveSelf()) continue;
-        AntItem* row = child->GetComponent<AntItem>();
-        if (!row || row == itemTemp) continue;
-        if (row->ant.CabinetIndex == cabinetIndex && row->SerialId() == serialId) {
-            child->SetActive(false);
-            return;
-        }
-    }
+    auto found = std::find_if(m_rows.begin(), m_rows.end(), [&](const GameFunction::Ant::Ant& colony) {
+        return colony.CabinetIndex == cabinetIndex && colony.SerialId() == serialId;
+    });
+    if (found == m_rows.end()) return;
+    const auto index = static_cast<std::size_t>(found - m_rows.begin());
+    m_rows.erase(found);
+    RowErased(index);
 }
 
 } // namespace Game::UI

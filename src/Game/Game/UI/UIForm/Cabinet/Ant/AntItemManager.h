@@ -6,6 +6,7 @@
 // the list follows the cabinet's colonies when they change under it (while it fills or later: a
 // colony placed, stored, packed or aged), ending with exactly the colonies held, in order.
 #include <cstdint>
+#include <vector>
 
 #include "Engine/Event/EventService.h"
 #include "Game/UI/UIForm/Cabinet/Ant/AntItem.h"
@@ -25,8 +26,10 @@ class AntItemManager : public Engine::Scene::ComponentT<AntItemManager, UIItemMa
     Engine::Scene::Routine ShowList(UserData userData) override;
     void OnPackAnt(Engine::Event::Sender sender, Game::Event::PackAntEventArgs& e);
     void OnStorageAnt(Engine::Event::Sender sender, Game::Event::StorageAntEventArgs& e);
-    // Hides (without pooling) the first shown row of that cabinet's colony with that serial number.
+    // Takes away the first row of that cabinet's colony with that serial number.
     void RemoveItem(std::int32_t cabinetIndex, std::int32_t serialId);
+    // The colonies the list shows, in order (rows in view or not).
+    const std::vector<GameFunction::Ant::Ant>& Rows() const { return m_rows; }
 
     void OnCloned(const Engine::Scene::CloneMap& map) override;
 
@@ -36,6 +39,7 @@ class AntItemManager : public Engine::Scene::ComponentT<AntItemManager, UIItemMa
 
   private:
     bool m_subscribed = false;
+    std::vector<GameFunction::Ant::Ant> m_rows;
 };
 
 } // namespace Game::UI
