@@ -251,6 +251,9 @@ ScriptRunner::Progress ScriptRunner::RunExpect(const ScriptCommand& c, float dt)
     case CommandKind::ExpectVisible:
         return Fail(c, "a shown object at " + c.Selector, "none");
     default:
+        if (matches.empty())
+            return Fail(c, "nothing shown at " + c.Selector,
+                        "row " + std::to_string(unmade.front().row) + " of a long list, out of view");
         return Fail(c, "nothing shown at " + c.Selector,
                     std::to_string(matches.size()) + " shown, the first " + Quoted(matches.front()->Name));
     }

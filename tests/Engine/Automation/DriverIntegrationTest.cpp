@@ -9,6 +9,8 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/VerticalLayoutGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +140,56 @@ TEST_F(DriverIntegrationTest, TapWaitsForTheFormAndGivesUpOnWhatNeverTakesAPoint
     EXPECT_EQ(err.str(),
               "script:1: expected a shown object taking a pointer at Default/MainUI/Panel/Title found 1 "
               "shown match(es), none taking a pointer\n");
+}
+
+// A long list of 500 rows under the panel with objects for three of them; bringing a row into view
+// moves the three to that row and the ones after it.
+class LongListLogic : public Engine::Framework::UI::UIFormLogic {
+  public:
+    std::vector<std::size_t> revealed;
+
+    void OnInit(const Engine::Framework::UserData&) override {
+        auto& list = Object()->Find("Panel")->CreateChild("List");
+        auto& rt = list.AddComponent<Engine::UI::RectTransform>();
+        rt.Stretch();
+        auto& group = list.AddComponent<Engine::UI::VerticalLayoutGroup>();
+        for (int k = 0; k < 3; ++k) {
+            auto& row = list.CreateChild("Row");
+            row.AddComponent<Engine::UI::RectTransform>().sizeDelta = {400, 40};
+            row.AddComponent<Engine::UI::Label>();
+        }
+        Engine::UI::VerticalLayoutGroup::VirtualRows rows;
+        rows.count = 500;
+        rows.rowHeight = 40;
+        rows.reveal = [this, &group, &list](std::size_t row) {
+            revealed.push_back(row);
+            group.virtualRows->first = std::min<std::size_t>(row, 497);
+            Show(list, group.virtualRows->first);
+        };
+        group.virtualRows = rows;
+        Show(list, 0);
+    }
+
+  private:
+    static void Show(Engine::Scene::GameObject& list, std::size_t first) {
+        for (std::size_t k = 0; k < 3; ++k)
+            list.Child(k)->GetComponent<Engine::UI::Label>()->SetText("row " + std::to_string(first + k));
+    }
+};
+
+TEST_F(DriverIntegrationTest, RowsOfALongListAreFoundByTheirRowWhetherMadeOrNot) {
+    game.UI().CloseAllLoadedUIForms();
+    game.UI().OpenUIForm<LongListLogic>(MainForm, "Top");
+    const int code = Play("expect-text Top/MainUI/**/List/Row[1] row 1\n"
+                          "expect-text Top/MainUI/**/List/Row[321] row 321\n"
+                          "expect-text Top/MainUI/**/List/Row[322] row 322\n"
+                          "expect-visible Top/MainUI/**/List/Row[499]\n"
+                          "expect-absent Top/MainUI/**/List/Row[500]\n"
+                          "expect-absent Top/MainUI/**/List/Row[3]\n");
+    EXPECT_EQ(code, 3) << "row 3 is there, only not made";
+    EXPECT_NE(err.str().find("script:6: expected nothing shown at Top/MainUI/**/List/Row[3]"),
+              std::string::npos)
+        << err.str();
 }
 
 } // namespace
