@@ -34,6 +34,7 @@
 #include "Engine/Scene/World.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "Engine/Storage/StoreOpening.h"
+#include "Engine/UI/KeyboardFocus.h"
 #include "Engine/UI/ScreenNote.h"
 #include "Engine/UI/UIComponents.h"
 #include "Engine/UI/UIFrameHooks.h"
@@ -41,6 +42,7 @@
 #include "Game/Base/GameEntry.h"
 #include "Game/Extension/AppUtility.h"
 #include "Game/Extension/AssetUtility.h"
+#include "Game/Game/KeyboardScope.h"
 #include "Game/Procedure/LoadingScreen.h"
 #include "Game/UI/UIForm/ActionNotes.h"
 #include "Game/UI/UILogic/UIGroupHelper.h"
@@ -370,6 +372,7 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
             return sessionError;
         }
         Engine::UI::UIFrameHooks::Install(loop);
+        Engine::UI::KeyboardFocus::Of(world).SetScopeSource(Game::KeyboardScope::Current);
 
         world.SetSceneReader(
             [&startupAssets](const std::string& path) { return ReadScene(*startupAssets, path); });

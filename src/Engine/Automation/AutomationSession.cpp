@@ -1,16 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Engine/Automation/AutomationSession.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Framework/Framework.h"
 #include "Engine/Framework/UI/UIComponent.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Physics2D/PolygonCollider2D.h"
 #include "Engine/Platform/FrameLoop.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/GameObject.h"
 
 namespace Engine::Automation {
+
+// The script's key names (ScriptParser::KeyNames) as the keys the game answers.
+static void PressNamedKey(::Engine::Input::Input& input, const std::string& name) {
+    using ::Engine::Input::Key;
+    static const std::pair<const char*, Key> keys[] = {
+        {"enter", Key::Enter}, {"space", Key::Space},  {"tab", Key::Tab}, {"shift-tab", Key::Tab},
+        {"left", Key::Left},   {"right", Key::Right},  {"up", Key::Up},   {"down", Key::Down},
+        {"w", Key::W},         {"a", Key::A},          {"s", Key::S},     {"d", Key::D},
+        {"plus", Key::ZoomIn}, {"minus", Key::ZoomOut}};
+    for (const auto& [n, key] : keys)
+        if (name == n) input.InjectKeyPress(key, name == "shift-tab");
+}
 
 AutomationSession::AutomationSession(::Engine::Platform::FrameLoop& loop,
                                      ::Engine::Framework::Framework& framework)
@@ -30,6 +45,7 @@ AutomationSession::AutomationSession(::Engine::Platform::FrameLoop& loop,
                 },
             .BackRelease = [&input] { input.InjectBackRelease(); },
             .WindowClose = [&loop] { loop.PushWindowClose(); },
+            .KeyPress = [&input](const std::string& name) { PressNamedKey(input, name); },
         });
     m_target->SetScreenshotRequester([&loop](const std::string& path, EngineTarget::ScreenshotDone done) {
         loop.RequestScreenshot(path, std::move(done));

@@ -32,6 +32,9 @@ class AutomationTarget {
     virtual void ReleaseTouch(float x, float y) = 0;
     // The back key counts as released in the frame about to run.
     virtual void ReleaseBackKey() = 0;
+    // A key (a name ScriptParser::KeyNames lists, not "back") counts as pressed in the frame
+    // about to run.
+    virtual void PressKey(const std::string& name) { (void)name; }
     // A close request of the window arrives with the frame about to run.
     virtual void RequestWindowClose() {}
 

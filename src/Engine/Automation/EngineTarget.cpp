@@ -137,6 +137,10 @@ void EngineTarget::ReleaseBackKey() {
     if (m_input.BackRelease) m_input.BackRelease();
 }
 
+void EngineTarget::PressKey(const std::string& name) {
+    if (m_input.KeyPress) m_input.KeyPress(name);
+}
+
 void EngineTarget::RequestWindowClose() {
     if (m_input.WindowClose) m_input.WindowClose();
 }

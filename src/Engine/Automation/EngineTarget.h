@@ -38,6 +38,7 @@ class EngineTarget : public AutomationTarget {
         std::function<void(float x, float y)> TouchUp;
         std::function<void()> BackRelease;
         std::function<void()> WindowClose = nullptr;
+        std::function<void(const std::string& name)> KeyPress = nullptr;
     };
     // Logical canvas coordinates of the object's centre.
     using PointerSpot = ::Engine::Scene::Vector2;
@@ -59,6 +60,7 @@ class EngineTarget : public AutomationTarget {
     void MoveTouch(float x, float y) override;
     void ReleaseTouch(float x, float y) override;
     void ReleaseBackKey() override;
+    void PressKey(const std::string& name) override;
     void RequestWindowClose() override;
     void RequestScreenshot(const std::string& path) override;
     bool ScreenshotResult(std::string& error) override;

@@ -11,7 +11,7 @@ enum class CommandKind {
     Tap,                // tap SEL
     TapAt,              // tap-at X Y
     Drag,               // drag X1 Y1 X2 Y2 S
-    KeyBack,            // key back
+    KeyBack,            // key back|enter|space|tab|shift-tab|left|right|up|down|w|a|s|d|plus|minus
     CloseWindow,        // close-window (what the window manager's close button sends)
     ExpectText,         // expect-text SEL TEXT
     ExpectTextContains, // expect-text-contains SEL TEXT
@@ -30,7 +30,7 @@ struct ScriptCommand {
     float X2 = 0, Y2 = 0; // drag end
     std::string Selector; // tap, expect-*
     std::string Text;     // expect-text(-contains), with \n already a line break
-    std::string Name;     // screenshot
+    std::string Name;     // screenshot, key
 };
 
 } // namespace Engine::Automation

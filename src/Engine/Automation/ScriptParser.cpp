@@ -132,9 +132,11 @@ bool ParseArguments(ScriptCommand& c, LineParser& p, std::string_view verb) {
                p.Number(c.X2, C, false, "x2") && p.Number(c.Y2, C, false, "y2") &&
                p.Number(c.Seconds, S, true, "seconds (0 or more)") && p.End();
     case K::KeyBack: {
-        std::string key;
-        if (!p.Word(key, "a key name (back)")) return false;
-        if (key != "back") return p.Fail("a key name (back)", Quote(key));
+        constexpr const char* names =
+            "a key name (back, enter, space, tab, shift-tab, left, right, up, down, w, "
+            "a, s, d, plus, minus)";
+        if (!p.Word(c.Name, names)) return false;
+        if (!ScriptParser::IsKeyName(c.Name)) return p.Fail(names, Quote(c.Name));
         return p.End();
     }
     case K::ExpectText:
@@ -174,6 +176,13 @@ std::optional<CommandKind> KindOf(std::string_view verb) {
 }
 
 } // namespace
+
+bool ScriptParser::IsKeyName(std::string_view name) {
+    for (std::string_view known : {"back", "enter", "space", "tab", "shift-tab", "left", "right", "up",
+                                   "down", "w", "a", "s", "d", "plus", "minus"})
+        if (name == known) return true;
+    return false;
+}
 
 bool ScriptParser::IsSafeFileName(std::string_view name) {
     if (name.empty() || name.size() > 128 || name.front() == '.') return false;

@@ -28,6 +28,8 @@ class ScriptParser {
     static ParsedScript Parse(std::string_view text);
     // A screenshot name is one plain file name: letters, digits, '_', '-', '.', not starting with '.'.
     static bool IsSafeFileName(std::string_view name);
+    // The names `key` takes: back, and the keys of the focus, the house's pan and its zoom.
+    static bool IsKeyName(std::string_view name);
     // "\n" becomes a line break and "\\" a backslash; any other backslash stays as it is.
     static std::string Unescape(std::string_view text);
 };

@@ -121,7 +121,10 @@ ScriptRunner::Progress ScriptRunner::Run(const ScriptCommand& c, float dt) {
         return RunDrag(c, dt);
     case CommandKind::KeyBack:
         if (m_phase++ > 0) return Progress::Done;
-        m_target.ReleaseBackKey();
+        if (c.Name == "back")
+            m_target.ReleaseBackKey();
+        else
+            m_target.PressKey(c.Name);
         return Progress::NeedFrame;
     case CommandKind::CloseWindow:
         if (m_phase++ > 0) return Progress::Done;

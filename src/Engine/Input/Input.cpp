@@ -15,6 +15,44 @@ constexpr std::int64_t InjectedDevice = -2;
 bool Finished(const Touch& t) {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
 }
+
+// -1: a key the game does not answer.
+int KeyOf(SDL_Keycode code) {
+    switch (code) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return static_cast<int>(Key::Enter);
+    case SDLK_SPACE:
+        return static_cast<int>(Key::Space);
+    case SDLK_TAB:
+        return static_cast<int>(Key::Tab);
+    case SDLK_LEFT:
+        return static_cast<int>(Key::Left);
+    case SDLK_RIGHT:
+        return static_cast<int>(Key::Right);
+    case SDLK_UP:
+        return static_cast<int>(Key::Up);
+    case SDLK_DOWN:
+        return static_cast<int>(Key::Down);
+    case SDLK_w:
+        return static_cast<int>(Key::W);
+    case SDLK_a:
+        return static_cast<int>(Key::A);
+    case SDLK_s:
+        return static_cast<int>(Key::S);
+    case SDLK_d:
+        return static_cast<int>(Key::D);
+    case SDLK_PLUS:
+    case SDLK_EQUALS:
+    case SDLK_KP_PLUS:
+        return static_cast<int>(Key::ZoomIn);
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS:
+        return static_cast<int>(Key::ZoomOut);
+    default:
+        return -1;
+    }
+}
 } // namespace
 
 Input::Input(const Engine::Render::Letterbox& canvas) : m_canvas(canvas) {
@@ -36,6 +74,30 @@ void Input::BeginFrame() {
         s.pendingEnd = false;
     }
     m_backReleased = false;
+    // An injected press is held for the one frame it was made in.
+    for (int k = 0; k < KeyCount; ++k) {
+        m_pressed[k] = false;
+        if (m_injectedHeld[k]) m_held[k] = m_injectedHeld[k] = false;
+    }
+    m_wheelY = 0.0f;
+}
+
+void Input::InjectKeyPress(Key key, bool shift) {
+    m_pressed[Index(key)] = m_held[Index(key)] = m_injectedHeld[Index(key)] = true;
+    m_shift = shift;
+}
+
+bool Input::HandleKey(const SDL_Event& e) {
+    m_shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+    const int k = KeyOf(e.key.keysym.sym);
+    if (k < 0) return false;
+    if (e.type == SDL_KEYDOWN) {
+        m_pressed[k] = true;
+        m_held[k] = true;
+    } else {
+        m_held[k] = false;
+    }
+    return false; // the frame loop's own keys and listeners may want it too
 }
 
 const Touch& Input::GetTouch(int index) const {
@@ -115,8 +177,13 @@ bool Input::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) return true; // a finger's copy
+        m_pointerIsMouse = true;
         Move(MouseDevice, 0, FromWindow(e.motion.x, e.motion.y));
         return true;
+    case SDL_MOUSEWHEEL:
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) return false;
+        m_wheelY += e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+        return false;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID) return true;
@@ -130,6 +197,7 @@ bool Input::HandleEvent(const SDL_Event& e) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return true; // the mouse's copy
+        m_pointerIsMouse = false;
         const Vector2 p = FromNormalized(e.tfinger.x, e.tfinger.y);
         if (e.type == SDL_FINGERDOWN)
             Down(e.tfinger.touchId, e.tfinger.fingerId, p);
@@ -144,9 +212,16 @@ bool Input::HandleEvent(const SDL_Event& e) {
             m_backReleased = true;
             return true;
         }
-        return false;
+        return HandleKey(e);
+    case SDL_KEYDOWN:
+        return HandleKey(e);
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelAll();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            CancelAll();
+            for (bool& held : m_held)
+                held = false;
+            m_shift = false;
+        }
         return false;
     default:
         return false;

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <string_view>
@@ -78,7 +79,11 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.headless) flags |= SDL_WINDOW_HIDDEN;
     std::optional<WindowPlacement> placement;
-    if (options.placement && !options.headless) placement = options.placement->ClampedTo(Displays());
+    if (options.placement && !options.headless) {
+        placement = options.placement->ClampedTo(Displays());
+        placement->width = std::max(placement->width, MinimumWidth);
+        placement->height = std::max(placement->height, MinimumHeight);
+    }
     SDL_Window* window = placement
                              ? SDL_CreateWindow(options.title.c_str(), placement->x, placement->y,
                                                 placement->width, placement->height, flags)
@@ -88,6 +93,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return fail("window");
     }
+    if (!options.headless) SDL_SetWindowMinimumSize(window, MinimumWidth, MinimumHeight);
     SDL_Renderer* renderer = nullptr;
     if (!options.headless) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);

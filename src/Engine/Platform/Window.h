@@ -38,6 +38,10 @@ struct WindowOptions {
 class Window {
   public:
     static constexpr const char* NoDisplayError = "no display";
+    // The smallest window (points): the layouts' smallest text, 18 canvas units, stays 12 pixels
+    // high and legible. A kept place smaller than this opens at this size.
+    static constexpr int MinimumWidth = 854;
+    static constexpr int MinimumHeight = 480;
     // nullptr (with SDL's reason in `error`) when no window or renderer can be made.
     // NoDisplayError starts `error` when requireDisplay refused the offscreen fallback.
     static std::unique_ptr<Window> Create(const WindowOptions& options, std::string* error = nullptr);

@@ -25,6 +25,7 @@ void Slider::Set(float v, bool notify) {
     const float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
     v = std::clamp(v, lo, hi);
     if (wholeNumbers) v = std::round(v);
+    if (v == m_asked) m_asked = std::numeric_limits<float>::quiet_NaN(); // arrived
     if (v == m_value) return;
     m_value = v;
     UpdateVisuals();
@@ -46,11 +47,15 @@ void Slider::UpdateVisuals() {
 void Slider::Step(float fraction) {
     if (!IsInteractable() || !std::isfinite(fraction)) return;
     const float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
-    const float target = std::clamp(m_value + (maxValue - minValue) * fraction, lo, hi);
-    if (onMoveRequested.ListenerCount() > 0)
+    const float from = std::isfinite(m_asked) ? m_asked : m_value;
+    float target = std::clamp(from + (maxValue - minValue) * fraction, lo, hi);
+    if (wholeNumbers) target = std::round(target);
+    if (onMoveRequested.ListenerCount() > 0) {
+        m_asked = target;
         onMoveRequested.Invoke(target);
-    else
+    } else {
         SetValue(target);
+    }
 }
 
 bool Slider::ValueAt(Vector2 p, float& value) const {
@@ -63,6 +68,7 @@ bool Slider::ValueAt(Vector2 p, float& value) const {
 }
 
 void Slider::SetFromPointer(Vector2 p) {
+    m_asked = std::numeric_limits<float>::quiet_NaN();
     float v = 0;
     if (IsInteractable() && ValueAt(p, v)) SetValue(v);
 }
@@ -70,10 +76,12 @@ void Slider::SetFromPointer(Vector2 p) {
 void Slider::OnPointerDown(PointerEventData& e) {
     Selectable::OnPointerDown(e);
     float target = 0;
-    if (onMoveRequested.ListenerCount() > 0 && IsInteractable() && ValueAt(e.position, target))
+    if (onMoveRequested.ListenerCount() > 0 && IsInteractable() && ValueAt(e.position, target)) {
+        m_asked = wholeNumbers ? std::round(target) : target;
         onMoveRequested.Invoke(target);
-    else
+    } else {
         SetFromPointer(e.position);
+    }
 }
 
 void Slider::OnBeginDrag(PointerEventData& e) {

@@ -6,6 +6,8 @@
 // With listeners on `onMoveRequested`, a press (not a drag) or a step from the keyboard hands them
 // the value asked for instead of setting it, so they can glide there; a drag follows the pointer
 // itself and stops the routines running on the slider (a glide under way).
+#include <limits>
+
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/UIEvent.h"
 
@@ -27,10 +29,14 @@ class Slider final : public Scene::ComponentT<Slider, Selectable>,
 
     float Value() const { return m_value; }
     void SetValue(float v) { Set(v, true); }
-    void SetValueWithoutNotify(float v) { Set(v, false); }
+    void SetValueWithoutNotify(float v) {
+        m_asked = std::numeric_limits<float>::quiet_NaN();
+        Set(v, false);
+    }
     float NormalizedValue() const;
     // Asks for the value `fraction` of the range away (negative: towards minValue), as an arrow
-    // key does; clamped to the range.
+    // key does; clamped to the range. Counted from the value last asked for while the slider is
+    // still on its way there, so quick steps add up.
     void Step(float fraction);
     void SetNormalizedValue(float n);
 
@@ -51,6 +57,7 @@ class Slider final : public Scene::ComponentT<Slider, Selectable>,
     bool ValueAt(Vector2 p, float& value) const;
 
     float m_value = 0.0f;
+    float m_asked = std::numeric_limits<float>::quiet_NaN(); // the value a glide is on its way to
 };
 
 } // namespace Engine::UI

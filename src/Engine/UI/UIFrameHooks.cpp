@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "Engine/Platform/FrameLoop.h"
+#include "Engine/UI/KeyboardFocus.h"
+#include "Engine/UI/Selectable.h"
 #include "Engine/UI/UISystem.h"
 
 namespace Engine::UI {
@@ -14,6 +16,31 @@ namespace {
 struct WheelState {
     Vector2 pending;
 };
+
+// A press takes the keyboard's focus to the control pressed, unshown, as desktops do. The control
+// under the pointer is looked up when the pointer moves; KeyboardFocus keeps it by id.
+struct HoverState {
+    Vector2 last{-1, -1};
+    bool down = false;
+};
+
+void UpdateHover(HoverState& hover, Engine::Platform::FrameContext& ctx, const PointerInput& p) {
+    KeyboardFocus& focus = KeyboardFocus::Of(ctx.world);
+    if (p.down && !hover.down) {
+        Scene::GameObject* hit = UISystem::Of(ctx.world).PressTargetAt(p.position);
+        if (auto* pressed = hit ? hit->GetComponentInParent<Selectable>() : nullptr)
+            focus.SetFocus(pressed, false);
+    }
+    hover.down = p.down;
+    if (!ctx.input.PointerIsMouse() || p.down) {
+        hover.last = {-1, -1};
+        focus.SetHovered(nullptr);
+    } else if (p.position.x != hover.last.x || p.position.y != hover.last.y) {
+        hover.last = p.position;
+        Scene::GameObject* hit = UISystem::Of(ctx.world).PressTargetAt(p.position);
+        focus.SetHovered(hit ? hit->GetComponentInParent<Selectable>() : nullptr);
+    }
+}
 
 PointerInput ReadPointer(const Engine::Input::Input& input, const Engine::Render::Letterbox& canvas) {
     PointerInput p;
@@ -34,11 +61,14 @@ void UIFrameHooks::Install(Engine::Platform::FrameLoop& loop) {
         if (e.type == SDL_MOUSEWHEEL) wheel->pending += {e.wheel.preciseX, e.wheel.preciseY};
         return false; // the game may want the wheel too
     });
-    loop.AddStep(Engine::Platform::FramePhase::Input, [wheel](Engine::Platform::FrameContext& ctx) {
+    auto hover = std::make_shared<HoverState>();
+    loop.AddStep(Engine::Platform::FramePhase::Input, [wheel, hover](Engine::Platform::FrameContext& ctx) {
         PointerInput p = ReadPointer(ctx.input, ctx.renderer.Canvas());
         p.wheel = wheel->pending;
         wheel->pending = {};
         UISystem::Of(ctx.world).ProcessPointer(p);
+        UpdateHover(*hover, ctx, p);
+        KeyboardFocus::Of(ctx.world).ProcessKeys(ctx.input);
     });
     loop.AddDrawSignature([](Engine::Platform::FrameContext& ctx) {
         // The frame is drawn, if at all, right after its signatures: one layout pass serves
@@ -46,7 +76,7 @@ void UIFrameHooks::Install(Engine::Platform::FrameLoop& loop) {
         UISystem& ui = UISystem::Of(ctx.world);
         const std::uint64_t signature = ui.DrawSignature();
         ui.KeepPassForDrawing();
-        return signature;
+        return signature ^ KeyboardFocus::Of(ctx.world).DrawSignature();
     });
     Engine::Scene::World& world = loop.GetWorld();
     Engine::Render::Renderer& renderer = loop.GetRenderer();
@@ -60,8 +90,9 @@ void UIFrameHooks::Install(Engine::Platform::FrameLoop& loop) {
         const auto& canvas = ctx.renderer.Canvas();
         const auto vp = canvas.Viewport();
         const int viewport[4] = {vp.x, vp.y, vp.w, vp.h};
-        UISystem::Of(ctx.world).Render(ctx.renderer.Sdl(), canvas.Scale(),
-                                       {static_cast<float>(vp.x), static_cast<float>(vp.y)}, viewport);
+        const Vector2 origin{static_cast<float>(vp.x), static_cast<float>(vp.y)};
+        UISystem::Of(ctx.world).Render(ctx.renderer.Sdl(), canvas.Scale(), origin, viewport);
+        KeyboardFocus::Of(ctx.world).Draw(ctx.renderer.Sdl(), canvas.Scale(), origin);
     });
 }
 

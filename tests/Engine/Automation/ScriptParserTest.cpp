@@ -60,7 +60,9 @@ TEST(ScriptParser, BadLinesStopWithTheirLineNumber) {
         {"tap-at 1", "expected a y coordinate found end of line"},
         {"tap-at 1 2x", "expected a y coordinate"},
         {"drag 1 2 3 4", "expected seconds"},
-        {"key home", "expected a key name (back) found 'home'"},
+        {"key home",
+         "expected a key name (back, enter, space, tab, shift-tab, left, right, up, down, w, a, s, d, "
+         "plus, minus) found 'home'"},
         {"tap", "expected a selector found end of line"},
         {"tap a//b", "expected a selector path"},
         {"tap a/b[x]", "expected a selector path"},

@@ -122,6 +122,54 @@ TEST_F(InputTest, BackKeyCountsOnReleaseOnly) {
     EXPECT_FALSE(input.BackReleased());
 }
 
+// A key counts as pressed in the frame of its key-down (again on each auto-repeat) and as held
+// until its key-up; a lost focus lets go of it; an injected press is held for its frame only; the
+// wheel's clicks are summed per frame.
+TEST_F(InputTest, KeysArePressedPerFrameAndHeldUntilReleased) {
+    using K = Engine::Input::Key;
+    struct Alias {
+        SDL_Keycode code;
+        K key;
+    };
+    for (Alias a :
+         {Alias{SDLK_RETURN, K::Enter}, Alias{SDLK_KP_ENTER, K::Enter}, Alias{SDLK_EQUALS, K::ZoomIn},
+          Alias{SDLK_KP_PLUS, K::ZoomIn}, Alias{SDLK_MINUS, K::ZoomOut}, Alias{SDLK_w, K::W},
+          Alias{SDLK_TAB, K::Tab}, Alias{SDLK_LEFT, K::Left}}) {
+        input.BeginFrame();
+        input.HandleEvent(Key(SDL_KEYDOWN, a.code));
+        EXPECT_TRUE(input.KeyPressed(a.key)) << a.code;
+        input.BeginFrame();
+        EXPECT_FALSE(input.KeyPressed(a.key)) << a.code;
+        EXPECT_TRUE(input.KeyHeld(a.key)) << a.code;
+        input.HandleEvent(Key(SDL_KEYDOWN, a.code)); // auto-repeat
+        EXPECT_TRUE(input.KeyPressed(a.key)) << a.code;
+        input.HandleEvent(Key(SDL_KEYUP, a.code));
+        EXPECT_FALSE(input.KeyHeld(a.key)) << a.code;
+    }
+    input.HandleEvent(Key(SDL_KEYDOWN, SDLK_d));
+    SDL_Event lost{};
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    input.HandleEvent(lost);
+    EXPECT_FALSE(input.KeyHeld(K::D));
+
+    input.BeginFrame();
+    input.InjectKeyPress(K::Tab, true);
+    EXPECT_TRUE(input.KeyPressed(K::Tab));
+    EXPECT_TRUE(input.ShiftHeld());
+    input.BeginFrame();
+    EXPECT_FALSE(input.KeyHeld(K::Tab));
+
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseY = 1.0f;
+    input.HandleEvent(wheel);
+    input.HandleEvent(wheel);
+    EXPECT_FLOAT_EQ(input.WheelY(), 2.0f);
+    input.BeginFrame();
+    EXPECT_FLOAT_EQ(input.WheelY(), 0.0f);
+}
+
 TEST_F(InputTest, InjectedTouchesBehaveLikeFingers) {
     input.BeginFrame();
     input.InjectTouchDown({10, 20});

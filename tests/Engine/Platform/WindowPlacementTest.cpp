@@ -43,14 +43,40 @@ TEST(WindowPlacement, AWindowReportsItsPlaceAlsoWhileFullScreen) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Engine::Platform::WindowOptions options;
-    options.placement = WindowPlacement{40, 30, 700, 400, false};
+    options.placement = WindowPlacement{40, 30, 900, 500, false};
     std::string error;
     auto window = Engine::Platform::Window::Create(options, &error);
     ASSERT_TRUE(window) << error;
-    EXPECT_EQ(window->Placement(), (WindowPlacement{40, 30, 700, 400, false}));
+    EXPECT_EQ(window->Placement(), (WindowPlacement{40, 30, 900, 500, false}));
     window->ToggleFullscreen();
     ASSERT_TRUE(window->Fullscreen());
-    EXPECT_EQ(window->Placement(), (WindowPlacement{40, 30, 700, 400, true}));
+    EXPECT_EQ(window->Placement(), (WindowPlacement{40, 30, 900, 500, true}));
+}
+
+// No window is smaller than the size that keeps the smallest text legible: a kept place below it
+// opens at it, and the window refuses to be made smaller.
+TEST(WindowPlacement, AWindowIsNeverSmallerThanLegible) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    using Engine::Platform::Window;
+    Engine::Platform::WindowOptions options;
+    options.placement = WindowPlacement{40, 30, 400, 300, false};
+    std::string error;
+    auto window = Window::Create(options, &error);
+    ASSERT_TRUE(window) << error;
+    int w = 0, h = 0;
+    SDL_GetWindowMinimumSize(window->Sdl(), &w, &h);
+    EXPECT_EQ(w, Window::MinimumWidth);
+    EXPECT_EQ(h, Window::MinimumHeight);
+    SDL_GetWindowSize(window->Sdl(), &w, &h);
+    EXPECT_GE(w, Window::MinimumWidth);
+    EXPECT_GE(h, Window::MinimumHeight);
+    SDL_SetWindowSize(window->Sdl(), 300, 200);
+    SDL_GetWindowSize(window->Sdl(), &w, &h);
+    EXPECT_GE(w, Window::MinimumWidth);
+    EXPECT_GE(h, Window::MinimumHeight);
+    // 12 pixels for the smallest text at the smallest window.
+    EXPECT_GE(18.0f * static_cast<float>(Window::MinimumHeight) / 720.0f, 12.0f);
 }
 
 } // namespace

@@ -113,6 +113,7 @@ TEST_F(Layouts, SliderValueFollowsThePointerAndMovesItsFill) {
 }
 
 // With a listener on the move requests a press and a keyboard step only ask (the listener glides);
+// once the value is set some other way, steps count from it again;
 // a drag follows the pointer and ends whatever routine glides the slider.
 TEST_F(Layouts, SliderMoveRequestsGoToTheirListenerAndADragStopsAGlide) {
     GameObject& canvas = MakeCanvas("C", 0);
@@ -127,9 +128,12 @@ TEST_F(Layouts, SliderMoveRequestsGoToTheirListenerAndADragStopsAGlide) {
     struct Case {
         float fraction, expected;
     };
-    for (Case c : {Case{0.1f, 60}, Case{-0.1f, 40}, Case{0.8f, 100}, Case{-2.0f, 0}})
+    // Steps count from the value last asked for: the slider is still on its way there.
+    for (Case c : {Case{0.1f, 35}, Case{-0.1f, 25}, Case{0.8f, 100}, Case{-2.0f, 0}}) {
         slider.Step(c.fraction);
-    EXPECT_EQ(asked, (std::vector<float>{25, 60, 40, 100, 0}));
+        EXPECT_FLOAT_EQ(asked.back(), c.expected);
+    }
+    EXPECT_EQ(asked.size(), 5u);
     EXPECT_FLOAT_EQ(slider.Value(), 50) << "asking moves nothing";
 
     bool glideRan = false;
@@ -145,6 +149,8 @@ TEST_F(Layouts, SliderMoveRequestsGoToTheirListenerAndADragStopsAGlide) {
     Frame();
     EXPECT_FALSE(glideRan) << "the drag stopped the glide";
     EXPECT_EQ(asked.size(), 6u) << "the drag's press asked once, the drag itself set the value";
+    slider.Step(0.1f);
+    EXPECT_FLOAT_EQ(asked.back(), 85) << "after the drag a step counts from where it left the slider";
 }
 
 } // namespace

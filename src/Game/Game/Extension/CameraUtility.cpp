@@ -23,6 +23,10 @@ float CameraUtility::MainCameraPixelsPerUnit(float fallback) {
     return camera && camera->PixelsPerUnit() > 0.0f ? camera->PixelsPerUnit() : fallback;
 }
 
+void CameraUtility::SetMainCameraPixelsPerUnit(float ppu) {
+    if (auto* camera = Engine::Render::Camera::Main()) camera->SetPixelsPerUnit(ppu);
+}
+
 Common::Utils::Vector3 CameraUtility::MainCameraPosition() {
     auto* camera = Engine::Render::Camera::Main();
     return camera ? camera->Object()->Position() : Common::Utils::Vector3{};

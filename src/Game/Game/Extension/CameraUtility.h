@@ -14,6 +14,8 @@ class CameraUtility {
     static Common::Utils::Vector3 MainCameraPosition();
     // Screen pixels per world unit of the main camera; `fallback` without a camera.
     static float MainCameraPixelsPerUnit(float fallback);
+    // Zooms the main camera: `ppu` screen pixels per world unit (nothing without a camera).
+    static void SetMainCameraPixelsPerUnit(float ppu);
     // The origin and direction of the ray from the main camera through a screen point.
     static bool ScreenPointToRay(Common::Utils::Vector2 screen, Common::Utils::Vector3& origin,
                                  Common::Utils::Vector3& direction);

@@ -35,6 +35,21 @@ bool InputUtility::BackKeyReleased() {
     return Current() && Current()->BackReleased();
 }
 
+bool InputUtility::KeyPressed(Key key) {
+    return Current() && Current()->KeyPressed(key);
+}
+
+bool InputUtility::KeyHeld(Key key) {
+    return Current() && Current()->KeyHeld(key);
+}
+
+float InputUtility::WheelForHouse() {
+    auto* world = Engine::Scene::World::Current();
+    if (!Current() || Current()->WheelY() == 0.0f) return 0.0f;
+    if (world && Engine::UI::UISystem::Of(*world).IsPointerOverUI()) return 0.0f;
+    return Current()->WheelY();
+}
+
 } // namespace Game::Extension
 
 bool Game::Extension::InputUtility::PressHeldByInterface() {

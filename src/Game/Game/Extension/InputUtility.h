@@ -4,10 +4,12 @@
 // phase and position in screen pixels of the logical canvas with y pointing up (so a drag
 // upwards has a positive y movement), and the back key (Escape, Android back) released this frame.
 #include "Common/Utils/Runtime/Vectors.h"
+#include "Engine/Input/Key.h"
 #include "Engine/Input/Touch.h"
 
 namespace Game::Extension {
 
+using Engine::Input::Key;
 using Engine::Input::TouchPhase;
 
 class InputUtility {
@@ -17,6 +19,11 @@ class InputUtility {
     static Common::Utils::Vector2 Touch0Position();
     static Common::Utils::Vector2 PointerPosition();
     static bool BackKeyReleased();
+    static bool KeyPressed(Key key);
+    static bool KeyHeld(Key key);
+    // Wheel clicks this frame (up positive) that no element of the interface took (a list
+    // scrolls with the wheel over it).
+    static float WheelForHouse();
     // The press now held began on an element of the interface (a bar button, say), so the house
     // behind it must not take it.
     static bool PressHeldByInterface();

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Game/Game/SimpleGame.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Engine/Framework/Entity/EntityComponent.h"
 #include "Engine/Framework/UI/UIComponent.h"
 #include "Engine/Scene/GameObject.h"
@@ -44,18 +47,49 @@ void ShowWalls(bool shown) {
 SimpleGame::SimpleGame() = default;
 SimpleGame::~SimpleGame() {
     ShowWalls(false);
+    if (shown) --s_shown;
+    // The next house starts at the scene's own scale.
+    if (baseScale > 0.0f) CameraUtility::SetMainCameraPixelsPerUnit(baseScale);
 }
 
 void SimpleGame::Init() {
     baseFloor = std::make_unique<House::Floor>(Common::Utils::Vector2Int{3, 4});
     targetCamera = CameraUtility::HasMainCamera();
     serialId = 0;
+    baseScale = targetCamera ? CameraUtility::MainCameraPixelsPerUnit(PixelsPerUnit) : 0.0f;
+    zoom = 1.0f;
+    if (!shown) ++s_shown;
+    shown = true;
     ShowWalls(true);
     ShowHouse();
 }
 
 void SimpleGame::Update(float elapseSeconds, float) {
     Drag(elapseSeconds);
+    Keys(elapseSeconds);
+}
+
+// Held keys pan at PanSpeed (the camera moves the way the key points, so the house moves the
+// other way); + and - and the wheel zoom about the middle of the screen.
+void SimpleGame::Keys(float elapseSeconds) {
+    if (!targetCamera || DialogOpen()) return;
+    using Extension::Key;
+    auto held = [](Key a, Key b) { return InputUtility::KeyHeld(a) || InputUtility::KeyHeld(b); };
+    const float x =
+        static_cast<float>(held(Key::Right, Key::D)) - static_cast<float>(held(Key::Left, Key::A));
+    const float y = static_cast<float>(held(Key::Up, Key::W)) - static_cast<float>(held(Key::Down, Key::S));
+    if (x != 0.0f || y != 0.0f) {
+        const float step = PanSpeed * elapseSeconds / std::hypot(x, y);
+        CameraUtility::MoveMainCameraBy(x * step, y * step, 0.0f);
+    }
+    float factor = 1.0f;
+    if (InputUtility::KeyPressed(Key::ZoomIn)) factor *= ZoomStep;
+    if (InputUtility::KeyPressed(Key::ZoomOut)) factor /= ZoomStep;
+    if (const float wheel = InputUtility::WheelForHouse(); wheel != 0.0f)
+        factor *= std::pow(WheelZoomStep, wheel);
+    if (factor == 1.0f || !(baseScale > 0.0f)) return;
+    zoom = std::clamp(zoom * factor, MinZoom, MaxZoom);
+    CameraUtility::SetMainCameraPixelsPerUnit(baseScale * zoom);
 }
 
 // Five entities with fixed places; the cabinets show the cabinet manager's three cabinets.

@@ -110,6 +110,10 @@ void DialogUIForm::OnOpen(const UserData& userData) {
     }
 }
 
+Engine::UI::Selectable* DialogUIForm::PreferredControl() const {
+    return ConfirmButton && ConfirmButton->Object()->ActiveSelf() ? ConfirmButton : nullptr;
+}
+
 void DialogUIForm::ShowButton(Engine::UI::Button* button, Engine::UI::Label* label, const std::string& text,
                               const DialogInfo::Action DialogInfo::*action) {
     if (!button) return;

@@ -26,6 +26,8 @@ class DialogUIForm : public BaseUILogic {
     // The back key presses the cancel button where the dialog shows one (its action runs, as on
     // a press); a dialog without one just closes, running nothing.
     void Back() override;
+    // Enter confirms: the focus starts on the confirm button where the dialog shows one.
+    Engine::UI::Selectable* PreferredControl() const override;
     static constexpr float StackStep = 24.0f;
 
     const DialogInfo& Info() const { return info; }

@@ -72,6 +72,10 @@ void SettingUIForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
         FullscreenToggle->SetIsOnWithoutNotify(Extension::AppUtility::Fullscreen());
 }
 
+Engine::UI::Selectable* SettingUIForm::PreferredControl() const {
+    return MusicVolumeSlider;
+}
+
 void SettingUIForm::ShowChoices() {
     const auto settings = SoundUtility::Settings();
     for (auto* slider : {MusicVolumeSlider, EffectsVolumeSlider})

@@ -26,6 +26,8 @@ class SettingUIForm : public BaseUILogic {
     void OnOpen(const UserData& userData) override;
     void OnClose(bool isShutdown, const UserData& userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+    // The keyboard starts on the music's volume (Left and Right move it).
+    Engine::UI::Selectable* PreferredControl() const override;
 
     void SaveGame();
     void GoToMainMenu();

@@ -16,6 +16,7 @@
 namespace Engine::UI {
 class Canvas;
 class CanvasGroup;
+class Selectable;
 } // namespace Engine::UI
 
 namespace Game::UI {
@@ -47,6 +48,9 @@ class BaseUILogic : public Engine::Framework::UI::UIFormLogic {
     bool HoldsPointer() const override { return !m_fading; }
     void Close(bool ignoreFade);
     void PlayUISound(int uiSoundId);
+    // The control the keyboard's focus lands on when the form comes on top (none: no focus
+    // until Tab or an arrow key gives one).
+    virtual Engine::UI::Selectable* PreferredControl() const { return nullptr; }
 
     int OriginalDepth() const { return m_OriginalDepth; }
     int Depth() const;
