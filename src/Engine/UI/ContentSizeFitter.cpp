@@ -18,7 +18,7 @@ void ContentSizeFitter::OnDestroy() {
 void ContentSizeFitter::Fit(RectTransform& rt, const Rect& parentRect) {
     const UIParts& parts = rt.Parts();
     LayoutGroup* group = parts.layout && parts.layout->Enabled() ? parts.layout : nullptr;
-    Label* label = group ? nullptr : dynamic_cast<Label*>(parts.graphic);
+    Label* label = group ? nullptr : Scene::ComponentCast<Label>(parts.graphic);
     if (!group && !label) return;
     const float spanW = parentRect.w * (rt.anchorMax.x - rt.anchorMin.x);
     const float spanH = parentRect.h * (rt.anchorMax.y - rt.anchorMin.y);

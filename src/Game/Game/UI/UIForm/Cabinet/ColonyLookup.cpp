@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Game/UI/UIForm/Cabinet/ColonyLookup.h"
 
+#include <cstdint>
+
 #include "Common/Utils/Runtime/StringUtility.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/GameFunction/Ant/AntGrowthModel.h"
@@ -23,6 +25,26 @@ template <class T> T* FunctionOf() {
 GameFunction::Cabinet::Cabinet* ColonyLookup::FindCabinet(std::int32_t cabinetIndex) {
     auto* cabinets = FunctionOf<GameFunction::Cabinet::CabinetManager>();
     return cabinets && cabinets->Data ? cabinets->Cabinets().Find(cabinetIndex) : nullptr;
+}
+
+namespace {
+// Where a record lives joined with how often it changed: storage replaced (a load) is a change too.
+std::uint64_t Mixed(const void* where, std::uint64_t changes) {
+    return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(where)) ^
+           (changes * 0x9E3779B97F4A7C15ull);
+}
+} // namespace
+
+std::optional<std::uint64_t> ColonyLookup::CabinetRevision(std::int32_t cabinetIndex) {
+    const auto* cabinet = FindCabinet(cabinetIndex);
+    if (!cabinet) return std::nullopt;
+    return Mixed(cabinet, cabinet->Revision());
+}
+
+std::optional<std::uint64_t> ColonyLookup::WarehouseRevision() {
+    const auto* warehouse = FunctionOf<GameFunction::Inventory::InventoryManager>();
+    if (!warehouse || !warehouse->Data) return std::nullopt;
+    return Mixed(warehouse->Data.get(), warehouse->Revision());
 }
 
 const GameFunction::Ant::Ant* ColonyLookup::FindColony(std::int32_t cabinetIndex, std::int32_t serialId) {

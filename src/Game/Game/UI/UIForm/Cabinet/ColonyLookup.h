@@ -29,6 +29,10 @@ struct BreedingBoxOption {
 class ColonyLookup {
   public:
     static GameFunction::Cabinet::Cabinet* FindCabinet(std::int32_t cabinetIndex);
+    // A number that changes whenever the cabinet's colonies (or where the cabinets are kept) may
+    // have changed; none without the cabinet. So for the warehouse's colonies and boxes.
+    static std::optional<std::uint64_t> CabinetRevision(std::int32_t cabinetIndex);
+    static std::optional<std::uint64_t> WarehouseRevision();
     // The first colony of that cabinet with that serial number, as the cabinets act on it.
     static const GameFunction::Ant::Ant* FindColony(std::int32_t cabinetIndex, std::int32_t serialId);
     // The species' name, or empty when the catalogue has no such species.

@@ -11,6 +11,7 @@
 #include "Game/Event/Ant/PlaceAntEventArgs.h"
 #include "Game/GameFunction/GameFunctionManager.h"
 #include "Game/GameFunction/Inventory/InventoryManager.h"
+#include "Game/UI/UIForm/Cabinet/ColonyLookup.h"
 
 namespace Game::UI {
 namespace {
@@ -20,13 +21,6 @@ GameFunction::Inventory::InventoryManager* Warehouse() {
     auto* inventory =
         functions ? functions->GetFunction<GameFunction::Inventory::InventoryManager>() : nullptr;
     return inventory && inventory->Data ? inventory : nullptr;
-}
-
-std::optional<std::uint64_t> WarehouseRevision() {
-    const auto* warehouse = Warehouse();
-    if (!warehouse) return std::nullopt;
-    return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(warehouse->Data.get())) ^
-           (warehouse->Revision() * 0x9E3779B97F4A7C15ull);
 }
 
 } // namespace
@@ -59,7 +53,7 @@ void AntInventoryItemManager::OnCloned(const Engine::Scene::CloneMap& map) {
 Engine::Scene::Routine AntInventoryItemManager::ShowList(UserData userData) {
     co_await UIItemManager::ShowList(userData);
     Model<GameFunction::Ant::AntInfo> model;
-    model.revision = WarehouseRevision;
+    model.revision = ColonyLookup::WarehouseRevision;
     model.size = [] {
         std::size_t n = 0;
         if (const auto* warehouse = Warehouse())

@@ -11,6 +11,7 @@
 #include "Game/Event/BreedingBox/ListingBreedingBoxEventArgs.h"
 #include "Game/GameFunction/GameFunctionManager.h"
 #include "Game/GameFunction/Inventory/InventoryManager.h"
+#include "Game/UI/UIForm/Cabinet/ColonyLookup.h"
 
 namespace Game::UI {
 namespace {
@@ -20,13 +21,6 @@ GameFunction::Inventory::InventoryManager* Warehouse() {
     auto* inventory =
         functions ? functions->GetFunction<GameFunction::Inventory::InventoryManager>() : nullptr;
     return inventory && inventory->Data ? inventory : nullptr;
-}
-
-std::optional<std::uint64_t> WarehouseRevision() {
-    const auto* warehouse = Warehouse();
-    if (!warehouse) return std::nullopt;
-    return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(warehouse->Data.get())) ^
-           (warehouse->Revision() * 0x9E3779B97F4A7C15ull);
 }
 
 } // namespace
@@ -54,7 +48,7 @@ void BreedingBoxInventoryItemManager::OnCloned(const Engine::Scene::CloneMap& ma
 Engine::Scene::Routine BreedingBoxInventoryItemManager::ShowList(UserData userData) {
     co_await UIItemManager::ShowList(userData);
     Model<BoxCount> model;
-    model.revision = WarehouseRevision;
+    model.revision = ColonyLookup::WarehouseRevision;
     model.size = []() -> std::size_t {
         const auto* warehouse = Warehouse();
         return warehouse ? warehouse->BreedingBoxMap().Count() : 0;

@@ -16,13 +16,6 @@
 namespace Game::UI {
 namespace {
 
-// Where the cabinet lives and how often it changed: a cabinet storage replaced (a load) counts as
-// a change too.
-std::uint64_t RevisionOf(const GameFunction::Cabinet::Cabinet& cabinet) {
-    return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&cabinet)) ^
-           (cabinet.Revision() * 0x9E3779B97F4A7C15ull);
-}
-
 bool SameDetails(const GameFunction::Ant::Ant& a, const GameFunction::Ant::Ant& b) {
     return a.Info == b.Info && a.CabinetIndex == b.CabinetIndex && a.BreedingBoxTypeId == b.BreedingBoxTypeId;
 }
@@ -59,11 +52,7 @@ Engine::Scene::Routine AntItemManager::ShowList(UserData userData) {
     if (!given) co_return;
     const std::int32_t index = *given;
     Model<GameFunction::Ant::Ant> model;
-    model.revision = [index]() -> std::optional<std::uint64_t> {
-        const auto* cabinet = ColonyLookup::FindCabinet(index);
-        if (!cabinet) return std::nullopt;
-        return RevisionOf(*cabinet);
-    };
+    model.revision = [index] { return ColonyLookup::CabinetRevision(index); };
     model.size = [index]() -> std::size_t {
         const auto* cabinet = ColonyLookup::FindCabinet(index);
         return cabinet ? cabinet->Ants.size() : 0;
