@@ -61,29 +61,27 @@ class OldLayoutTest : public ::testing::Test {
                 b + "/state/quillara/", b + "/pictures/Quillara/", b + "/data/Quillara/Quillara/"};
     }
 
-    // Every file, read from where the folders say it is.
-    void ExpectEverythingFoundThrough(const PlayerFolders& folders) {
+    // Where the folders say the file is.
+    static fs::path Through(const PlayerFolders& folders, const std::string& name) {
         const std::map<std::string, const std::string*> by{{"data/quillara", &folders.Data},
                                                            {"config/quillara", &folders.Config},
                                                            {"cache/quillara", &folders.Cache},
                                                            {"state/quillara", &folders.State},
                                                            {"pictures/Quillara", &folders.Screenshots}};
-        for (const auto& [name, text] : Files()) {
-            const std::string& folder = *by.at(Homes().at(name));
-            EXPECT_EQ(Read(fs::path(folder) / name), text) << name << " through " << folder;
-        }
+        return fs::path(*by.at(Homes().at(name))) / name;
+    }
+
+    // Every file, read from where the folders say it is.
+    void ExpectEverythingFoundThrough(const PlayerFolders& folders) {
+        for (const auto& [name, text] : Files())
+            EXPECT_EQ(Read(Through(folders, name)), text) << name << " through " << Through(folders, name);
     }
 
     // After a move that failed: the files in use are found through the folders, and every other
     // one is there or still in the old folder, for the next start.
     void ExpectEachFileKeptFor(const PlayerFolders& folders) {
-        const std::map<std::string, const std::string*> by{{"data/quillara", &folders.Data},
-                                                           {"config/quillara", &folders.Config},
-                                                           {"cache/quillara", &folders.Cache},
-                                                           {"state/quillara", &folders.State},
-                                                           {"pictures/Quillara", &folders.Screenshots}};
         for (const auto& [name, text] : Files()) {
-            const fs::path in = fs::path(*by.at(Homes().at(name))) / name;
+            const fs::path in = Through(folders, name);
             const bool inUse = name == "settings.db" || name == "preferences.db" || name == "quillara.log" ||
                                name.rfind("AssetCache/", 0) == 0;
             if (inUse || fs::exists(in))
