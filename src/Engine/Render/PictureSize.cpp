@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Engine/Render/PictureSize.h"
 
+#include <atomic>
 #include <cstring>
 
 namespace Engine::Render {
@@ -67,7 +68,13 @@ std::optional<PictureSize> Bmp(const std::uint8_t* data, std::size_t size) {
     return PictureSize{PictureSize::Format::Bmp, w < 0 ? -w : w, h < 0 ? -h : h};
 }
 
+std::atomic<std::uint64_t> g_refusals{0};
+
 } // namespace
+
+std::uint64_t PictureSize::Refusals() {
+    return g_refusals.load();
+}
 
 std::optional<PictureSize> PictureSize::Read(const std::uint8_t* data, std::size_t size) {
     if (!data) return std::nullopt;
@@ -96,10 +103,12 @@ std::optional<PictureSize> PictureSize::Check(const std::uint8_t* data, std::siz
     if (picture->Width <= 0 || picture->Height <= 0)
         return refuse("picture declares an empty size " + declared);
     if (picture->Width > MaxSide || picture->Height > MaxSide ||
-        picture->Width * picture->Height * 4 > MaxDecodedBytes)
+        picture->Width * picture->Height * 4 > MaxDecodedBytes) {
+        ++g_refusals;
         return refuse("picture declares " + declared + " pixels, more than the game decodes (" +
                       std::to_string(MaxSide) + " a side, " + std::to_string(MaxDecodedBytes >> 20) +
                       " MiB)");
+    }
     return picture;
 }
 

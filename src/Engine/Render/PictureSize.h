@@ -26,6 +26,9 @@ struct PictureSize {
     // The size when the picture may be decoded; otherwise nothing, and the reason in *error.
     static std::optional<PictureSize> Check(const std::uint8_t* data, std::size_t size,
                                             std::string* error = nullptr);
+    // How many pictures Check has refused as too large since the program started: whoever shows
+    // a screen can tell that one of its pictures will never appear.
+    static std::uint64_t Refusals();
     // The image library's name of the format ("PNG", "JPG", ...), to decode it as that only.
     const char* TypeName() const;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Engine/Render/TextureCache.h"
 
+#include <atomic>
 #include <fstream>
 #include <iterator>
 
@@ -20,9 +21,19 @@ template <typename T> std::optional<T> Take(std::future<T>& pending) {
         return std::nullopt;
     }
 }
+std::atomic<std::uint64_t> g_forgetFailures{0};
+
 } // namespace
 
+void TextureCache::ForgetFailures() {
+    ++g_forgetFailures;
+}
+
 Texture* TextureCache::Get(const std::string& path) {
+    if (const std::uint64_t forget = g_forgetFailures.load(); forget != m_failuresSeen) {
+        m_failuresSeen = forget;
+        std::erase_if(m_textures, [](const auto& entry) { return entry.second == nullptr; });
+    }
     if (auto it = m_textures.find(path); it != m_textures.end()) return it->second.get();
     if (Texture* texture = TakeExpected(path)) return texture;
     if (Texture* texture = TakeDecoded(path)) return texture;

@@ -29,6 +29,10 @@ class TextureCache {
 
     explicit TextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
 
+    // Every cache reads the pictures that failed once more when next asked for them (the player
+    // tries again after the assets were fixed). Any thread.
+    static void ForgetFailures();
+
     void SetBaseFolder(std::string folder) { m_baseFolder = std::move(folder); }
     void SetByteSource(ByteSource source) { m_source = std::move(source); }
 
@@ -76,6 +80,7 @@ class TextureCache {
     std::unordered_map<std::string, Expected> m_expected;
     std::vector<std::unique_ptr<ImageBatch>> m_batches;
     std::uint64_t m_generation = 0;
+    std::uint64_t m_failuresSeen = 0; // the ForgetFailures count last acted on
 };
 
 } // namespace Engine::Render

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "Engine/Render/ImageBatch.h"
 #include "Engine/Render/PictureSize.h"
 #include "Engine/Render/Texture.h"
+#include "Engine/Render/TextureCache.h"
 
 namespace {
 
@@ -142,6 +144,23 @@ TEST(PictureSize, EveryDecodingPathRefusesAPictureTooLargeBeforeDecodingIt) {
         Engine::Render::ImageBatch batch({"huge"}, [shared](const std::string&) { return shared; });
         EXPECT_EQ(batch.Take("huge"), nullptr);
     }
+    // A refused picture is counted and stays refused without being read again, until the player
+    // tries again: then it is read once more.
+    const std::uint64_t refusals = PictureSize::Refusals();
+    int reads = 0;
+    Engine::Render::TextureCache cache(renderer);
+    cache.SetByteSource([&reads](const std::string&) -> std::optional<Bytes> {
+        ++reads;
+        return PngHeader(30000, 30000);
+    });
+    EXPECT_EQ(cache.Get("huge.png"), nullptr);
+    EXPECT_EQ(cache.Get("huge.png"), nullptr);
+    EXPECT_EQ(reads, 1);
+    EXPECT_GT(PictureSize::Refusals(), refusals);
+    Engine::Render::TextureCache::ForgetFailures();
+    EXPECT_EQ(cache.Get("huge.png"), nullptr);
+    EXPECT_EQ(reads, 2);
+
     // A real picture of the game still decodes.
     std::ifstream in(std::string(QUILLARA_ART_DIR) + "/panel.png", std::ios::binary);
     const Bytes panel{std::istreambuf_iterator<char>(in), {}};

@@ -4,6 +4,8 @@
 #include "Common/Utils/Runtime/Extension/Resource/IResourceRecovery.h"
 #include "Engine/Framework/DebuggerComponent.h"
 #include "Engine/Framework/Resource/ResourceComponent.h"
+#include "Engine/Render/PictureSize.h"
+#include "Engine/Render/TextureCache.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/Extension/AppUtility.h"
 #include "Game/Extension/InputUtility.h"
@@ -19,6 +21,10 @@ using Extension::InputUtility;
 using Extension::TouchPhase;
 
 namespace {
+
+// Pictures refused as too large to decode (any screen's, the launch screen's included) up to the
+// player's last 重试: one refused since keeps the menu from showing without it.
+std::uint64_t g_refusalsRetried = 0;
 
 Common::Resource::IResourceRecovery* Recovery() {
     auto* resource = Base::GameEntry::Resource;
@@ -43,17 +49,25 @@ void MainMenuProcedure::OnEnter(ProcedureOwner& owner) {
     }
 }
 
-// The form is gone when it is neither loading nor open: its layout could not be loaded.
+// The form is gone when it is neither loading nor open: its layout could not be loaded. A picture
+// refused as too large to decode fails it the same way: the screens would lack it for good.
 void MainMenuProcedure::CheckForm() {
     auto* ui = Base::GameEntry::UI;
     if (m_problem || !ui || !m_form) return;
-    if (ui->IsLoadingUIForm(*m_form) || ui->HasUIForm(*m_form)) return;
+    const bool pictureRefused = Engine::Render::PictureSize::Refusals() != g_refusalsRetried;
+    if (pictureRefused && (ui->IsLoadingUIForm(*m_form) || ui->HasUIForm(*m_form)))
+        Extension::UIExtension::CloseUIForm<UI::MainUIForm>(*ui);
+    else if (ui->IsLoadingUIForm(*m_form) || ui->HasUIForm(*m_form))
+        return;
     auto* recovery = Recovery();
     m_problem = StartupProblem{StartupProblem::MainMenuFailed, recovery && recovery->CanUseBuiltin()};
 }
 
 void MainMenuProcedure::Retry() {
-    if (m_problem) m_startOver = true;
+    if (!m_problem) return;
+    m_startOver = true;
+    g_refusalsRetried = Engine::Render::PictureSize::Refusals();
+    Engine::Render::TextureCache::ForgetFailures(); // the pictures are read again
 }
 
 void MainMenuProcedure::UseBuiltin() {
