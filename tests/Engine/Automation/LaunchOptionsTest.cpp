@@ -20,14 +20,23 @@ TEST(LaunchOptions, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(r.Options.Script, "a.txt");
     EXPECT_EQ(r.Options.Screenshots, "shots");
     EXPECT_TRUE(ParseCommandLine({}).Ok());
+    EXPECT_EQ(ParseCommandLine({"--resource-manager", "editor"}).Options.ResourceManager, "editor");
     EXPECT_EQ(ParseCommandLine({"--seed", "18446744073709551615"}).Options.Seed, 18446744073709551615ull);
 }
 
 TEST(LaunchOptions, RejectsWhatItDoesNotUnderstand) {
     const std::vector<std::vector<std::string_view>> bad = {
-        {"--seed"},       {"--seed", "-1"}, {"--seed", "12x"}, {"--seed", "18446744073709551616"},
-        {"--seed="},      {"--script"},     {"--bogus"},       {"game.txt"},
+        {"--seed"},
+        {"--seed", "-1"},
+        {"--seed", "12x"},
+        {"--seed", "18446744073709551616"},
+        {"--seed="},
+        {"--script"},
+        {"--bogus"},
+        {"game.txt"},
         {"--headless=1"},
+        {"--resource-manager", "files"},
+        {"--resource-manager"},
     };
     for (const auto& args : bad) {
         auto r = ParseCommandLine(args);
