@@ -19,10 +19,11 @@ namespace Engine::Automation {
 static void PressNamedKey(::Engine::Input::Input& input, const std::string& name) {
     using ::Engine::Input::Key;
     static const std::pair<const char*, Key> keys[] = {
-        {"enter", Key::Enter}, {"space", Key::Space},  {"tab", Key::Tab}, {"shift-tab", Key::Tab},
-        {"left", Key::Left},   {"right", Key::Right},  {"up", Key::Up},   {"down", Key::Down},
-        {"w", Key::W},         {"a", Key::A},          {"s", Key::S},     {"d", Key::D},
-        {"plus", Key::ZoomIn}, {"minus", Key::ZoomOut}};
+        {"enter", Key::Enter}, {"space", Key::Space},   {"tab", Key::Tab},  {"shift-tab", Key::Tab},
+        {"left", Key::Left},   {"right", Key::Right},   {"up", Key::Up},    {"down", Key::Down},
+        {"w", Key::W},         {"a", Key::A},           {"s", Key::S},      {"d", Key::D},
+        {"plus", Key::ZoomIn}, {"minus", Key::ZoomOut}, {"1", Key::Digit1}, {"2", Key::Digit2},
+        {"3", Key::Digit3}};
     for (const auto& [n, key] : keys)
         if (name == n) input.InjectKeyPress(key, name == "shift-tab");
 }

@@ -11,7 +11,7 @@ enum class CommandKind {
     Tap,                // tap SEL
     TapAt,              // tap-at X Y
     Drag,               // drag X1 Y1 X2 Y2 S
-    KeyBack,            // key back|enter|space|tab|shift-tab|left|right|up|down|w|a|s|d|plus|minus
+    KeyBack,            // key back|enter|space|tab|shift-tab|left|right|up|down|w|a|s|d|plus|minus|1|2|3
     CloseWindow,        // close-window (what the window manager's close button sends)
     ExpectText,         // expect-text SEL TEXT
     ExpectTextContains, // expect-text-contains SEL TEXT

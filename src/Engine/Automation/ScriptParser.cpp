@@ -134,7 +134,7 @@ bool ParseArguments(ScriptCommand& c, LineParser& p, std::string_view verb) {
     case K::KeyBack: {
         constexpr const char* names =
             "a key name (back, enter, space, tab, shift-tab, left, right, up, down, w, "
-            "a, s, d, plus, minus)";
+            "a, s, d, plus, minus, 1, 2, 3)";
         if (!p.Word(c.Name, names)) return false;
         if (!ScriptParser::IsKeyName(c.Name)) return p.Fail(names, Quote(c.Name));
         return p.End();
@@ -179,7 +179,7 @@ std::optional<CommandKind> KindOf(std::string_view verb) {
 
 bool ScriptParser::IsKeyName(std::string_view name) {
     for (std::string_view known : {"back", "enter", "space", "tab", "shift-tab", "left", "right", "up",
-                                   "down", "w", "a", "s", "d", "plus", "minus"})
+                                   "down", "w", "a", "s", "d", "plus", "minus", "1", "2", "3"})
         if (name == known) return true;
     return false;
 }

@@ -49,6 +49,15 @@ int KeyOf(SDL_Keycode code) {
     case SDLK_MINUS:
     case SDLK_KP_MINUS:
         return static_cast<int>(Key::ZoomOut);
+    case SDLK_1:
+    case SDLK_KP_1:
+        return static_cast<int>(Key::Digit1);
+    case SDLK_2:
+    case SDLK_KP_2:
+        return static_cast<int>(Key::Digit2);
+    case SDLK_3:
+    case SDLK_KP_3:
+        return static_cast<int>(Key::Digit3);
     default:
         return -1;
     }

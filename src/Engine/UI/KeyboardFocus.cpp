@@ -7,12 +7,15 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/World.h"
+#include "Engine/UI/PointerEvents.h"
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/Slider.h"
 
@@ -160,7 +163,7 @@ void KeyboardFocus::Step(bool backwards) {
     SetFocus(controls[static_cast<std::size_t>(next)]);
 }
 
-void KeyboardFocus::Move(int dx, int dy) {
+void KeyboardFocus::Move(int dx, int dy, bool mayScroll) {
     const auto controls = Candidates();
     Selectable* from = nullptr;
     for (Selectable* s : controls)
@@ -185,15 +188,25 @@ void KeyboardFocus::Move(int dx, int dy) {
             best = s;
         }
     }
-    if (best)
+    if (best) {
         SetFocus(best);
-    else
-        m_shown = true;
+        return;
+    }
+    m_shown = true;
+    // At the edge of a list's view: the list scrolls a row on, bringing the next row into reach.
+    auto* scroll = dy != 0 && mayScroll ? from->Object()->GetComponentInParent<ScrollRect>() : nullptr;
+    if (scroll && scroll->scrollSensitivity > 0) {
+        m_pendingDy = dy;
+        PointerEventData e;
+        e.scrollDelta = {0, -static_cast<float>(dy) * RectOf(*from).h / scroll->scrollSensitivity};
+        scroll->OnScroll(e);
+    }
 }
 
 bool KeyboardFocus::ProcessKeys(const Input::Input& input) {
     // A focus out of view for now (a pop-up not laid out yet, a row scrolled away) is kept.
     Refresh();
+    if (const int dy = std::exchange(m_pendingDy, 0); dy != 0) Move(0, dy, false);
     if (input.KeyPressed(Key::Tab)) {
         Step(input.ShiftHeld());
         return true;

@@ -2,10 +2,10 @@
 #pragma once
 // The keyboard's way into the UI of one world, as desktop players expect it: Tab and Shift+Tab
 // step a visible focus through the controls of the screen in reading order, the arrow keys move
-// it to the nearest control that way, Enter or Space presses the focused control (a slider's
-// focus takes Left and Right as steps instead). The controls in reach are those below the roots
-// the scope source names (the game's top pop-up, or the screens under none), shown, interactable
-// and inside their masks; a scope may keep the arrow keys for itself (the house pans with them)
+// it to the nearest control that way (at a list's edge the list scrolls a row on), Enter or Space
+// presses the focused control (a slider's focus takes Left and Right as steps instead). The controls in reach
+// are those below the roots the scope source names (the game's top pop-up, or the screens under none), shown,
+// interactable and inside their masks; a scope may keep the arrow keys for itself (the house pans with them)
 // and name a control that takes the focus whenever the scope changes (a dialog's 确认, so that
 // Enter confirms it).
 //
@@ -62,7 +62,8 @@ class KeyboardFocus {
     // Tab: the next control in reading order (back with `backwards`), wrapping round.
     void Step(bool backwards);
     // An arrow key: the nearest control whose centre lies that way (dx, dy in canvas axes, y down).
-    void Move(int dx, int dy);
+    // At a list's edge the list scrolls a row on and the move is made again once it has.
+    void Move(int dx, int dy, bool mayScroll = true);
 
     // Draws the hover and focus outlines over the UI; the same transform as UISystem::Render.
     void Draw(SDL_Renderer* renderer, float scale, Vector2 origin);
@@ -81,6 +82,7 @@ class KeyboardFocus {
     std::vector<std::uint64_t> m_lastRoots;
     std::uint64_t m_focus = 0; // object id: an object may go away while focused
     std::uint64_t m_hovered = 0;
+    int m_pendingDy = 0; // a move waiting for its list to scroll
     bool m_shown = false;
 };
 

@@ -62,7 +62,7 @@ TEST(ScriptParser, BadLinesStopWithTheirLineNumber) {
         {"drag 1 2 3 4", "expected seconds"},
         {"key home",
          "expected a key name (back, enter, space, tab, shift-tab, left, right, up, down, w, a, s, d, "
-         "plus, minus) found 'home'"},
+         "plus, minus, 1, 2, 3) found 'home'"},
         {"tap", "expected a selector found end of line"},
         {"tap a//b", "expected a selector path"},
         {"tap a/b[x]", "expected a selector path"},

@@ -3,9 +3,11 @@
 
 #include <vector>
 
+#include "Engine/Input/Input.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/ContentSizeFitter.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/KeyboardFocus.h"
 #include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/ScrollRect.h"
@@ -122,6 +124,31 @@ TEST_F(ScrollView, KeepsTheTopWhileRowsAreAdded) {
 TEST_F(ScrollView, WheelScrolls) {
     UI().ProcessPointer({false, {200, 200}, {0, -1}});
     EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f - scroll->scrollSensitivity / 800.0f);
+}
+
+// The arrow keys walk a list past the edge of its view, a row a press: where no row further down
+// is in view the list scrolls a row on and the focus follows once it has; Enter presses the row.
+TEST_F(ScrollView, ArrowsScrollTheListToBringTheNextRowIntoReach) {
+    Engine::Render::Letterbox letterbox;
+    Engine::Input::Input input(letterbox);
+    auto& focus = Engine::UI::KeyboardFocus::Of(world);
+    auto press = [&](Engine::Input::Key key) {
+        Render();
+        input.BeginFrame();
+        input.InjectKeyPress(key);
+        focus.ProcessKeys(input);
+    };
+    press(Engine::Input::Key::Tab);
+    for (int i = 0; i < 12; ++i)
+        press(Engine::Input::Key::Down);
+    press(Engine::Input::Key::Enter);
+    EXPECT_EQ(clicked, std::vector<int>{9}) << "twelve steps down from the first row end on the last";
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 0.0f);
+    for (int i = 0; i < 9; ++i)
+        press(Engine::Input::Key::Up);
+    press(Engine::Input::Key::Enter);
+    EXPECT_EQ(clicked, (std::vector<int>{9, 0})) << "one row a press, the list scrolling back as it goes";
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f);
 }
 
 } // namespace

@@ -82,6 +82,9 @@ void SimpleGame::Keys(float elapseSeconds) {
         const float step = PanSpeed * elapseSeconds / std::hypot(x, y);
         CameraUtility::MoveMainCameraBy(x * step, y * step, 0.0f);
     }
+    const Key cabinets[] = {Key::Digit1, Key::Digit2, Key::Digit3};
+    for (int i = 0; i < 3; ++i)
+        if (InputUtility::KeyPressed(cabinets[i])) OpenCabinet(i);
     float factor = 1.0f;
     if (InputUtility::KeyPressed(Key::ZoomIn)) factor *= ZoomStep;
     if (InputUtility::KeyPressed(Key::ZoomOut)) factor /= ZoomStep;
@@ -180,6 +183,14 @@ bool SimpleGame::DialogOpen() {
     auto* ui = GameEntry::UI;
     auto* dialogs = ui ? ui->GetUIGroup("Dialog") : nullptr;
     return dialogs && dialogs->UIFormCount() > 0;
+}
+
+// The cabinets are the house's first three entities (ShowHouse).
+void SimpleGame::OpenCabinet(int index) {
+    auto* entities = GameEntry::Entity;
+    auto* entity = entities ? entities->GetEntity(index) : nullptr;
+    if (auto* furniture = entity ? dynamic_cast<Entity::EntityLogic::Furniture*>(entity->Logic()) : nullptr)
+        furniture->OnClick();
 }
 
 void SimpleGame::Touch() {

@@ -6,7 +6,7 @@
 // furniture turned into its tap. Nothing reaches the house while a pop-up is open, nor a touch
 // that began while one was open. On a desktop the arrow keys or WASD pan the house and + and -
 // or the wheel (away from the bars and screens) zoom it, between MinZoom and MaxZoom times the
-// scene camera's own scale.
+// scene camera's own scale; 1, 2 and 3 open the cabinets as a tap on them does.
 #include <memory>
 
 #include "Common/Utils/Runtime/Vectors.h"
@@ -51,6 +51,7 @@ class SimpleGame : public GameBase {
     void Drag(float elapseSeconds);
     void Touch();
     void Keys(float elapseSeconds);
+    void OpenCabinet(int index);
     static bool DialogOpen();
 
     std::unique_ptr<House::Floor> baseFloor;
