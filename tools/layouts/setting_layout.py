@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the settings screen's layout, Assets/Game/UI/UIForm/SettingUI.qobj: the music and
 effects volumes (sliders 0-100 with their value), mute and full screen (toggles), then 保存游戏 and
-返回主菜单. Rows sit on a fixed pitch, so another option is one more entry in ROWS.
+返回主菜单. Rows sit on a fixed pitch, so another option is one more entry in `rows`.
 
     python3 tools/layouts/setting_layout.py        # from the repository root
 
@@ -10,62 +10,24 @@ Coordinates are the logical 1280x720 canvas, y down: anchor (0, 0) is a parent's
 """
 import json
 import os
+import sys
 
-ART = "Assets/Game/Art/"
-INK = "#4a2c17"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+# The pieces every screen of the game is built from.
+from colony_layouts import button, image, label, node, rect, stretch
+
 WINDOW = (760, 470)
-# Between the head bar (to y 88) and the bottom bar (from y 585).
-WINDOW_CENTRE_Y = -22
+# Below the head bar, as every pop-up's window: its top edge and its close button's corner.
+WINDOW_TOP = 108
+EXIT_INSET = 16
 ROW_TOP = 120
 ROW_PITCH = 66
-
-
-def rect(anchor_min=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5), pos=(0, 0), size=(0, 0)):
-    anchor_max = anchor_max or anchor_min
-    return {"type": "RectTransform", "properties": {
-        "anchorMin": list(anchor_min), "anchorMax": list(anchor_max), "pivot": list(pivot),
-        "anchoredPosition": list(pos), "sizeDelta": list(size)}}
-
-
-def stretch():
-    return {"type": "RectTransform", "properties": {"stretch": True}}
-
-
-def image(sprite=None, border=None, color=None, raycast=None):
-    p = {}
-    if sprite:
-        p["sprite"] = ART + sprite
-    if border:
-        p["type"] = "Sliced"
-        p["border"] = border
-    if color:
-        p["color"] = color
-    if raycast is not None:
-        p["raycastTarget"] = raycast
-    return {"type": "Image", "properties": p}
-
-
-def label(text, size, color=INK, align="MiddleCenter"):
-    return {"type": "Label", "properties": {
-        "text": text, "fontSize": size, "color": color, "alignment": align, "wrap": False,
-        "raycastTarget": False}}
-
-
-def node(name, components, children=None):
-    n = {"name": name, "components": components}
-    if children:
-        n["children"] = children
-    return n
 
 
 def top(y, x=0, size=(0, 0)):
     """A rectangle centred `x` from the window's middle and `y` below its top edge."""
     return rect(anchor_min=(0.5, 0.0), pos=(x, y), size=size)
-
-
-def button(name, text, sprite, placement, font=32):
-    return node(name, [placement, image(sprite, 30), {"type": "Button", "properties": {}}],
-                [node("Text", [stretch(), label(text, font)])])
 
 
 def slider_row(name, caption, y, path):
@@ -116,12 +78,14 @@ def layout():
     for i, row in enumerate(rows):
         children += row(ROW_TOP + ROW_PITCH * i)
     children += [
-        button("SaveGameButton", "保存游戏", "button_green.png", top(h - 70, -170, (300, 84))),
-        button("GoToMainMenuButton", "返回主菜单", "button.png", top(h - 70, 170, (300, 84))),
+        button("SaveGameButton", "保存游戏", "button_green.png", top(h - 70, -170, (300, 84)), font=32),
+        button("GoToMainMenuButton", "返回主菜单", "button.png", top(h - 70, 170, (300, 84)), font=32),
     ]
-    window = node("Window", [rect(pos=(0, WINDOW_CENTRE_Y), size=WINDOW), image("dialog.png", 52)], children)
+    window = node("Window", [rect(anchor_min=(0.5, 0), pivot=(0.5, 0), pos=(0, WINDOW_TOP), size=WINDOW),
+                             image("dialog.png", 52)], children)
     exit_button = button("Exit", "×", "button_red.png",
-                         rect(pos=(w / 2 - 18, WINDOW_CENTRE_Y - (h / 2 - 18)), size=(72, 72)), font=44)
+                         rect(anchor_min=(0.5, 0), pos=(w / 2 - EXIT_INSET, WINDOW_TOP + EXIT_INSET),
+                              size=(72, 72)), font=44)
     exit_button["children"][0]["components"][1]["properties"]["color"] = "#ffffff"
     panel = node("Panel", [stretch(), image(color="#1a0e0666", raycast=False)], [window, exit_button])
     return {"name": "SettingUI",
