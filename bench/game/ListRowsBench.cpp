@@ -10,6 +10,10 @@
 // with frames that draw nothing new skipped (rows added far below the view change no pixel), and
 // its frames are then timed drawn.
 //
+// `Lists/ExpectVisible` times what one `expect-visible` of the automation driver does with the full
+// list open (a snapshot of everything shown and the selector's match) for a row in view and for
+// the list's last row, against the 100-row list's frame (`vs_frame_100`).
+//
 // With QUILLARA_BENCH_SHOTS=DIR, each full list is also written as a screenshot scrolled to its
 // middle (to look at).
 #include <benchmark/benchmark.h>
@@ -22,6 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Automation/EngineTarget.h"
+#include "Engine/Automation/Selector.h"
 #include "Engine/Framework/UI/UIComponent.h"
 #include "Engine/Platform/FrameLoop.h"
 #include "Engine/Scene/GameObject.h"
@@ -149,6 +155,37 @@ void BM_CabinetFull(benchmark::State& state) {
     CloseCabinet();
 }
 
+// One look-up as the driver makes it: the shown forest, then the path matched in it.
+void BM_ExpectVisible(benchmark::State& state) {
+    CloseCabinet();
+    const auto rows = static_cast<std::size_t>(state.range(0));
+    HoldColonies(static_cast<int>(rows));
+    auto* form = OpenCabinet();
+    g_loop->SetSkipUnchangedFrames(true);
+    while (form && form->ItemManager->RowCount() < rows)
+        g_loop->RunFrame();
+    g_loop->SetSkipUnchangedFrames(false);
+    Engine::Automation::EngineTarget target(*Engine::Scene::World::Current(), GameEntry::UI, {});
+    const std::string path =
+        "Dialog/CabinetUI/**/AntItem[" + std::to_string(state.range(1) ? rows - 1 : 2) + "]/DesText";
+    const auto selector = Engine::Automation::Selector::Parse(path);
+    std::size_t found = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        std::vector<Engine::Automation::Selector::UnmadeRow> unmade;
+        const auto forest = target.Snapshot();
+        const auto matches = selector->Match(forest, &unmade);
+        found = matches.size() + unmade.size();
+        benchmark::DoNotOptimize(found);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (found != 1) state.SkipWithError("the row was not found");
+    if (g_small.count("full") && state.iterations() > 0)
+        state.counters["vs_frame_100"] = seconds / static_cast<double>(state.iterations()) / g_small["full"];
+    CloseCabinet();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -169,6 +206,11 @@ int main(int argc, char** argv) {
             b->ArgName("rows")->Arg(100)->Arg(100000)->UseManualTime()->Iterations(90)->Unit(
                 benchmark::kMicrosecond);
         }
+        benchmark::RegisterBenchmark("Lists/ExpectVisible", BM_ExpectVisible)
+            ->ArgNames({"rows", "last"})
+            ->Args({100000, 0})
+            ->Args({100000, 1})
+            ->Unit(benchmark::kMicrosecond);
         benchmark::RunSpecifiedBenchmarks();
     });
     benchmark::Shutdown();
