@@ -87,16 +87,38 @@ TEST_F(WindowPlacesTest, EveryWindowClearsTheHeadBarAndWearsItsCloseButtonOnOneC
     for (const Rect& exit : fullExits)
         EXPECT_EQ(exit, fullExits.front()) << "one spot on every full screen";
 
-    // Notices and questions too, stacked as deep as they go.
-    Game::UI::DialogInfo info;
-    info.Mode = 1;
-    for (int i = 0; i < 4; ++i)
-        Game::Extension::UIExtension::OpenDialogUIForm(ui, info);
-    Frames(3);
-    for (auto* dialog : Dialogs()) {
-        const Rect window = RectOf(dialog, "Panel/Window");
-        EXPECT_GE(window.y, bar.YMax());
-        EXPECT_LE(window.YMax(), 720.0f);
+    // Notices and questions too, stacked as deep as they go: the plain ones and the wide, tall
+    // ones that carry a chart, every window and button wholly on the screen.
+    struct Pile {
+        std::string name;
+        bool chart;
+    };
+    for (const Pile& pile : std::vector<Pile>{{"plain", false}, {"chart", true}}) {
+        SCOPED_TRACE(pile.name);
+        Game::UI::DialogInfo info;
+        info.Mode = 3;
+        if (pile.chart) info.Extra = [](Engine::Scene::GameObject&) {};
+        for (int i = 0; i < 4; ++i)
+            Game::Extension::UIExtension::OpenDialogUIForm(ui, info);
+        Frames(3);
+        ASSERT_EQ(Dialogs().size(), 4u);
+        for (auto* dialog : Dialogs()) {
+            const Rect window = RectOf(dialog, "Panel/Window");
+            EXPECT_GE(window.y, bar.YMax());
+            EXPECT_LE(window.YMax(), 720.0f);
+            EXPECT_GE(window.x, 0.0f);
+            EXPECT_LE(window.XMax(), 1280.0f);
+            for (auto* button : {dialog->ConfirmButton, dialog->OtherButton, dialog->CancelButton}) {
+                ASSERT_NE(button, nullptr);
+                const auto rect = Engine::UI::UIInspector::ScreenRect(*button->Object());
+                ASSERT_TRUE(rect.has_value()) << button->Object()->Name();
+                EXPECT_LE(rect->YMax(), 720.0f) << button->Object()->Name();
+                EXPECT_LE(rect->XMax(), 1280.0f) << button->Object()->Name();
+            }
+        }
+        for (auto* dialog : Dialogs())
+            dialog->Close(true);
+        Frames(2);
     }
 }
 

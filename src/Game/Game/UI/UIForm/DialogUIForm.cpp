@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Game/UI/UIForm/DialogUIForm.h"
 
+#include <algorithm>
+
 #include "Engine/UI/RectTransform.h"
 
 #include "Engine/Core/Log.h"
@@ -62,10 +64,25 @@ void DialogUIForm::ShowExtra() {
 
 void DialogUIForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
     BaseUILogic::OnDepthChanged(uiGroupDepth, depthInUIGroup);
-    if (!window) return;
     // Four steps at most: a long pile would walk off the screen.
-    const float step = StackStep * static_cast<float>((depthInUIGroup > 0 ? depthInUIGroup - 1 : 0) % 4);
-    window->anchoredPosition = {windowOrigin.x + step, windowOrigin.y + step};
+    stackStep = StackStep * static_cast<float>((depthInUIGroup > 0 ? depthInUIGroup - 1 : 0) % 4);
+    PlaceWindow();
+}
+
+// The step is cut where it would take the window past the screen's right or bottom edge, and a
+// window taller than the room below its place rises, though never onto the head bar: every
+// button of a stacked dialog stays on the screen.
+void DialogUIForm::PlaceWindow() {
+    if (!window) return;
+    window->anchoredPosition = {windowOrigin.x + stackStep, windowOrigin.y + stackStep};
+    const Engine::Scene::Rect placed = window->ScreenRect();
+    const Engine::Scene::Rect screen = Engine::UI::RectTransform::ParentRect(*window->Object());
+    const float right = std::max(0.0f, placed.XMax() - screen.XMax());
+    const float down = std::max(0.0f, placed.YMax() - screen.YMax());
+    const float dx = std::min(right, std::max(0.0f, placed.x - screen.x));
+    const float dy = std::min(down, std::max(0.0f, placed.y - (screen.y + HeadBarBottom)));
+    window->anchoredPosition.x -= dx;
+    window->anchoredPosition.y -= dy;
 }
 
 void DialogUIForm::OnOpen(const UserData& userData) {
@@ -88,6 +105,7 @@ void DialogUIForm::OnOpen(const UserData& userData) {
     }
     if (TitleText) TitleText->SetText(info.Title);
     ShowExtra();
+    PlaceWindow();
     // A confirmation's 确认 sounds as one; a notice's only button is a plain press.
     if (ConfirmButton)
         ConfirmButton->pressCue =

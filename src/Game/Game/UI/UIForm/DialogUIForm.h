@@ -29,6 +29,8 @@ class DialogUIForm : public BaseUILogic {
     // Enter confirms: the focus starts on the confirm button where the dialog shows one.
     Engine::UI::Selectable* PreferredControl() const override;
     static constexpr float StackStep = 24.0f;
+    // Where the head bar ends: no window rises above it.
+    static constexpr float HeadBarBottom = 88.0f;
 
     const DialogInfo& Info() const { return info; }
 
@@ -44,6 +46,8 @@ class DialogUIForm : public BaseUILogic {
   private:
     // Widens the window for the caller's extra part and builds it, or puts the plain layout back.
     void ShowExtra();
+    // Puts the window at its place plus its step in the pile, wholly on the screen.
+    void PlaceWindow();
     void ShowButton(Engine::UI::Button* button, Engine::UI::Label* label, const std::string& text,
                     const DialogInfo::Action DialogInfo::*action);
     void Press(const DialogInfo::Action DialogInfo::*action);
@@ -51,6 +55,7 @@ class DialogUIForm : public BaseUILogic {
     DialogInfo info;
     Engine::UI::RectTransform* window = nullptr;
     Engine::Scene::Vector2 windowOrigin; // the layout's place of the window; stacked ones step from it
+    float stackStep = 0.0f;
     Engine::UI::RectTransform* contentView = nullptr;
     // The layout's own sizes, put back for a plain opening.
     Engine::Scene::Vector2 plainWindowSize, plainContentPosition, plainContentSize;
