@@ -4,16 +4,22 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 #include "Engine/Platform/FrameLoop.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Texture.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text/FontLibrary.h"
+#include "Engine/UI/UISystem.h"
 
 namespace Engine::UI {
 
 ScreenNote::ScreenNote(Platform::FrameLoop& loop, float top) : m_top(top) {
-    loop.AddStep(Platform::FramePhase::RenderOverlay,
-                 [this](Platform::FrameContext& ctx) { Draw(ctx.renderer); });
+    loop.AddStep(Platform::FramePhase::RenderOverlay, [this](Platform::FrameContext& ctx) {
+        m_world = &ctx.world;
+        Draw(ctx.renderer);
+    });
     loop.AddDrawSignature([this](Platform::FrameContext&) {
         if (!m_text.empty() && SDL_GetTicks64() >= m_until) {
             m_text.clear();
@@ -49,9 +55,37 @@ void ScreenNote::Draw(Render::Renderer& renderer) {
     }
     const float w = static_cast<float>(m_texture->Width()) / scale;
     const float h = static_cast<float>(m_texture->Height()) / scale;
-    const float x = (1280.0f - w) / 2.0f;
-    renderer.FillRect({x - 16.0f, m_top - 8.0f, w + 32.0f, h + 16.0f}, Plate);
-    renderer.DrawTexture(*m_texture, nullptr, {x, m_top, w, h});
+    const float top = TopClearOf(
+        m_top, w, h, m_world ? UISystem::Of(*m_world).PressableRects() : std::vector<Scene::Rect>{});
+    const Scene::Rect plate = PlateAt(top, w, h);
+    renderer.FillRect(plate, Plate);
+    renderer.DrawTexture(*m_texture, nullptr, {plate.x + 16.0f, top, w, h});
+}
+
+float ScreenNote::TopClearOf(float top, float w, float h, const std::vector<Scene::Rect>& pressable) {
+    const auto covered = [&](float t) {
+        const Scene::Rect plate = PlateAt(t, w, h);
+        float area = 0.0f;
+        for (const Scene::Rect& r : pressable) {
+            const float cw = std::min(plate.XMax(), r.XMax()) - std::max(plate.x, r.x);
+            const float ch = std::min(plate.YMax(), r.YMax()) - std::max(plate.y, r.y);
+            if (cw > 0.0f && ch > 0.0f) area += cw * ch;
+        }
+        return area;
+    };
+    float best = top, bestArea = covered(top);
+    // Nearest heights first, so the note moves no further than it must.
+    const float lowest = CanvasHeight - 8.0f - h;
+    for (float d = 4.0f; bestArea > 0.0f && (top - d >= HighestTop || top + d <= lowest); d += 4.0f)
+        for (float t : {top - d, top + d}) {
+            if (t < HighestTop || t > lowest) continue;
+            const float area = covered(t);
+            if (area < bestArea) {
+                best = t;
+                bestArea = area;
+            }
+        }
+    return best;
 }
 
 } // namespace Engine::UI

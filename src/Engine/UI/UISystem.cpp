@@ -215,6 +215,18 @@ Scene::GameObject* UISystem::PressTargetAt(Vector2 point) {
     return FindHandler<IPointerClickHandler>(hit);
 }
 
+std::vector<Rect> UISystem::PressableRects() const {
+    std::vector<Rect> out;
+    for (const Item& item : m_items) {
+        if (!item.catchesPointer) continue;
+        Scene::GameObject* object = item.graphic->Object();
+        if (!FindHandler<IPointerDownHandler>(object) && !FindHandler<IPointerClickHandler>(object)) continue;
+        const Rect r = Intersect(item.rect, item.clip);
+        if (r.w > 0.0f && r.h > 0.0f) out.push_back(r);
+    }
+    return out;
+}
+
 Scene::GameObject* UISystem::FindLive(std::uint64_t id) const {
     if (id == 0) return nullptr;
     std::vector<Scene::GameObject*> stack;

@@ -84,6 +84,9 @@ class UISystem {
     // The object a press at `point` would reach: the nearest one, from the hit element up, with a
     // press or click handler. Null when the point hits nothing or nothing there takes a press.
     Scene::GameObject* PressTargetAt(Vector2 point);
+    // Where the last pass found elements that a press or click reaches (inside their masks): what
+    // anything drawn over the UI must leave uncovered. Runs no pass; after a Render, its own.
+    std::vector<Rect> PressableRects() const;
     // The last processed pointer position was over a pointer-catching element.
     bool IsPointerOverUI() const { return m_overUI; }
     // A press that began over the UI is still held (the world should not take it).
