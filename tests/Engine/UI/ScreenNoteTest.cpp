@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A note on the screen leaves every control a player can press uncovered, and presses go
 // through it to what lies under it.
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Engine/Platform/FrameLoop.h"
+#include "Engine/Platform/Window.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/ScreenNote.h"
+#include "Engine/UI/UIFrameHooks.h"
 #include "UIFixture.h"
 
 namespace UITest {
@@ -70,6 +74,47 @@ TEST_F(ScreenNoteOverUI, PressableAreTheControlsThatTakePresses) {
     const std::vector<Rect> pressable = UI().PressableRects();
     ASSERT_EQ(pressable.size(), 1u);
     EXPECT_EQ(pressable.front(), (Rect{440, 590, 180, 48}));
+}
+
+// In the real frame loop: a note over a screen that takes presses everywhere (so no height is
+// clear) lets a tap on it through to the button under it.
+TEST(ScreenNoteInLoop, TakesNoTaps) {
+    Engine::Platform::WindowOptions options;
+    options.headless = true;
+    auto window = Engine::Platform::Window::Create(options);
+    ASSERT_NE(window, nullptr);
+    auto world = std::make_unique<Engine::Scene::World>();
+    Engine::Platform::LoopOptions loopOptions;
+    loopOptions.headless = true;
+    auto loop = std::make_unique<Engine::Platform::FrameLoop>(*window, *world, loopOptions);
+    int frame = 0;
+    loop->AddStep(Engine::Platform::FramePhase::Input, [&](Engine::Platform::FrameContext& ctx) {
+        if (frame == 2) ctx.input.InjectTouchDown({640, 720 - 612}); // y up: the note's middle
+        if (frame == 3) ctx.input.InjectTouchUp();
+        ++frame;
+    });
+    Engine::UI::UIFrameHooks::Install(*loop);
+    auto note = std::make_unique<ScreenNote>(*loop, 600.0f);
+
+    auto& canvas = world->CreateObject("Default");
+    canvas.AddComponent<Engine::UI::RectTransform>().Stretch();
+    canvas.AddComponent<Engine::UI::Canvas>();
+    auto& screen = world->CreateObject("Screen", &canvas);
+    screen.AddComponent<Engine::UI::RectTransform>().Stretch();
+    screen.AddComponent<Engine::UI::Image>();
+    int clicks = 0;
+    screen.AddComponent<Engine::UI::Button>().onClick.AddListener([&] { ++clicks; });
+
+    loop->RunFrame();
+    note->Show("已上架");
+    for (int i = 0; i < 4; ++i)
+        loop->RunFrame();
+    EXPECT_EQ(note->Text(), "已上架");
+    EXPECT_EQ(clicks, 1);
+    note.reset();
+    loop.reset();
+    world.reset();
+    window.reset();
 }
 
 } // namespace
