@@ -18,6 +18,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/LogFile.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Core/TextKey.h"
 #include "Engine/Framework/BaseComponent.h"
 #include "Engine/Framework/Framework.h"
 #include "Engine/Framework/Language/LanguageService.h"
@@ -74,6 +75,11 @@ namespace fs = std::filesystem;
 constexpr float ActionNoteTop = 600.0f;
 
 using Engine::Framework::Framework;
+
+constexpr const char* kAlreadyRunning =
+    Engine::Core::TextKey("游戏已经在这个数据文件夹上运行,请切换到已打开的游戏窗口。");
+constexpr const char* kCannotSave =
+    Engine::Core::TextKey("游戏无法保存,因此不会启动。请用 --data-dir 指定一个可以使用的文件夹。");
 
 // The groups the game opens forms into; a higher depth draws on top (pop-ups over the bars).
 void AddFormGroups(Engine::Framework::UI::UIComponent& ui) {
@@ -144,8 +150,6 @@ Engine::Scene::TemplateResult ReadScene(const StartupAssets& assets, const std::
         std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), path);
 }
 
-// A message the player must see before any game window shows: the log (stderr), and a message box
-// on a desktop (not when a script drives the game or no display is there: nobody would close it).
 // A language whose catalogue is missing or broken leaves the game in the source language.
 void UseLanguage(Engine::Framework::Language::LanguageService& language, const std::string& code) {
     std::string error;
@@ -153,15 +157,21 @@ void UseLanguage(Engine::Framework::Language::LanguageService& language, const s
     Engine::Framework::Language::LanguageService::SetCurrent(&language);
 }
 
-int StartupFailure(const Engine::Automation::LaunchOptions& options, const std::string& text, bool canShow) {
+// A message the player must see before any game window shows: the log (stderr), and a message box
+// on a desktop (not when a script drives the game or no display is there: nobody would close it);
+// the box says `shown` (the same in the player's language) when one is given.
+int StartupFailure(const Engine::Automation::LaunchOptions& options, const std::string& text, bool canShow,
+                   const std::string& shown = {}) {
     Engine::Log::Error("quillara: " + text);
     if (canShow && !options.Headless && !options.Script)
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quillara", text.c_str(), nullptr);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quillara", (shown.empty() ? text : shown).c_str(),
+                                 nullptr);
     return 1;
 }
 
 int AlreadyRunning(const Engine::Automation::LaunchOptions& options, const std::string& why) {
-    return StartupFailure(options, why + ". 游戏已经在这个数据文件夹上运行,请切换到已打开的游戏窗口。", true);
+    return StartupFailure(options, why + ". " + kAlreadyRunning, true,
+                          why + ". " + Engine::Framework::Language::Tr(kAlreadyRunning));
 }
 
 void UseWindowIcon(Engine::Platform::Window& window, const StartupAssets& assets) {
@@ -200,10 +210,13 @@ GameApplication::Folders(const Engine::Automation::LaunchOptions& options, std::
 // game: nobody would close the box).
 int GameApplication::NoDataFolder(const Engine::Automation::LaunchOptions& options,
                                   const std::string& error) {
-    const std::string text = error + "游戏无法保存,因此不会启动。请用 --data-dir 指定一个可以使用的文件夹。";
+    const std::string text = error + kCannotSave;
     Engine::Log::Error(text);
+    // The log keeps the game's own words; the box says the game's part in the player's language
+    // (the folder's reason comes from the platform layer as it wrote it).
+    const std::string shown = error + Engine::Framework::Language::Tr(kCannotSave);
     if (!options.Headless && !options.Script)
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quillara", text.c_str(), nullptr);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quillara", shown.c_str(), nullptr);
     return 1;
 }
 

@@ -3,13 +3,15 @@
 
 #include <filesystem>
 
+#include "Engine/Framework/Language/LanguageService.h"
 #include "Engine/Platform/FrameLoop.h"
 
 namespace Quillara {
 
 ScreenshotNote::ScreenshotNote(Engine::Platform::FrameLoop& loop) : m_note(loop, Top), m_loop(&loop) {
     loop.SetScreenshotSavedListener([this](const std::string& path) {
-        m_note.Show(Prefix + std::filesystem::path(path).filename().string());
+        m_note.Show(
+            Engine::Framework::Language::Tr(Prefix, {std::filesystem::path(path).filename().string()}));
     });
 }
 

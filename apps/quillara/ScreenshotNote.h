@@ -6,6 +6,7 @@
 // what a player's action did.
 #include <string>
 
+#include "Engine/Core/TextKey.h"
 #include "Engine/UI/ScreenNote.h"
 
 namespace Engine::Platform {
@@ -16,7 +17,7 @@ namespace Quillara {
 
 class ScreenshotNote {
   public:
-    static constexpr const char* Prefix = "截图已保存: ";
+    static constexpr const char* Prefix = Engine::Core::TextKey("截图已保存: {0}");
     static constexpr float Top = 104.0f;
 
     explicit ScreenshotNote(Engine::Platform::FrameLoop& loop);

@@ -9,13 +9,15 @@
 #include <tuple>
 #include <vector>
 
+#include "Engine/Core/Placeholders.h"
 #include "Engine/Framework/Language/Catalogue.h"
 #include "Engine/Framework/Language/LanguageService.h"
-#include "Engine/Framework/Language/Placeholders.h"
 
 namespace {
 
 using namespace Engine::Framework::Language;
+using Engine::Core::Format;
+using Engine::Core::PlaceholdersOf;
 
 struct Key {
     std::string context, key, pluralKey;

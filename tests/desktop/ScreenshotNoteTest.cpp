@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScreenshotNote.h"
+#include "Engine/Core/Placeholders.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ TEST(ScreenshotNote, F12TellsWhereTheScreenshotWent) {
             if (entry.path().extension() == ".png") shots.push_back(entry.path());
         ASSERT_EQ(shots.size(), 1u);
         const std::string name = shots.front().filename().string();
-        EXPECT_EQ(note.Text(), std::string(Quillara::ScreenshotNote::Prefix) + name);
+        EXPECT_EQ(note.Text(), Engine::Core::Format(Quillara::ScreenshotNote::Prefix, {name}));
         EXPECT_TRUE(log.HasInfo("Screenshot saved: " + shots.front().string())) << shots.front();
 
         // The note reads: its ink stands out from its plate. The plate's top margin is at y 100

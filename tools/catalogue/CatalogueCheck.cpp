@@ -8,12 +8,14 @@
 #include <set>
 #include <string>
 
+#include "Engine/Core/Placeholders.h"
 #include "Engine/Framework/Language/Catalogue.h"
-#include "Engine/Framework/Language/Placeholders.h"
 
 namespace {
 
 using namespace Engine::Framework::Language;
+using Engine::Core::Format;
+using Engine::Core::PlaceholdersOf;
 
 std::string Listed(const std::set<int>& numbers) {
     std::string out;

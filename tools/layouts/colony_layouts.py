@@ -100,11 +100,12 @@ def row_buttons(buttons):
     return list(reversed(out))
 
 
-def row(name, icon, extra_fields, buttons):
-    """A row card: icon, name large, counts beside it, actions at the right."""
+def row(name, icon, extra_fields, buttons, name_width=250):
+    """A row card: icon, name large, counts beside it, actions at the right. The name keeps to
+    `name_width`, clear of what the row shows beside it (a longer name is drawn smaller)."""
     children = [
         node("Icon", [rect((0.0, 0.5), pivot=(0.0, 0.5), pos=(20, 0), size=(72, 72)), image(icon)]),
-        node("NameText", [rect((0.0, 0.5), pivot=(0.0, 0.5), pos=(108, 0), size=(250, 56)),
+        node("NameText", [rect((0.0, 0.5), pivot=(0.0, 0.5), pos=(108, 0), size=(name_width, 56)),
                           label("", 34, INK, "MiddleLeft")]),
         *extra_fields,
         node("DesText", [rect((0.0, 0.5), pivot=(0.0, 0.5), pos=(366, 0), size=(190, 56)),
@@ -210,7 +211,7 @@ def inventory_ui():
     box_item = row("BreedingBoxInventoryItem", "icon_box.png", [
         node("Caption", [rect((0.0, 0.5), pivot=(0.0, 0.5), pos=(300, 0), size=(64, 56)),
                          label("数量", 24, WOOD, "MiddleRight")]),
-    ], [("DetailButton", "详细", "button_grey.png"), ("FunctionButton", "上架", "button.png")])
+    ], [("DetailButton", "详细", "button_grey.png"), ("FunctionButton", "上架", "button.png")], name_width=188)
     tabs = node("Tabs", [rect((0.0, 0.0), pivot=(0.0, 0.0), pos=(40, 96), size=(420, 60)),
                          {"type": "ToggleGroup", "properties": {"allowSwitchOff": False}}], [
         tab("AntToggle", "蚂蚁", (0, 0), True), tab("BreedingBoxTab", "养殖箱", (212, 0), False)])

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the settings screen's layout, Assets/Game/UI/UIForm/SettingUI.qobj: the music and
-effects volumes (sliders 0-100 with their value), mute and full screen (toggles), then 保存游戏 and
-返回主菜单. Rows sit on a fixed pitch, so another option is one more entry in `rows`.
+effects volumes (sliders 0-100 with their value), mute and full screen (toggles), the language
+(one toggle per language, named by its code, in a group; the form writes each language's own
+name), then 保存游戏 and 返回主菜单. Rows sit on a fixed pitch, so another option is one more entry in `rows`.
 
     python3 tools/layouts/setting_layout.py        # from the repository root
 
@@ -22,7 +23,7 @@ WINDOW = (760, 470)
 WINDOW_TOP = 108
 EXIT_INSET = 16
 ROW_TOP = 120
-ROW_PITCH = 66
+ROW_PITCH = 60
 
 
 def top(y, x=0, size=(0, 0)):
@@ -66,6 +67,22 @@ def toggle(name, caption, x, y, path):
     ])
 
 
+def language_row(y, path):
+    """语言 and one toggle per language; the form fills in their names."""
+    group = path + "/LanguageChoice"
+    toggles = []
+    for i, code in enumerate(("zh", "en")):
+        t = toggle("Language_" + code, "", -100 + 240 * i, 0, group)
+        t["components"][0] = rect(anchor_min=(0.5, 0.5), pos=(-60 + 240 * i, 0), size=(220, 56))
+        t["components"][2]["properties"]["group"] = group
+        toggles.append(t)
+    return [
+        node("LanguageCaption", [top(y, -250, (170, 50)), label("语言", 30, align="MiddleLeft")]),
+        node("LanguageChoice", [top(y, 90, (500, 56)),
+                                {"type": "ToggleGroup", "properties": {"allowSwitchOff": False}}], toggles),
+    ]
+
+
 def layout():
     w, h = WINDOW
     path = "Panel/Window"
@@ -73,6 +90,7 @@ def layout():
         lambda y: slider_row("MusicVolumeSlider", "音乐音量", y, path),
         lambda y: slider_row("EffectsVolumeSlider", "音效音量", y, path),
         lambda y: [toggle("MuteToggle", "静音", -200, y, path), toggle("FullscreenToggle", "全屏", 100, y, path)],
+        lambda y: language_row(y, path),
     ]
     children = [node("Title", [top(44, 0, (400, 56)), label("设置", 40)])]
     for i, row in enumerate(rows):

@@ -50,6 +50,7 @@ void EngineTarget::Add(const ::Engine::Scene::GameObject& object, std::vector<Vi
     if (auto text = UIInspector::PlainText(object)) {
         node.HasLabel = true;
         node.Text = *text;
+        node.TextOverflows = UIInspector::TextOverflows(object);
     }
     const long long place = order++;
     if (UIInspector::TakesPointer(object)) {

@@ -17,6 +17,7 @@ enum class CommandKind {
     ExpectTextContains, // expect-text-contains SEL TEXT
     ExpectVisible,      // expect-visible SEL
     ExpectAbsent,       // expect-absent SEL
+    ExpectFits,         // expect-fits (no shown label's text spills out of its box)
     Screenshot,         // screenshot NAME
     Dump,               // dump
 };

@@ -148,6 +148,7 @@ bool ParseArguments(ScriptCommand& c, LineParser& p, std::string_view verb) {
         return p.End();
     case K::CloseWindow:
     case K::Dump:
+    case K::ExpectFits:
         return p.End();
     }
     return p.Fail("a command", Quote(verb));
@@ -166,6 +167,7 @@ std::optional<CommandKind> KindOf(std::string_view verb) {
         {"expect-text-contains", K::ExpectTextContains},
         {"expect-visible", K::ExpectVisible},
         {"expect-absent", K::ExpectAbsent},
+        {"expect-fits", K::ExpectFits},
         {"screenshot", K::Screenshot},
         {"dump", K::Dump},
         {"close-window", K::CloseWindow},

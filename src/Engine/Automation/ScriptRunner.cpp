@@ -135,6 +135,8 @@ ScriptRunner::Progress ScriptRunner::Run(const ScriptCommand& c, float dt) {
     case CommandKind::ExpectVisible:
     case CommandKind::ExpectAbsent:
         return RunExpect(c, dt);
+    case CommandKind::ExpectFits:
+        return RunExpectFits(c, dt);
     case CommandKind::Screenshot:
         return RunScreenshot(c);
     case CommandKind::Dump:
@@ -260,6 +262,31 @@ ScriptRunner::Progress ScriptRunner::RunExpect(const ScriptCommand& c, float dt)
         return Fail(c, "nothing shown at " + c.Selector,
                     std::to_string(matches.size()) + " shown, the first " + Quoted(matches.front()->Name));
     }
+}
+
+namespace {
+
+void CollectOverflowing(const ViewNode& node, const std::string& path, std::vector<std::string>& out) {
+    const std::string here = path.empty() ? node.Name : path + "/" + node.Name;
+    if (node.HasLabel && node.TextOverflows) out.push_back(here + " " + Quoted(node.Text));
+    for (const ViewNode& child : node.Children)
+        CollectOverflowing(child, here, out);
+}
+
+} // namespace
+
+// Every shown label's text within its box, as drawn (a text made smaller to fit counts as fitting).
+ScriptRunner::Progress ScriptRunner::RunExpectFits(const ScriptCommand& c, float dt) {
+    std::vector<std::string> spilling;
+    for (const ViewNode& root : m_target.Snapshot())
+        CollectOverflowing(root, "", spilling);
+    if (spilling.empty()) return Progress::Done;
+    if (!OutOfPatience(dt)) return Progress::NeedFrame;
+    std::string found;
+    for (std::size_t i = 0; i < spilling.size() && i < 5; ++i)
+        found += (i ? ", " : "") + spilling[i];
+    if (spilling.size() > 5) found += " (and " + std::to_string(spilling.size() - 5) + " more)";
+    return Fail(c, "every shown label within its box", found);
 }
 
 ScriptRunner::Progress ScriptRunner::RunScreenshot(const ScriptCommand& c) {

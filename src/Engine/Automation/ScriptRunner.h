@@ -47,6 +47,7 @@ class ScriptRunner {
     Progress RunTapAt(const ScriptCommand& c);
     Progress RunDrag(const ScriptCommand& c, float dt);
     Progress RunExpect(const ScriptCommand& c, float dt);
+    Progress RunExpectFits(const ScriptCommand& c, float dt);
     Progress RunScreenshot(const ScriptCommand& c);
     Progress Fail(const ScriptCommand& c, const std::string& expected, const std::string& found);
     const Selector* SelectorOf(const ScriptCommand& c);

@@ -16,8 +16,9 @@ struct ViewNode {
     std::vector<std::string> Components;
     bool TakesPointer = false; // a UI element that receives presses, or an object with a collider
     bool HasLabel = false;
-    std::string Text;     // the label's text without markup
-    float CenterX = 0.0f; // logical canvas coordinates of the object's centre
+    std::string Text;           // the label's text without markup
+    bool TextOverflows = false; // the label's text, as last drawn, spills out of its box
+    float CenterX = 0.0f;       // logical canvas coordinates of the object's centre
     float CenterY = 0.0f;
     long long DrawRank = 0; // larger is drawn later, so on top
     bool OnUI = false;      // a UI element: a press at its centre may land on something drawn over it

@@ -150,7 +150,34 @@ int Label::PixelSizeFor(int fontSize, float scale) {
 }
 
 int Label::PixelSize(float scale) const {
-    return PixelSizeFor(m_fontSize, scale);
+    return PixelSizeFor(ShownFontSize(), scale);
+}
+
+// Found again only when the text, its size or its rectangle changed, so a still label lays out
+// once. A long text measured by paragraph is never made smaller.
+void Label::FitToRect(const Rect& rect, float scale) {
+    const FitKey key{m_textVersion, m_fontSize, rect.w, rect.h, scale, m_wrap};
+    if (key == m_fitKey) return;
+    m_fitKey = key;
+    m_shownSize = 0;
+    m_overflows = false;
+    if (rect.w <= 0.0f || rect.h <= 0.0f || Text::ParagraphLayout::Suits(m_text, m_richText)) return;
+    const int minimum = std::max(1, (m_fontSize * MinimumFitPercent + 50) / 100);
+    for (int size = m_fontSize;;) {
+        m_shownSize = size == m_fontSize ? 0 : size;
+        LayoutFor(rect.w, scale);
+        // A single line taller than its box cuts no word: only a second line of text counts
+        // (not the empty line after a closing line break).
+        const Text::GlyphBox& drawn = TextBounds();
+        const bool fits = drawn.w <= rect.w * scale + 0.5f &&
+                          (LineCount() <= 1 || drawn.y + drawn.h <= rect.h * scale + 0.5f);
+        if (fits) return;
+        if (size <= minimum) {
+            m_overflows = true;
+            return;
+        }
+        size = std::max(minimum, size - std::max(1, size / 12));
+    }
 }
 
 Text::TextLayout::Measure Label::MeasureAt(int pixelSize) const {
@@ -251,6 +278,9 @@ const Text::LinkInfo* Label::LinkAt(Vector2 p) {
 }
 
 float Label::PreferredHeight(float width) {
+    // What the text needs at its own size: a fitter gives it that, and then it need not shrink.
+    m_shownSize = 0;
+    m_fitKey = {};
     const float scale = m_lastScale;
     LayoutFor(width, scale);
     const auto lines = static_cast<float>(LineCount());
@@ -258,6 +288,8 @@ float Label::PreferredHeight(float width) {
 }
 
 float Label::PreferredWidth() {
+    m_shownSize = 0;
+    m_fitKey = {};
     const float scale = m_lastScale;
     // A long text's widest paragraph is known from its measuring, whatever it was measured for.
     if (m_long && m_layoutKey.textVersion == m_textVersion && m_layoutKey.pixelSize == PixelSize(scale))
@@ -342,6 +374,7 @@ void Label::Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) {
     FollowLanguage();
     if (m_text.empty() || !ctx.renderer) return;
     const float scale = ctx.scale > 0.0f ? ctx.scale : 1.0f;
+    FitToRect(rect, scale);
     LayoutFor(rect.w, scale);
     ValidateBands(ctx.renderer);
     const Text::GlyphBox& b = TextBounds();

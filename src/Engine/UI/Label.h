@@ -55,6 +55,14 @@ class Label final : public Scene::ComponentT<Label, Graphic> {
 
     void SetFontSize(int size);
     int FontSize() const { return m_fontSize; }
+    // A text wider than its rectangle (or of more lines than it holds) is drawn smaller, down to
+    // this share of the font size, so a longer language keeps to the box a layout made for
+    // another; a text that fits is drawn at its size. The size of the last draw:
+    static constexpr int MinimumFitPercent = 60;
+    int ShownFontSize() const { return m_shownSize ? m_shownSize : m_fontSize; }
+    // Whether the text as last drawn spills out of the rectangle it was drawn in (even at the
+    // smallest fitting size): wider than it, or more lines than it is tall.
+    bool Overflows() const { return m_overflows; }
     // The pixel size a label of `fontSize` is rasterised at when the canvas is drawn at `scale`.
     static int PixelSizeFor(int fontSize, float scale);
     void SetAlignment(Alignment a) { m_alignment = a; }
@@ -109,6 +117,7 @@ class Label final : public Scene::ComponentT<Label, Graphic> {
 
     const Text::RichText& Parsed();
     int PixelSize(float scale) const;
+    void FitToRect(const Rect& rect, float scale);
     // Laid out top-aligned; the vertical alignment is an offset applied when drawing and hit-testing,
     // so a size fitter's measuring and the drawing share one layout.
     const Text::TextLayout& LayoutFor(float width, float scale);
@@ -149,6 +158,17 @@ class Label final : public Scene::ComponentT<Label, Graphic> {
     Text::RichText m_parsed;
     std::uint64_t m_parsedVersion = 0;
     Color m_parsedColor;
+
+    int m_shownSize = 0; // 0: m_fontSize
+    bool m_overflows = false;
+    struct FitKey {
+        std::uint64_t textVersion = 0;
+        int fontSize = 0;
+        float w = -1, h = -1, scale = 0;
+        bool wrap = true;
+        friend bool operator==(const FitKey&, const FitKey&) = default;
+    };
+    FitKey m_fitKey;
 
     Text::TextLayout m_layout;
     // A long plain text is measured by paragraph and laid out a band at a time instead.

@@ -46,6 +46,11 @@ Label* UIInspector::LabelOf(const Scene::GameObject& object) {
     return object.GetComponent<Label>();
 }
 
+bool UIInspector::TextOverflows(const Scene::GameObject& object) {
+    const Label* label = LabelOf(object);
+    return label && label->Overflows();
+}
+
 std::optional<std::string> UIInspector::PlainText(const Scene::GameObject& object) {
     if (const Label* label = LabelOf(object)) return label->PlainText();
     return std::nullopt;

@@ -29,6 +29,8 @@ class UIInspector {
     static Label* LabelOf(const Scene::GameObject& object);
     // The label's text without markup; none when the object has no label.
     static std::optional<std::string> PlainText(const Scene::GameObject& object);
+    // The object's label, as last drawn, spills out of its box (see Label::Overflows).
+    static bool TextOverflows(const Scene::GameObject& object);
 };
 
 } // namespace Engine::UI

@@ -2,6 +2,8 @@
 #include "Launch/LaunchComponent.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/TextKey.h"
+#include "Engine/Framework/Language/LanguageService.h"
 #include "Engine/Scene/CloneMap.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/LoadContext.h"
@@ -22,21 +24,18 @@ namespace Game::Launch {
 
 using Extension::AppUtility;
 
-const std::string LaunchComponent::tempText =
+const std::string LaunchComponent::tempText = Engine::Core::TextKey(
     "欢迎来到{0}。在您使用我们的服务前，请您务必审慎阅读，充分理解<link=\"1\"><color=red>用户协议</color></"
     "link>、"
     "<link=\"1\"><color=red>隐私协议</color></link>。同时，您应特别注意前述协议中免除或者限制我们责任的条款、"
     "对您权益进行限制的条款。如您已详细阅读并同意用户服务协议<link=\"1\"><color=red>用户协议</color></link>、"
     "<link=\"1\"><color=red>隐私协议</color></"
-    "link>，请点击“同意”开始使用我们的服务。如您拒绝，则无法进入游戏。";
+    "link>，请点击“同意”开始使用我们的服务。如您拒绝，则无法进入游戏。");
 
 LaunchComponent::LaunchComponent() : host1(QUILLARA_CONSENT_HOST1), host2(QUILLARA_CONSENT_HOST2) {}
 
 std::string LaunchComponent::WelcomeText() {
-    std::string text = tempText;
-    const auto at = text.find("{0}");
-    if (at != std::string::npos) text.replace(at, 3, gameName);
-    return text;
+    return Engine::Framework::Language::Tr(tempText, {std::string(gameName)});
 }
 
 void LaunchComponent::Start() {

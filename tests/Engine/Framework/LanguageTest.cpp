@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Placeholders.h"
 #include "Engine/Framework/Language/Catalogue.h"
 #include "Engine/Framework/Language/LanguageService.h"
-#include "Engine/Framework/Language/Placeholders.h"
 #include "Engine/Framework/Language/PluralRule.h"
 #include "Engine/Scene/ComponentFactory.h"
 #include "Engine/Scene/GameObject.h"
@@ -23,6 +23,8 @@
 namespace {
 
 using namespace Engine::Framework::Language;
+using Engine::Core::Format;
+using Engine::Core::PlaceholdersOf;
 
 // A .mo as msgfmt writes it (little-endian, no hash table) from key -> translation, the key
 // "context\4key" for a context and "key\0plural" with forms "a\0b" for plurals.

@@ -89,6 +89,14 @@ std::string StringUtility::IntToData(std::int32_t value) {
     return text;
 }
 
+std::array<std::string, 3> StringUtility::DateParts(std::int32_t value) {
+    std::array<std::string, 3> parts;
+    AppendTwoDigits(parts[0], value / 360);
+    AppendTwoDigits(parts[1], value / 30 - (value / 360) * 12);
+    AppendTwoDigits(parts[2], value % 30);
+    return parts;
+}
+
 std::string StringUtility::CountText(std::int32_t value) {
     const std::int64_t wide = value;
     return (wide < 0 ? -wide : wide) < 1000000 ? std::to_string(value) : DigitalSimplify(value);

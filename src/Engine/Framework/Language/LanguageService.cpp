@@ -5,11 +5,13 @@
 #include <cstdlib>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Framework/Language/Placeholders.h"
+#include "Engine/Core/Placeholders.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "Engine/UI/Label.h"
 
 namespace Engine::Framework::Language {
+
+using Core::Format;
 
 namespace {
 
@@ -174,6 +176,26 @@ std::string TrN(std::string_view key, std::string_view pluralKey, std::int64_t n
 
 std::string Number(std::int64_t value) {
     return g_current ? g_current->Number(value) : std::to_string(value);
+}
+
+std::string TrPhrase(const Core::Phrase& phrase) {
+    if (!*phrase.pattern) return {};
+    // A pattern of placeholders alone ("{0}": a name on its own line) says nothing to look up.
+    const bool wordless = Format(phrase.pattern, std::vector<std::string>(phrase.values.size())).empty();
+    std::vector<std::string> values;
+    values.reserve(phrase.values.size());
+    for (const auto& v : phrase.values)
+        values.push_back(v.isKey ? Tr(v.text) : v.text);
+    return Format(wordless ? std::string(phrase.pattern) : Tr(phrase.pattern), values);
+}
+
+std::string TrLines(const std::vector<Core::Phrase>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i) text += '\n';
+        text += TrPhrase(lines[i]);
+    }
+    return text;
 }
 
 } // namespace Engine::Framework::Language

@@ -19,6 +19,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "Engine/Core/Phrase.h"
 #include "Engine/Framework/Language/Catalogue.h"
 
 namespace Engine::Storage {
@@ -105,5 +106,9 @@ std::string TrC(std::string_view context, std::string_view key);
 std::string TrN(std::string_view key, std::string_view pluralKey, std::int64_t n,
                 const std::vector<std::string>& args);
 std::string Number(std::int64_t value);
+// A line the rules wrote, in the player's language: its pattern looked up, its names too.
+std::string TrPhrase(const Core::Phrase& phrase);
+// Lines joined by line breaks.
+std::string TrLines(const std::vector<Core::Phrase>& lines);
 
 } // namespace Engine::Framework::Language

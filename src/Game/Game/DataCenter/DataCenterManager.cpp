@@ -2,6 +2,7 @@
 #include "Game/DataCenter/DataCenterManager.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Phrase.h"
 #include "Engine/Event/EventService.h"
 #include "Engine/Json/Archive.h"
 #include "Game/Base/GameEntry.h"
@@ -35,9 +36,10 @@ void DataCenterManager::ReportUnreadable(const std::string& name, const std::str
     Engine::Log::Error("存档Serialize." + name + "无法读取,已重新开始(" + reason + "),原数据保留在" +
                        (aside.empty() ? std::string("原处") : aside));
     if (!Base::GameEntry::Event) return;
+    Engine::Core::Phrase line{
+        Engine::Core::TextKey("存档中的{0}数据已损坏,该部分已重新开始,原数据已另行保留"), {{name}}};
     Base::GameEntry::Event->Fire(
-        this, Game::Event::NoticePopupEventArgs::Creat(
-                  "读档失败", "存档中的" + name + "数据已损坏,该部分已重新开始,原数据已另行保留"));
+        this, Game::Event::NoticePopupEventArgs::Creat(UnreadTitle, line.Source(), {line}));
 }
 
 void DataCenterManager::ReportSkipped(const std::string& name,
@@ -52,10 +54,11 @@ void DataCenterManager::ReportSkipped(const std::string& name,
     Engine::Log::Error("存档Serialize." + name + "的其余部分已读取,原数据保留在" +
                        (aside.empty() ? std::string("原处") : aside));
     if (!Base::GameEntry::Event) return;
+    Engine::Core::Phrase line{
+        Engine::Core::TextKey("存档中的{0}数据有{1}项无法读取,已略过({2}),其余照常读取,原数据已另行保留"),
+        {{name}, {std::to_string(skipped.size())}, {paths}}};
     Base::GameEntry::Event->Fire(
-        this, Game::Event::NoticePopupEventArgs::Creat(
-                  "读档失败", "存档中的" + name + "数据有" + std::to_string(skipped.size()) +
-                                  "项无法读取,已略过(" + paths + "),其余照常读取,原数据已另行保留"));
+        this, Game::Event::NoticePopupEventArgs::Creat(UnreadTitle, line.Source(), {line}));
 }
 
 } // namespace Game::DataCenter

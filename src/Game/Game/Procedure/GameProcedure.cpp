@@ -128,18 +128,28 @@ void GameProcedure::AnswerBackKey() {
     QuitQuestion::Ask();
 }
 
+// The rules raise notices in the source language; they are read in the player's. A report the
+// rules composed is put together again from its lines in another language.
 void GameProcedure::OnOpenNoticePopup(Engine::Event::Sender, Game::Event::NoticePopupEventArgs& e) {
-    OpenNoticePopup(e.Title, e.Content);
+    using namespace Engine::Framework::Language;
+    const LanguageService* language = LanguageService::Current();
+    if (!e.ContentLines.empty() && language && !language->IsSource())
+        ShowNotice(Tr(e.Title), TrLines(e.ContentLines));
+    else
+        OpenNoticePopup(e.Title, e.Content);
 }
 
 void GameProcedure::OpenNoticePopup(const std::string& title, const std::string& content) {
+    ShowNotice(Engine::Framework::Language::Tr(title), Engine::Framework::Language::Tr(content));
+}
+
+void GameProcedure::ShowNotice(std::string title, std::string content) {
     auto* ui = GameEntry::UI;
     if (!ui) return;
     UI::DialogInfo info;
     info.Mode = 1;
-    // The rules raise notices in the source language; they are read in the player's.
-    info.Title = Engine::Framework::Language::Tr(title);
-    info.ContentText = Engine::Framework::Language::Tr(content);
+    info.Title = std::move(title);
+    info.ContentText = std::move(content);
     info.ConfirmText = Engine::Framework::Language::Tr("确认");
     UIExtension::OpenDialogUIForm(*ui, std::move(info));
 }

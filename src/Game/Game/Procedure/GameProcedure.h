@@ -43,6 +43,8 @@ class GameProcedure : public BaseProcedure {
     // (BaseUILogic::Back); with none open, the game asks before quitting (QuitQuestion).
     static void AnswerBackKey();
     void OpenNoticePopup(const std::string& title, const std::string& content);
+    // Texts already in the player's language.
+    void ShowNotice(std::string title, std::string content);
 
     void OnOpenNoticePopup(Engine::Event::Sender sender, Game::Event::NoticePopupEventArgs& e);
     void OnTimePassed(Engine::Event::Sender sender, Game::Event::TimePassedEventArgs& e);

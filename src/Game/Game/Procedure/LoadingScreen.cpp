@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "Engine/Framework/Language/LanguageService.h"
 #include "Engine/Framework/Procedure/ProcedureManager.h"
 #include "Engine/Scene/CloneMap.h"
 #include "Engine/Scene/GameObject.h"
@@ -19,6 +20,8 @@
 #include "Game/Procedure/StartupProblem.h"
 
 namespace Game::UI {
+
+using Engine::Framework::Language::Tr;
 namespace {
 
 LoadingScreen::ProgressSource& Source() {
@@ -105,10 +108,11 @@ void LoadingScreen::ShowProgress(float deltaTime) {
     if (known >= 0.0f) {
         m_shown = std::clamp(known, 0.0f, 1.0f);
         Fill(m_shown, 0.0f);
-        if (text) text->SetText("正在下载资源 " + std::to_string(static_cast<int>(m_shown * 100.0f)) + "%");
+        if (text)
+            text->SetText(Tr("正在下载资源 {0}%", {std::to_string(static_cast<int>(m_shown * 100.0f))}));
         return;
     }
-    if (text) text->SetText("正在加载…");
+    if (text) text->SetText(Tr("正在加载…"));
     m_sweep = std::fmod(m_sweep + deltaTime * 0.6f, 1.0f);
     Fill(0.3f, m_sweep * 0.7f);
 }

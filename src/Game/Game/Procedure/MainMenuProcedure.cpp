@@ -3,6 +3,7 @@
 
 #include "Common/Utils/Runtime/Extension/Resource/IResourceRecovery.h"
 #include "Engine/Framework/DebuggerComponent.h"
+#include "Engine/Framework/Language/LanguageService.h"
 #include "Engine/Framework/Resource/ResourceComponent.h"
 #include "Engine/Render/PictureSize.h"
 #include "Engine/Render/TextureCache.h"
@@ -60,7 +61,8 @@ void MainMenuProcedure::CheckForm() {
     else if (ui->IsLoadingUIForm(*m_form) || ui->HasUIForm(*m_form))
         return;
     auto* recovery = Recovery();
-    m_problem = StartupProblem{StartupProblem::MainMenuFailed, recovery && recovery->CanUseBuiltin()};
+    m_problem = StartupProblem{Engine::Framework::Language::Tr(StartupProblem::MainMenuFailed),
+                               recovery && recovery->CanUseBuiltin()};
 }
 
 void MainMenuProcedure::Retry() {

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "Engine/Framework/Language/LanguageService.h"
 #include "Engine/Framework/UI/UIComponent.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/Extension/AppUtility.h"
@@ -11,6 +12,8 @@
 #include "Game/UI/UILogic/UIExtension.h"
 
 namespace Game::Procedure {
+
+using Engine::Framework::Language::Tr;
 namespace {
 
 std::optional<int> g_question; // the open question's form, if any
@@ -29,11 +32,11 @@ void QuitQuestion::Ask() {
     }
     UI::DialogInfo info;
     info.Mode = 3;
-    info.Title = Title;
-    info.ContentText = Content;
-    info.ConfirmText = SaveAndQuit;
-    info.OtherText = QuitWithoutSaving;
-    info.CancelText = Cancel;
+    info.Title = Tr(Title);
+    info.ContentText = Tr(Content);
+    info.ConfirmText = Tr(SaveAndQuit);
+    info.OtherText = Tr(QuitWithoutSaving);
+    info.CancelText = Tr(Cancel);
     info.ConfirmAction = [] {
         if (GameEntry::Function && GameEntry::Function->SaveFunction()) Extension::AppUtility::Quit();
     };

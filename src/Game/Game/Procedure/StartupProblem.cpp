@@ -2,30 +2,33 @@
 #include "Game/Procedure/StartupProblem.h"
 
 #include "Common/Utils/Runtime/Extension/Resource/ResourceFailure.h"
+#include "Engine/Framework/Language/LanguageService.h"
 
 namespace Game::Procedure {
+
+using Engine::Framework::Language::Tr;
 
 using Engine::Assets::EFailureKind;
 
 std::string StartupProblem::MessageFor(const Common::Resource::ResourceFailure& failure) {
     switch (failure.Kind) {
     case EFailureKind::Unreachable:
-        return "无法连接资源服务器，请检查网络后重试。";
+        return Tr("无法连接资源服务器，请检查网络后重试。");
     case EFailureKind::HttpError:
-        if (failure.StatusCode == 404) return "资源服务器上没有这个版本的资源（404）。";
-        return "资源服务器出错（" + std::to_string(failure.StatusCode) + "），请稍后重试。";
+        if (failure.StatusCode == 404) return Tr("资源服务器上没有这个版本的资源（404）。");
+        return Tr("资源服务器出错（{0}），请稍后重试。", {std::to_string(failure.StatusCode)});
     case EFailureKind::Redirect:
-        return "资源服务器把请求转到了不允许的地址，已拒绝。";
+        return Tr("资源服务器把请求转到了不允许的地址，已拒绝。");
     case EFailureKind::TooSlow:
-        return "资源服务器响应太慢，下载已停止。";
+        return Tr("资源服务器响应太慢，下载已停止。");
     case EFailureKind::BadManifest:
-        return "资源服务器发来的资源清单无效。";
+        return Tr("资源服务器发来的资源清单无效。");
     case EFailureKind::BadFile:
-        return "下载的资源文件已损坏或不完整。";
+        return Tr("下载的资源文件已损坏或不完整。");
     case EFailureKind::Storage:
-        return "无法把资源保存到本机，请检查存储空间。";
+        return Tr("无法把资源保存到本机，请检查存储空间。");
     default:
-        return "资源初始化失败。";
+        return Tr("资源初始化失败。");
     }
 }
 

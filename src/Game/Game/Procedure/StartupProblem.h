@@ -2,6 +2,7 @@
 #pragma once
 // A failure on the way to the main menu, as the loading screen tells it: what failed in plain
 // words, and whether the built-in package can serve instead.
+#include "Engine/Core/TextKey.h"
 #include <optional>
 #include <string>
 
@@ -17,7 +18,8 @@ struct StartupProblem {
 
     // The words for a failed resource initialisation.
     static std::string MessageFor(const Common::Resource::ResourceFailure& failure);
-    static constexpr const char* MainMenuFailed = "游戏界面加载失败：资源文件缺失或已损坏。";
+    static constexpr const char* MainMenuFailed =
+        Engine::Core::TextKey("游戏界面加载失败：资源文件缺失或已损坏。");
 };
 
 // A procedure of start-up that can stop on a problem and offers the player the way on.

@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Core/TextKey.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/Event/Ant/AntAddToInventoryEventArgs.h"
 #include "Game/Event/Collection/BlockChangedEventArgs.h"
@@ -59,7 +60,8 @@ void SweepGame::StartGame(std::int32_t prizeNumber) {
     Step = MaxStep;
     const std::int64_t cells = static_cast<std::int64_t>(Size()) * Size();
     if (cells < prizeNumber) {
-        Fire(Event::NoticePopupEventArgs::Creat("警告", "奖励数量超过理论最大数量"));
+        Fire(Event::NoticePopupEventArgs::Creat(Engine::Core::TextKey("警告"),
+                                                Engine::Core::TextKey("奖励数量超过理论最大数量")));
         return;
     }
     GenPrize(prizeNumber);
@@ -119,7 +121,7 @@ void SweepGame::ClickBlock(Position pos) {
     OpenNotHavePriceBlock(pos);
     --Step;
     Fire(Event::StepUsedEventArgs::Creat());
-    if (Step == 0) SetGameFinish("步数已使用完毕，游戏结束");
+    if (Step == 0) SetGameFinish(Engine::Core::TextKey("步数已使用完毕，游戏结束"));
 }
 
 void SweepGame::OnClickBlock(Engine::Event::Sender, Event::ClickBlockEventArgs& e) {
@@ -153,7 +155,7 @@ void SweepGame::GetBlockPrize(std::int32_t prizeId) {
     const GameFunction::Ant::AntInfo info = it->second;
     prizeMap.erase(it);
     Fire(Event::AntAddToInventoryEventArgs::Creat(info));
-    if (prizeMap.empty()) SetGameFinish("已获得所有奖励");
+    if (prizeMap.empty()) SetGameFinish(Engine::Core::TextKey("已获得所有奖励"));
 }
 
 void SweepGame::OnGetBlockPrize(Engine::Event::Sender, Event::GetBlockPrizeEventArgs& e) {

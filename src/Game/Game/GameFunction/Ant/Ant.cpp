@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "Common/Utils/Runtime/Saturating.h"
+#include "Engine/Core/TextKey.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/GameFunction/Ant/AntManager.h"
 #include "Game/GameFunction/GameFunctionManager.h"
@@ -48,6 +49,7 @@ void Ant::TimePassed(int days) {
     // nothing to report.
     const bool aged = AntManager::Instance().UpdateAntInfo(Info, days, BreedingBoxTypeId);
     const AntRaceInfo* race = aged ? RegisteredRace(Info.TypeId) : nullptr;
+    TimePassedLines.clear();
     if (race == nullptr) {
         TimePassedMessage.clear();
         return;
@@ -67,6 +69,13 @@ void Ant::TimePassed(int days) {
     text += CompareToString(before.CocoonNumber, Info.CocoonNumber);
     text += ",工";
     text += CompareToString(before.WorkerNumber, Info.WorkerNumber);
+    TimePassedLines.push_back({Engine::Core::TextKey("柜{0}的{1}卵{2},幼{3},茧{4},工{5}"),
+                               {{std::to_string(CabinetIndex)},
+                                {race->Name, true},
+                                {std::string(CompareToString(before.EggNumber, Info.EggNumber))},
+                                {std::string(CompareToString(before.LarvaNumber, Info.LarvaNumber))},
+                                {std::string(CompareToString(before.CocoonNumber, Info.CocoonNumber))},
+                                {std::string(CompareToString(before.WorkerNumber, Info.WorkerNumber))}}});
 }
 
 } // namespace Game::GameFunction::Ant

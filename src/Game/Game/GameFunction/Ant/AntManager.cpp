@@ -4,6 +4,7 @@
 #include "Common/Utils/Runtime/Saturating.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Core/TextKey.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/GameFunction/Ant/AntGrowthModel.h"
 #include "Game/GameFunction/BreedingBox/BreedingBoxManager.h"
@@ -29,12 +30,12 @@ const BreedingBox::BreedingBoxInfo* FindBox(std::int32_t typeId) {
 
 AntManager::AntManager() {
     //          id  name          egg larva cocoon worker size rarity fert queen$ worker$
-    AddRace(AntRaceInfoMap, {0, "铺道蚁", 7, 7, 20, 100, 4, 12, 1, 200, 1});
-    AddRace(AntRaceInfoMap, {1, "日本弓背蚁", 5, 7, 14, 100, 5, 2, 1, 500, 2});
-    AddRace(AntRaceInfoMap, {2, "大头蚁", 5, 7, 14, 100, 3, 1, 2, 100, 1});
-    AddRace(AntRaceInfoMap, {3, "小家蚁", 5, 5, 7, 60, 1, 3, 3, 100, 1});
-    AddRace(AntRaceInfoMap, {4, "举腹蚁", 5, 7, 14, 100, 2, 3, 2, 100, 1});
-    AddRace(AntRaceInfoMap, {5, "玉米毛蚁", 5, 7, 14, 100, 1, 2, 2, 100, 1});
+    AddRace(AntRaceInfoMap, {0, Engine::Core::TextKey("铺道蚁"), 7, 7, 20, 100, 4, 12, 1, 200, 1});
+    AddRace(AntRaceInfoMap, {1, Engine::Core::TextKey("日本弓背蚁"), 5, 7, 14, 100, 5, 2, 1, 500, 2});
+    AddRace(AntRaceInfoMap, {2, Engine::Core::TextKey("大头蚁"), 5, 7, 14, 100, 3, 1, 2, 100, 1});
+    AddRace(AntRaceInfoMap, {3, Engine::Core::TextKey("小家蚁"), 5, 5, 7, 60, 1, 3, 3, 100, 1});
+    AddRace(AntRaceInfoMap, {4, Engine::Core::TextKey("举腹蚁"), 5, 7, 14, 100, 2, 3, 2, 100, 1});
+    AddRace(AntRaceInfoMap, {5, Engine::Core::TextKey("玉米毛蚁"), 5, 7, 14, 100, 1, 2, 2, 100, 1});
 }
 
 void AntManager::Load() {

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of everything the calendar ages (colonies, cabinets, the market). The report of the last
-// aging step is for the notice only and is never saved.
+// aging step is for the notice only and is never saved: the text as the rules write it, and the
+// same lines as phrases for a screen that shows them in another language.
 #include <string>
+#include <vector>
+
+#include "Engine/Core/Phrase.h"
 
 namespace Game::GameFunction::Ant {
 
@@ -17,6 +21,7 @@ class TimePassedObject {
     virtual void TimePassed(int days) = 0;
 
     std::string TimePassedMessage;
+    std::vector<Engine::Core::Phrase> TimePassedLines;
 };
 
 } // namespace Game::GameFunction::Ant

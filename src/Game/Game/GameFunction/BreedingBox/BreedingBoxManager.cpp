@@ -2,6 +2,7 @@
 #include "Game/GameFunction/BreedingBox/BreedingBoxManager.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/TextKey.h"
 
 namespace Game::GameFunction::BreedingBox {
 namespace {
@@ -14,14 +15,14 @@ void AddBox(Engine::Core::Dictionary<std::int32_t, BreedingBoxInfo>& map, std::i
 } // namespace
 
 BreedingBoxManager::BreedingBoxManager() {
-    AddBox(BreedingBoxInfoMap, 0, "试管巢", 100, 100);
-    AddBox(BreedingBoxInfoMap, 1, "小型平面巢", 100, 300);
-    AddBox(BreedingBoxInfoMap, 2, "小型立体巢", 100, 300);
-    AddBox(BreedingBoxInfoMap, 3, "中型平面巢", 1000, 1000);
-    AddBox(BreedingBoxInfoMap, 4, "中型立体巢", 1000, 1000);
-    AddBox(BreedingBoxInfoMap, 5, "大型平面巢", 5000, 5000);
-    AddBox(BreedingBoxInfoMap, 6, "大型立体巢", 5000, 5000);
-    AddBox(BreedingBoxInfoMap, 7, "生态巢", 20000, 20000);
+    AddBox(BreedingBoxInfoMap, 0, Engine::Core::TextKey("试管巢"), 100, 100);
+    AddBox(BreedingBoxInfoMap, 1, Engine::Core::TextKey("小型平面巢"), 100, 300);
+    AddBox(BreedingBoxInfoMap, 2, Engine::Core::TextKey("小型立体巢"), 100, 300);
+    AddBox(BreedingBoxInfoMap, 3, Engine::Core::TextKey("中型平面巢"), 1000, 1000);
+    AddBox(BreedingBoxInfoMap, 4, Engine::Core::TextKey("中型立体巢"), 1000, 1000);
+    AddBox(BreedingBoxInfoMap, 5, Engine::Core::TextKey("大型平面巢"), 5000, 5000);
+    AddBox(BreedingBoxInfoMap, 6, Engine::Core::TextKey("大型立体巢"), 5000, 5000);
+    AddBox(BreedingBoxInfoMap, 7, Engine::Core::TextKey("生态巢"), 20000, 20000);
 }
 
 const BreedingBoxInfo* BreedingBoxManager::GetBreedingBoxInfo(std::int32_t typeId) const {

@@ -72,6 +72,7 @@ bool Cabinet::ReplaceAntBox(std::int32_t serialId, std::int32_t breedingBoxTypeI
 
 void Cabinet::TimePassed(int days) {
     TimePassedMessage.clear();
+    TimePassedLines.clear();
     ++m_revision;
     for (Ant::Ant& ant : Ants) {
         ant.TimePassed(days);
@@ -79,6 +80,7 @@ void Cabinet::TimePassed(int days) {
         if (ant.TimePassedMessage.empty()) continue;
         TimePassedMessage += ant.TimePassedMessage;
         TimePassedMessage += '\n';
+        TimePassedLines.insert(TimePassedLines.end(), ant.TimePassedLines.begin(), ant.TimePassedLines.end());
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/TextKey.h"
 #include "Engine/Event/EventService.h"
 #include "Engine/Scene/RoutineScheduler.h"
 #include "Game/Base/GameEntry.h"
@@ -121,13 +122,13 @@ void CabinetManager::PlaceAnt(Ant::AntInfo info, std::int32_t cabinetIndex, std:
 void CabinetManager::StorageAnt(std::int32_t antSerialId, std::int32_t cabinetIndex) {
     Cabinet* cabinet = Find(cabinetIndex);
     if (cabinet != nullptr && cabinet->StorageAnt(antSerialId)) return;
-    RefuseMissing("收纳", antSerialId, cabinetIndex, cabinet != nullptr);
+    RefuseMissing(Action::Store, antSerialId, cabinetIndex, cabinet != nullptr);
 }
 
 void CabinetManager::PackAnt(std::int32_t antSerialId, std::int32_t cabinetIndex) {
     Cabinet* cabinet = Find(cabinetIndex);
     if (cabinet != nullptr && cabinet->PackAnt(antSerialId)) return;
-    RefuseMissing("打包", antSerialId, cabinetIndex, cabinet != nullptr);
+    RefuseMissing(Action::Pack, antSerialId, cabinetIndex, cabinet != nullptr);
 }
 
 // Only when the warehouse holds a box of the new type: a box change never makes a box.
@@ -136,13 +137,14 @@ void CabinetManager::ReplaceAntBox(std::int32_t serialId, std::int32_t cabinetIn
     Cabinet* cabinet = Find(cabinetIndex);
     const Ant::Ant* ant = cabinet ? cabinet->FindAnt(serialId) : nullptr;
     if (ant == nullptr) {
-        RefuseMissing("换箱", serialId, cabinetIndex, cabinet != nullptr);
+        RefuseMissing(Action::Rebox, serialId, cabinetIndex, cabinet != nullptr);
         return;
     }
     const auto* inventory =
         GameEntry::Function ? GameEntry::Function->FindFunction<Inventory::InventoryManager>() : nullptr;
     if (inventory == nullptr || inventory->BreedingBoxCount(breedingBoxTypeId) < 1) {
-        Refuse(this, "换箱失败", "仓库中没有这种繁殖箱，无法换箱",
+        Refuse(this, Engine::Core::TextKey("换箱失败"),
+               Engine::Core::TextKey("仓库中没有这种繁殖箱，无法换箱"),
                "换箱失败:仓库中没有繁殖箱" + std::to_string(breedingBoxTypeId) + ",柜" +
                    std::to_string(cabinetIndex) + "中" + Ant::AntManager::Instance().ColonyName(ant->Info) +
                    "留在原来的繁殖箱里");
@@ -151,16 +153,35 @@ void CabinetManager::ReplaceAntBox(std::int32_t serialId, std::int32_t cabinetIn
     cabinet->ReplaceAntBox(serialId, breedingBoxTypeId);
 }
 
-void CabinetManager::RefuseMissing(const std::string& action, std::int32_t serialId,
-                                   std::int32_t cabinetIndex, bool cabinetExists) {
+// Each action's notices written out whole, so that each is one text for a screen to look up.
+struct CabinetManager::ActionTexts {
+    const char* failed;
+    const char* noCabinet;
+    const char* noColony;
+};
+
+const CabinetManager::ActionTexts& CabinetManager::TextsOf(Action action) {
+    using Engine::Core::TextKey;
+    static const ActionTexts texts[] = {
+        {TextKey("收纳失败"), TextKey("柜子不存在，无法收纳"), TextKey("柜子中没有这窝蚂蚁，无法收纳")},
+        {TextKey("打包失败"), TextKey("柜子不存在，无法打包"), TextKey("柜子中没有这窝蚂蚁，无法打包")},
+        {TextKey("换箱失败"), TextKey("柜子不存在，无法换箱"), TextKey("柜子中没有这窝蚂蚁，无法换箱")},
+    };
+    return texts[static_cast<int>(action)];
+}
+
+void CabinetManager::RefuseMissing(Action action, std::int32_t serialId, std::int32_t cabinetIndex,
+                                   bool cabinetExists) {
+    const ActionTexts& t = TextsOf(action);
     const std::string where = "柜" + std::to_string(cabinetIndex);
     if (!cabinetExists) {
-        Refuse(this, action + "失败", "柜子不存在，无法" + action,
-               action + "失败:" + where + "不存在,编号" + std::to_string(serialId) + "的蚁群没有移动");
+        Refuse(this, t.failed, t.noCabinet,
+               std::string(t.failed) + ":" + where + "不存在,编号" + std::to_string(serialId) +
+                   "的蚁群没有移动");
         return;
     }
-    Refuse(this, action + "失败", "柜子中没有这窝蚂蚁，无法" + action,
-           action + "失败:" + where + "中没有编号" + std::to_string(serialId) + "的蚁群");
+    Refuse(this, t.failed, t.noColony,
+           std::string(t.failed) + ":" + where + "中没有编号" + std::to_string(serialId) + "的蚁群");
 }
 
 void CabinetManager::TimePassed(std::int32_t days) {
@@ -196,13 +217,19 @@ Engine::Scene::Routine CabinetManager::AgeCabinets(std::int32_t days, std::uint6
     }
 
     std::string text;
+    std::vector<Engine::Core::Phrase> lines;
     for (std::int32_t key : keys) {
-        if (const Cabinet* cabinet = Data->Cabinets.Find(key)) text += cabinet->TimePassedMessage;
+        if (const Cabinet* cabinet = Data->Cabinets.Find(key)) {
+            text += cabinet->TimePassedMessage;
+            lines.insert(lines.end(), cabinet->TimePassedLines.begin(), cabinet->TimePassedLines.end());
+        }
         text += '\n';
+        lines.emplace_back(); // the blank line after each cabinet's colonies
     }
     ForgetRoutine(token);
     if (IsBlank(text)) co_return;
-    GameEntry::Event->Fire(this, Game::Event::NoticePopupEventArgs::Creat("蚂蚁变化", text));
+    GameEntry::Event->Fire(this, Game::Event::NoticePopupEventArgs::Creat(Engine::Core::TextKey("蚂蚁变化"),
+                                                                          text, std::move(lines)));
 }
 
 // Only this manager's own routines: the host runs other functions' routines too. A host that is

@@ -77,8 +77,10 @@ class CabinetManager final : public GameFunction<CabinetManagerData> {
     Cabinet* Find(std::int32_t cabinetIndex);
     // Tells the player and the log that no colony with that number is in that cabinet (or that
     // the cabinet does not exist).
-    void RefuseMissing(const std::string& action, std::int32_t serialId, std::int32_t cabinetIndex,
-                       bool cabinetExists);
+    enum class Action { Store, Pack, Rebox };
+    struct ActionTexts;
+    static const ActionTexts& TextsOf(Action action);
+    void RefuseMissing(Action action, std::int32_t serialId, std::int32_t cabinetIndex, bool cabinetExists);
     Engine::Scene::Routine AgeCabinets(std::int32_t days, std::uint64_t token);
     void ForgetRoutine(std::uint64_t token);
     void StopRoutines();

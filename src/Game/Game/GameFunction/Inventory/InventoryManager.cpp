@@ -5,6 +5,7 @@
 
 #include "Common/Utils/Runtime/Saturating.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/TextKey.h"
 #include "Engine/Event/EventService.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/Event/Ant/AntAddToInventoryEventArgs.h"
@@ -233,20 +234,20 @@ bool InventoryManager::GiveUpForPlacement(const Ant::AntInfo& info, std::int32_t
         GameEntry::Function ? GameEntry::Function->FindFunction<Cabinet::CabinetManager>() : nullptr;
     std::string content, reason;
     if (cabinets == nullptr || !cabinets->Data || cabinets->Data->Cabinets.Find(cabinetIndex) == nullptr) {
-        content = "柜子不存在，无法放置";
+        content = Engine::Core::TextKey("柜子不存在，无法放置");
         reason = "柜" + std::to_string(cabinetIndex) + "不存在";
     } else if (!HoldsAnt(colony)) {
-        content = "仓库中没有这窝蚂蚁，无法放置";
+        content = Engine::Core::TextKey("仓库中没有这窝蚂蚁，无法放置");
         reason = "仓库中没有这个蚁群";
     } else if (BreedingBoxCount(breedingBoxTypeId) < 1) {
-        content = "仓库中没有这种繁殖箱，无法放置";
+        content = Engine::Core::TextKey("仓库中没有这种繁殖箱，无法放置");
         reason = "仓库中没有繁殖箱" + std::to_string(breedingBoxTypeId);
     } else {
         RemoveAnt(colony);
         UseBreedingBox(breedingBoxTypeId, 1);
         return true;
     }
-    Refuse(this, "放置失败", content,
+    Refuse(this, Engine::Core::TextKey("放置失败"), content,
            "放置失败:" + Ant::AntManager::Instance().ColonyName(colony) + "," + reason + ",留在仓库");
     return false;
 }

@@ -121,6 +121,7 @@ void BaseShop::CloseOrder(const OrderPtr& orderBase) {
 
 void BaseShop::UpdateOrder() {
     TimePassedMessage.clear();
+    TimePassedLines.clear();
     CompleteOrder();
     GenOrder();
     Engine::Log::Info("订单刷新");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Game/GameFunction/Shop/ShopManager.h"
 
+#include "Engine/Core/TextKey.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/Event/NoticePopupEventArgs.h"
 #include "Game/Event/Shop/BuyAntOrderEventArgs.h"
@@ -39,8 +40,9 @@ void ShopManager::Clear() {
 
 void ShopManager::TimePassed(int days) {
     shop()->TimePassed(days);
-    Base::GameEntry::Event->Fire(this,
-                                 Event::NoticePopupEventArgs::Creat("商店变化", shop()->TimePassedMessage));
+    Base::GameEntry::Event->Fire(this, Event::NoticePopupEventArgs::Creat(Engine::Core::TextKey("商店变化"),
+                                                                          shop()->TimePassedMessage,
+                                                                          shop()->TimePassedLines));
 }
 
 void ShopManager::UpdateOrder() {

@@ -2,6 +2,7 @@
 #include "Game/GameFunction/Shop/SimpleShop.h"
 
 #include "Engine/Core/Random.h"
+#include "Engine/Core/TextKey.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/GameFunction/Ant/AntManager.h"
 #include "Game/GameFunction/BreedingBox/BreedingBoxManager.h"
@@ -49,12 +50,13 @@ void SimpleShop::InitOrder() {
 }
 
 void SimpleShop::GenOrder() {
-    std::string report = "新上架商品\n";
+    std::string report;
+    Report(report, {Engine::Core::TextKey("新上架商品")});
     for (std::int32_t i = 0; i < NewOrdersPerKind; ++i) {
         const Ant::AntInfo info = Ants()->GenRandomAntInfo();
         auto order = AntOrder::Creat(info);
         const auto* race = Ants()->GetRaceInfo(info.TypeId);
-        report += (race ? race->Name : std::string()) + "\n";
+        Report(report, {"{0}", {{race ? race->Name : std::string(), true}}});
         UpOrder(order);
     }
     for (std::int32_t i = 0; i < NewOrdersPerKind; ++i) {
@@ -63,7 +65,7 @@ void SimpleShop::GenOrder() {
         auto order = BreedingBoxOrder::Creat(type, BoxesPerLot);
         order->SerialId = GenSerialId();
         const auto* box = Boxes()->GetBreedingBoxInfo(type);
-        report += (box ? box->Name : std::string()) + "\n";
+        Report(report, {"{0}", {{box ? box->Name : std::string(), true}}});
         UpOrder(order);
     }
     TimePassedMessage += report;
@@ -82,27 +84,38 @@ void SimpleShop::CompleteFrom(std::vector<OrderPtr>& list, std::string& report, 
             continue;
         }
         if (settle) CloseOrder(order);
-        report += GetCompleteOrderMessage(*order) + "\n";
+        Report(report, GetCompleteOrderPhrase(*order));
     }
 }
 
 void SimpleShop::CompleteOrder() {
-    std::string report = "商店中已成交商品\n";
+    std::string report;
+    Report(report, {Engine::Core::TextKey("商店中已成交商品")});
     CompleteFrom(OtherOrders, report, false);
-    report += "我成交的订单\n";
+    Report(report, {Engine::Core::TextKey("我成交的订单")});
     CompleteFrom(MyOrders, report, true);
     TimePassedMessage += report;
 }
 
+void SimpleShop::Report(std::string& report, Engine::Core::Phrase line) {
+    report += line.Source();
+    report += '\n';
+    TimePassedLines.push_back(std::move(line));
+}
+
 std::string SimpleShop::GetCompleteOrderMessage(const OrderBase& order) {
+    return GetCompleteOrderPhrase(order).Source();
+}
+
+Engine::Core::Phrase SimpleShop::GetCompleteOrderPhrase(const OrderBase& order) {
     std::string name;
     if (const auto* ant = dynamic_cast<const AntOrder*>(&order)) {
         if (const auto* race = Ants()->GetRaceInfo(ant->Info.TypeId)) name = race->Name;
     } else if (const auto* box = dynamic_cast<const BreedingBoxOrder*>(&order)) {
         if (const auto* info = Boxes()->GetBreedingBoxInfo(box->BreedingBoxTypeId)) name = info->Name;
     }
-    if (!order.OwnerIsPlayer) return name;
-    return "卖出" + name + "，获得" + std::to_string(order.Price) + "金币";
+    if (!order.OwnerIsPlayer) return {"{0}", {{name, true}}};
+    return {Engine::Core::TextKey("卖出{0}，获得{1}金币"), {{name, true}, {std::to_string(order.Price)}}};
 }
 
 } // namespace Game::GameFunction::Shop

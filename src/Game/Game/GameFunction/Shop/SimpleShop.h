@@ -10,6 +10,7 @@
 
 #include "Engine/Json/Archive.h"
 
+#include "Engine/Core/Phrase.h"
 #include "Game/GameFunction/Shop/BaseShop.h"
 
 namespace Game::GameFunction::Ant {
@@ -36,6 +37,8 @@ class SimpleShop final : public BaseShop {
     void CompleteOrder() override;
 
     std::string GetCompleteOrderMessage(const OrderBase& order);
+    // The same line as a phrase (the name a key to look up, the price a value).
+    Engine::Core::Phrase GetCompleteOrderPhrase(const OrderBase& order);
 
     // The two constants are written for the record and never read back.
     void Describe(Engine::Json::Archive& a) override {
@@ -48,6 +51,8 @@ class SimpleShop final : public BaseShop {
     Ant::AntManager* Ants();
     BreedingBox::BreedingBoxManager* Boxes();
     void CompleteFrom(std::vector<OrderPtr>& list, std::string& report, bool settle);
+    // A report line, to the text and to the lines.
+    void Report(std::string& report, Engine::Core::Phrase line);
 
     Ant::AntManager* antManager = nullptr;
     BreedingBox::BreedingBoxManager* breedingBoxManager = nullptr;

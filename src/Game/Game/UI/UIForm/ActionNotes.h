@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Engine/Event/EventService.h"
+#include "Engine/Framework/Language/LanguageService.h"
 #include "Game/GameFunction/Ant/Ant.h"
 
 namespace Game::Event {
@@ -36,28 +37,37 @@ class ActionNotes {
     static void SetShower(Shower shower);
     static void Show(const std::string& text);
 
-    // The notes' texts, in one place.
+    // The notes' texts, in one place, in the player's language (the names given already are).
     static std::string Placed(const std::string& species, std::int32_t cabinet, const std::string& box) {
-        return species + "已放入柜子" + std::to_string(cabinet) + "的" + box;
+        return Engine::Framework::Language::Tr("{0}已放入柜子{1}的{2}",
+                                               {species, std::to_string(cabinet), box});
     }
     static std::string Stored(const std::string& species, const std::string& box) {
-        return species + "和" + box + "已收纳到仓库";
+        return Engine::Framework::Language::Tr("{0}和{1}已收纳到仓库", {species, box});
     }
     static std::string Packed(const std::string& species, std::int32_t price, const std::string& box) {
-        return species + "已打包上架,标价" + std::to_string(price) + "金币;" + box + "回到仓库";
+        return Engine::Framework::Language::Tr("{0}已打包上架,标价{1}金币;{2}回到仓库",
+                                               {species, Engine::Framework::Language::Number(price), box});
     }
     static std::string ListedColony(const std::string& species, std::int32_t price) {
-        return species + "已上架,标价" + std::to_string(price) + "金币";
+        return Engine::Framework::Language::Tr("{0}已上架,标价{1}金币",
+                                               {species, Engine::Framework::Language::Number(price)});
     }
     static std::string ListedBoxes(std::int32_t number, const std::string& box, std::int32_t unitPrice) {
-        return std::to_string(number) + "个" + box + "已上架,每个" + std::to_string(unitPrice) + "金币";
+        return Engine::Framework::Language::Tr("{0}个{1}已上架,每个{2}金币",
+                                               {Engine::Framework::Language::Number(number), box,
+                                                Engine::Framework::Language::Number(unitPrice)});
     }
     static std::string Bought(const std::string& what, std::int32_t price) {
-        return "已花" + std::to_string(price) + "金币买下" + what + ",放进仓库";
+        return Engine::Framework::Language::Tr("已花{0}金币买下{1},放进仓库",
+                                               {Engine::Framework::Language::Number(price), what});
     }
-    static std::string Withdrawn(const std::string& what) { return what + "已下架,回到仓库"; }
+    static std::string Withdrawn(const std::string& what) {
+        return Engine::Framework::Language::Tr("{0}已下架,回到仓库", {what});
+    }
     static std::string Boxes(std::int32_t number, const std::string& box) {
-        return std::to_string(number) + "个" + box;
+        return Engine::Framework::Language::Tr("{0}个{1}",
+                                               {Engine::Framework::Language::Number(number), box});
     }
 
     ActionNotes() = default;

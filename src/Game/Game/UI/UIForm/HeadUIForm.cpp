@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Common/Utils/Runtime/StringUtility.h"
+#include "Engine/Framework/Language/LanguageService.h"
 #include "Engine/UI/Label.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/Event/Avatar/MoneyChangedEventArgs.h"
@@ -38,6 +39,9 @@ void HeadUIForm::OnOpen(const UserData& userData) {
         events->Subscribe(this, &HeadUIForm::OnMiniGameTimeUsed);
         m_subscribed = true;
     }
+    // A language chosen in the settings, which stay open over the bar, shows at once.
+    if (auto* language = Engine::Framework::Language::LanguageService::Current())
+        m_languageListener = language->AddChangedListener([this] { FillTime(); });
 }
 
 void HeadUIForm::OnClose(bool isShutdown, const UserData& userData) {
@@ -48,6 +52,10 @@ void HeadUIForm::OnClose(bool isShutdown, const UserData& userData) {
         events->Unsubscribe(this, &HeadUIForm::OnMiniGameTimeUsed);
     }
     m_subscribed = false;
+    if (auto* language = Engine::Framework::Language::LanguageService::Current();
+        language && m_languageListener)
+        language->RemoveChangedListener(m_languageListener);
+    m_languageListener = 0;
     avatarManager = nullptr;
     collectManager = nullptr;
 }
@@ -68,7 +76,9 @@ void HeadUIForm::FillMoney() {
 }
 
 void HeadUIForm::FillTime() {
-    if (TimeText && avatarManager) TimeText->SetText(StringUtility::IntToData(avatarManager->Time()));
+    if (!TimeText || !avatarManager) return;
+    const auto date = StringUtility::DateParts(avatarManager->Time());
+    TimeText->SetText(Engine::Framework::Language::Tr("{0}年{1}月{2}日", {date[0], date[1], date[2]}));
 }
 
 void HeadUIForm::FillGameTime() {

@@ -39,6 +39,7 @@ class HeadUIForm : public BaseUILogic {
     Engine::UI::Label* GameTimeText = nullptr;
 
   private:
+    int m_languageListener = 0;
     void FillMoney();
     void FillTime();
     void FillGameTime();

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Event/EventService.h"
+#include "Engine/Framework/Language/LanguageService.h"
 #include "Engine/Framework/Sound/SoundSettings.h"
+#include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Slider.h"
@@ -41,6 +44,33 @@ void SettingUIForm::OnInit(const UserData& userData) {
     if (FullscreenToggle)
         FullscreenToggle->onValueChanged.AddListener(
             [](bool on) { Extension::AppUtility::SetFullscreen(on); });
+    using Engine::Framework::Language::LanguageService;
+    for (const auto& language : LanguageService::Languages()) {
+        auto* toggle = FindField<Engine::UI::Toggle>(("Language_" + language.code).c_str());
+        if (!toggle) continue;
+        // Each language by its own name, which no language translates.
+        if (auto* text = toggle->Object()->FindChild("Text"))
+            if (auto* name = text->GetComponent<Engine::UI::Label>()) name->SetText(language.name);
+        toggle->onValueChanged.AddListener([this, code = language.code](bool on) {
+            if (on) ChooseLanguage(code);
+        });
+        LanguageToggles.emplace_back(language.code, toggle);
+    }
+}
+
+void SettingUIForm::ChooseLanguage(const std::string& code) {
+    using Engine::Framework::Language::LanguageService;
+    auto* language = LanguageService::Current();
+    if (!language || language->Code() == code) return;
+    std::string error;
+    if (!language->Use(code, error)) {
+        Engine::Log::Error("the language " + code + " cannot be used: " + error);
+        ShowChoices();
+        return;
+    }
+    if (auto* preferences = Extension::AppUtility::Preferences();
+        preferences && !LanguageService::Remember(*preferences, code))
+        Engine::Log::Error("the language " + code + " could not be remembered: " + preferences->LastError());
 }
 
 // A press or an arrow key glides the slider to the value asked for; each step of the glide (and
@@ -87,6 +117,11 @@ void SettingUIForm::ShowChoices() {
     if (EffectsVolumeValue) EffectsVolumeValue->SetText(std::to_string(settings.effectsVolume));
     if (MuteToggle) MuteToggle->SetIsOnWithoutNotify(settings.mute);
     if (FullscreenToggle) FullscreenToggle->SetIsOnWithoutNotify(Extension::AppUtility::Fullscreen());
+    const auto* language = Engine::Framework::Language::LanguageService::Current();
+    const std::string current =
+        language ? language->Code() : Engine::Framework::Language::LanguageService::SourceLanguage;
+    for (const auto& [code, toggle] : LanguageToggles)
+        toggle->SetIsOnWithoutNotify(code == current);
 }
 
 void SettingUIForm::ChooseSound() {

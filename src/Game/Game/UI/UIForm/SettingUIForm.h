@@ -2,9 +2,14 @@
 #pragma once
 // The settings pop-up: the music's and the effects' volumes (sliders that glide to where they are
 // pressed or stepped with the arrow keys), mute, full screen, saving the game and going back to
-// the main menu without saving. A choice takes effect at once; the sound choices reach the
+// the main menu without saving, and the language (at once, every screen; remembered in the
+// preferences as it is chosen). A choice takes effect at once; the sound choices reach the
 // preferences when the pop-up closes (not at every step of a slider), the full-screen switch
 // with the window's place when the game ends, and both are applied at the next start.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Engine/Scene/Routine.h"
 #include "Game/UI/UILogic/BaseUILogic.h"
 
@@ -37,6 +42,7 @@ class SettingUIForm : public BaseUILogic {
     void ShowChoices();
     void ChooseSound();
     void KeepChoices();
+    void ChooseLanguage(const std::string& code);
 
     Engine::UI::Slider* MusicVolumeSlider = nullptr;
     Engine::UI::Slider* EffectsVolumeSlider = nullptr;
@@ -44,6 +50,8 @@ class SettingUIForm : public BaseUILogic {
     Engine::UI::Label* EffectsVolumeValue = nullptr;
     Engine::UI::Toggle* MuteToggle = nullptr;
     Engine::UI::Toggle* FullscreenToggle = nullptr;
+    // "Language_<code>" of the layout, with its code.
+    std::vector<std::pair<std::string, Engine::UI::Toggle*>> LanguageToggles;
     bool m_changed = false;
 };
 

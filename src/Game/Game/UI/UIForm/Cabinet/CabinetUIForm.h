@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "Engine/Framework/Language/LanguageService.h"
 #include "Engine/Scene/RoutineScheduler.h"
 #include "Game/UI/UILogic/BaseUILogic.h"
 
@@ -47,10 +48,10 @@ class CabinetUIForm : public BaseUILogic {
     static std::optional<std::int32_t> Neighbour(std::int32_t cabinetIndex, int step);
     // What a paging button says for the cabinet it leads to.
     static std::string LastLabel(std::int32_t cabinetIndex) {
-        return "< 柜子" + std::to_string(cabinetIndex);
+        return Engine::Framework::Language::Tr("< 柜子{0}", {std::to_string(cabinetIndex)});
     }
     static std::string NextLabel(std::int32_t cabinetIndex) {
-        return "柜子" + std::to_string(cabinetIndex) + " >";
+        return Engine::Framework::Language::Tr("柜子{0} >", {std::to_string(cabinetIndex)});
     }
 
     std::int32_t CabinetIndex() const { return m_cabinetIndex; }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Common/Utils/Runtime/StringUtility.h"
+#include "Engine/Framework/Language/LanguageService.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/GameFunction/Ant/AntGrowthModel.h"
 #include "Game/GameFunction/Ant/AntManager.h"
@@ -13,6 +14,8 @@
 #include "Game/GameFunction/Inventory/InventoryManager.h"
 
 namespace Game::UI {
+
+using Engine::Framework::Language::Tr;
 namespace {
 
 template <class T> T* FunctionOf() {
@@ -58,19 +61,25 @@ const GameFunction::Ant::Ant* ColonyLookup::FindColony(std::int32_t cabinetIndex
 std::string ColonyLookup::SpeciesName(std::int32_t typeId) {
     auto* ants = FunctionOf<GameFunction::Ant::AntManager>();
     const auto* race = ants ? ants->GetRaceInfo(typeId) : nullptr;
-    return race ? race->Name : std::string();
+    return race ? Tr(race->Name) : std::string();
 }
 
 std::string ColonyLookup::BoxName(std::int32_t typeId) {
     auto* boxes = FunctionOf<GameFunction::BreedingBox::BreedingBoxManager>();
     const auto* box = boxes ? boxes->GetBreedingBoxInfo(typeId) : nullptr;
-    return box ? box->Name : std::string();
+    return box ? Tr(box->Name) : std::string();
 }
 
 std::string ColonyLookup::QueensAndWorkers(const GameFunction::Ant::AntInfo& colony) {
     using Common::Utils::StringUtility;
-    return StringUtility::CountText(colony.QueenNumber) + "后" +
-           StringUtility::CountText(colony.WorkerNumber) + "工";
+    using namespace Engine::Framework::Language;
+    const std::string queens = StringUtility::CountText(colony.QueenNumber);
+    const std::string workers = StringUtility::CountText(colony.WorkerNumber);
+    const LanguageService* language = LanguageService::Current();
+    if (!language || language->IsSource()) return Tr("{0}后{1}工", {queens, workers});
+    // Each count with its own plural form ("1 queen, 40 workers").
+    return Tr("{0}后{1}工", {TrN("{0}只蚁后", "{0}只蚁后", colony.QueenNumber, {queens}),
+                             TrN("{0}只工蚁", "{0}只工蚁", colony.WorkerNumber, {workers})});
 }
 
 std::vector<BreedingBoxOption> ColonyLookup::FittingBoxes(const GameFunction::Ant::AntInfo& colony) {
@@ -85,7 +94,7 @@ std::vector<BreedingBoxOption> ColonyLookup::FittingBoxes(const GameFunction::An
         (void)count;
         const auto* box = boxes->GetBreedingBoxInfo(typeId);
         if (!box || !GameFunction::Ant::AntGrowthModel::Fits(colony, race->Size, box->Size)) continue;
-        options.push_back({typeId, box->Name});
+        options.push_back({typeId, Tr(box->Name)});
     }
     return options;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Engine/Framework/Language/LanguageService.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
@@ -13,6 +14,9 @@
 #include "Game/UI/UIForm/Cabinet/ColonyLookup.h"
 
 namespace Game::UI {
+
+using Engine::Framework::Language::Number;
+using Engine::Framework::Language::Tr;
 namespace {
 
 using Engine::Scene::GameObject;
@@ -101,7 +105,7 @@ void Panel(GameObject& area, const char* name, float x, const std::string& title
     if (bounds.xMin < 0.0f)
         Text(plot, "From", GrowthChart::WeeksAgo(static_cast<int>(-bounds.xMin)), left, top + plotH + 4, 80,
              22, 18, Wood, Label::Alignment::MiddleLeft);
-    Text(plot, "Now", GrowthChart::NowMark, nowX - 40, top + plotH + 4, 80, 22, 18, Wood);
+    Text(plot, "Now", Tr(GrowthChart::NowMark), nowX - 40, top + plotH + 4, 80, 22, 18, Wood);
     Text(plot, "To", GrowthChart::WeeksAhead(GameFunction::Ant::ColonyOutlook::Weeks), left + plotW - 70,
          top + plotH + 4, 80, 22, 18, Wood, Label::Alignment::MiddleRight);
     auto& chart = Place(plot, "Chart", left, top, plotW, plotH).AddComponent<LineChart>();
@@ -110,7 +114,7 @@ void Panel(GameObject& area, const char* name, float x, const std::string& title
     chart.SetBounds(bounds);
     chart.SetMarkerX(0.0f);
     if (!box) {
-        Text(plot, "None", GrowthChart::NoLargerBox, left, top + plotH / 2 - 20, plotW, 40, 24, Wood);
+        Text(plot, "None", Tr(GrowthChart::NoLargerBox), left, top + plotH / 2 - 20, plotW, 40, 24, Wood);
         return;
     }
     std::vector<LineChart::Series> series;
@@ -134,10 +138,11 @@ void Panel(GameObject& area, const char* name, float x, const std::string& title
 } // namespace
 
 std::string GrowthChart::Crowding(const BoxOutlook& box) {
-    const std::string room = "(可住" + std::to_string(box.Capacity) + "工)";
+    const std::string room = Tr("(可住{0}工)", {Number(box.Capacity)});
     for (std::size_t week = 0; week < box.Weeks.size(); ++week)
-        if (box.Weeks[week].Workers >= box.Capacity) return "第" + std::to_string(week + 1) + "周住满" + room;
-    return std::to_string(box.Weeks.size()) + "周内住得下" + room;
+        if (box.Weeks[week].Workers >= box.Capacity)
+            return Tr("第{0}周住满{1}", {std::to_string(week + 1), room});
+    return Tr("{0}周内住得下{1}", {std::to_string(box.Weeks.size()), room});
 }
 
 void GrowthChart::Build(GameObject& area, const ColonyOutlookData& data) {
@@ -165,8 +170,7 @@ void GrowthChart::Build(GameObject& area, const ColonyOutlookData& data) {
     Panel(area, "CurrentBox", 0.0f, CurrentTitle(ColonyLookup::BoxName(data.Current.BoxTypeId)),
           &data.Current, data, past, bounds);
     Panel(area, "LargerBox", 420.0f,
-          data.Larger ? LargerTitle(ColonyLookup::BoxName(data.Larger->BoxTypeId))
-                      : std::string(LargerBoxTitle),
+          data.Larger ? LargerTitle(ColonyLookup::BoxName(data.Larger->BoxTypeId)) : Tr(LargerBoxTitle),
           data.Larger ? &*data.Larger : nullptr, data, past, bounds);
     GameObject& legend = Place(area, "Legend", 0.0f, 360.0f, 820.0f, 32.0f);
     float x = 0.0f;
@@ -174,10 +178,11 @@ void GrowthChart::Build(GameObject& area, const ColonyOutlookData& data) {
         auto& swatch = Place(legend, "Swatch", x, 8.0f, 28.0f, 16.0f).AddComponent<Engine::UI::Image>();
         swatch.color = stage.color;
         swatch.raycastTarget = false;
-        Text(legend, "Name", stage.name, x + 34.0f, 0, 70, 32, 22, Ink, Label::Alignment::MiddleLeft);
+        Text(legend, "Name", Tr(stage.name), x + 34.0f, 0, 70, 32, 22, Ink, Label::Alignment::MiddleLeft);
         x += 112.0f;
     }
-    Text(legend, "Dashed", DashedIsProjection, x, 0, 820.0f - x, 32, 22, Wood, Label::Alignment::MiddleLeft);
+    Text(legend, "Dashed", Tr(DashedIsProjection), x, 0, 820.0f - x, 32, 22, Wood,
+         Label::Alignment::MiddleLeft);
 }
 
 } // namespace Game::UI

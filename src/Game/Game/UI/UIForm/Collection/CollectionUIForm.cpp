@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Game/UI/UIForm/Collection/CollectionUIForm.h"
 
+#include "Engine/Core/TextKey.h"
+#include "Engine/Framework/Language/LanguageService.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Label.h"
@@ -19,6 +21,8 @@
 #include "Game/UI/UILogic/UIExtension.h"
 
 namespace Game::UI {
+
+using Engine::Framework::Language::Tr;
 namespace {
 
 constexpr int PrizeNumber = 6;
@@ -31,8 +35,8 @@ void OpenDialog(int mode, const std::string& title, const std::string& content,
     info.Mode = mode;
     info.Title = title;
     info.ContentText = content;
-    info.ConfirmText = "确认";
-    if (mode == 2) info.CancelText = "取消";
+    info.ConfirmText = Tr("确认");
+    if (mode == 2) info.CancelText = Tr("取消");
     info.ConfirmAction = std::move(onConfirm);
     Extension::UIExtension::OpenDialogUIForm(*ui, info);
 }
@@ -41,7 +45,7 @@ std::string SpeciesName(std::int32_t typeId) {
     auto* functions = Base::GameEntry::Function;
     auto* ants = functions ? functions->GetFunction<GameFunction::Ant::AntManager>() : nullptr;
     const auto* race = (ants ? *ants : GameFunction::Ant::AntManager::Instance()).GetRaceInfo(typeId);
-    return race ? race->Name : std::string();
+    return race ? Tr(race->Name) : std::string();
 }
 
 } // namespace
@@ -97,7 +101,7 @@ void CollectionUIForm::Close() {
         BaseUILogic::Close();
         return;
     }
-    OpenDialog(2, "游戏未结束", "游戏尚未结束，提前离开不会返回消耗次数，如果确认离开，请点击确认",
+    OpenDialog(2, Tr("游戏未结束"), Tr("游戏尚未结束，提前离开不会返回消耗次数，如果确认离开，请点击确认"),
                [this] { BaseUILogic::Close(); });
 }
 
@@ -105,8 +109,10 @@ void CollectionUIForm::StartMiniGame() {
     if (!m_collectManager || !game) return;
     if (!m_collectManager->TakeTrip()) {
         if (auto* events = Base::GameEntry::Event)
-            events->Fire(this, Game::Event::NoticePopupEventArgs::Creat(
-                                   "开启失败", "次数不足，请等待下周后，再尝试挑战，挑战次数最多保存3次"));
+            events->Fire(
+                this, Game::Event::NoticePopupEventArgs::Creat(
+                          Engine::Core::TextKey("开启失败"),
+                          Engine::Core::TextKey("次数不足，请等待下周后，再尝试挑战，挑战次数最多保存3次")));
         return;
     }
     game->StartGame(PrizeNumber);
@@ -126,7 +132,8 @@ void CollectionUIForm::OnMiniGameFinish(Engine::Event::Sender, Game::Event::Mini
 
 void CollectionUIForm::GameFinish(const std::string& reason) {
     ShowBoard();
-    OpenDialog(1, "野采结束", "因" + reason + ",确认后，可退出该界面");
+    // The board gives its reason in the source language.
+    OpenDialog(1, Tr("野采结束"), Tr("因{0},确认后，可退出该界面", {Tr(reason)}));
 }
 
 void CollectionUIForm::OnAntAddToInventory(Engine::Event::Sender,
@@ -135,9 +142,10 @@ void CollectionUIForm::OnAntAddToInventory(Engine::Event::Sender,
 }
 
 void CollectionUIForm::OnGetNewAnt(const GameFunction::Ant::AntInfo& antInfo) {
-    AppendInfo("获得" + SpeciesName(antInfo.TypeId) + "," + std::to_string(antInfo.QueenNumber) + "后," +
-               std::to_string(antInfo.EggNumber) + "卵," + std::to_string(antInfo.LarvaNumber) + "幼," +
-               std::to_string(antInfo.CocoonNumber) + "茧," + std::to_string(antInfo.WorkerNumber) + "工");
+    AppendInfo(Tr("获得{0},{1}后,{2}卵,{3}幼,{4}茧,{5}工",
+                  {SpeciesName(antInfo.TypeId), std::to_string(antInfo.QueenNumber),
+                   std::to_string(antInfo.EggNumber), std::to_string(antInfo.LarvaNumber),
+                   std::to_string(antInfo.CocoonNumber), std::to_string(antInfo.WorkerNumber)}));
 }
 
 // The log follows its newest line unless the player has scrolled up; a log that still fits its

@@ -3,6 +3,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Event/EventService.h"
+#include "Engine/Framework/Language/LanguageService.h"
 #include "Engine/Scene/CloneMap.h"
 #include "Engine/Scene/LoadContext.h"
 #include "Engine/UI/Button.h"
@@ -16,6 +17,9 @@
 #include "Game/UI/UILogic/UIExtension.h"
 
 namespace Game::UI {
+
+using Engine::Framework::Language::Number;
+using Engine::Framework::Language::Tr;
 
 using Extension::UIExtension;
 
@@ -50,10 +54,11 @@ void AntInventoryItem::Listing() {
     auto* functions = Base::GameEntry::Function;
     auto* ants = functions ? functions->GetFunction<GameFunction::Ant::AntManager>() : nullptr;
     const std::int32_t price = ants ? ants->GetPrice(info) : 0;
-    const std::string content = "商品价值" + std::to_string(price) +
-                                ",上架该道具后，该道具会从仓库中移除，如果需要下架商品，请在商店中进行下架";
+    const std::string content =
+        Tr("商品价值{0},上架该道具后，该道具会从仓库中移除，如果需要下架商品，请在商店中进行下架",
+           {Number(price)});
     // The colony is the one shown when the dialog opened: a pooled row may show another by the press.
-    UIExtension::OpenConfirmDialogUIForm(*ui, "上架", content, [sender = this, colony = info] {
+    UIExtension::OpenConfirmDialogUIForm(*ui, Tr("上架"), content, [sender = this, colony = info] {
         if (auto* events = Base::GameEntry::Event)
             events->Fire(sender, Game::Event::ListingAntEventArgs::Creat(colony));
         Engine::Log::Info("上架成功");

@@ -3,6 +3,7 @@
 
 #include "Common/Utils/Runtime/StringUtility.h"
 #include "Engine/Event/EventService.h"
+#include "Engine/Framework/Language/LanguageService.h"
 #include "Engine/Scene/CloneMap.h"
 #include "Engine/Scene/LoadContext.h"
 #include "Engine/UI/Button.h"
@@ -16,6 +17,8 @@
 #include "Game/UI/UILogic/UIExtension.h"
 
 namespace Game::UI {
+
+using Engine::Framework::Language::Tr;
 
 using Extension::UIExtension;
 
@@ -49,10 +52,11 @@ void BreedingBoxInventoryItem::Listing() {
     auto* warehouse =
         functions ? functions->GetFunction<GameFunction::Inventory::InventoryManager>() : nullptr;
     const std::int32_t listed = warehouse ? warehouse->ListingLot(id) : ListingLot;
-    const std::string content = "单次会上架" + std::to_string(listed) + "个道具,单个商品价值为" +
-                                std::to_string(price) +
-                                ",上架后，会从仓库中移除相应数量的道具，如果需要下架商品，请在商店中进行下架";
-    UIExtension::OpenConfirmDialogUIForm(*ui, "上架", content, [sender = this, typeId = id] {
+    const std::string content =
+        Tr("单次会上架{0}个道具,单个商品价值为{1},上架后，会从仓库中移除相应数量的道具，"
+           "如果需要下架商品，请在商店中进行下架",
+           {Engine::Framework::Language::Number(listed), Engine::Framework::Language::Number(price)});
+    UIExtension::OpenConfirmDialogUIForm(*ui, Tr("上架"), content, [sender = this, typeId = id] {
         if (auto* events = Base::GameEntry::Event)
             events->Fire(sender, Game::Event::ListingBreedingBoxEventArgs::Creat(typeId, ListingLot));
     });

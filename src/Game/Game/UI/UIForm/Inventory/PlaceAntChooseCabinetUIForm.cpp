@@ -4,6 +4,7 @@
 #include <any>
 #include <string>
 
+#include "Engine/Framework/Language/LanguageService.h"
 #include "Engine/UI/Button.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/GameFunction/Cabinet/CabinetManager.h"
@@ -40,8 +41,8 @@ void PlaceAntChooseCabinetUIForm::ShowAllToggle() {
     if (none) return;
     for (const auto& [key, cabinet] : cabinets->Cabinets()) {
         (void)key;
-        AddOption("柜子" + std::to_string(cabinet.Index()), cabinet.Index(),
-                  cabinet.Index() == Info->CabinetIndex);
+        AddOption(Engine::Framework::Language::Tr("柜子{0}", {std::to_string(cabinet.Index())}),
+                  cabinet.Index(), cabinet.Index() == Info->CabinetIndex);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "Game/UI/UIForm/Shop/BaseOrderItem.h"
 
 #include "Common/Utils/Runtime/StringUtility.h"
+#include "Engine/Framework/Language/LanguageService.h"
 #include "Engine/Scene/CloneMap.h"
 #include "Engine/Scene/LoadContext.h"
 #include "Engine/UI/Button.h"
@@ -27,13 +28,13 @@ template <class T> T* Function() {
 std::string SpeciesName(std::int32_t typeId) {
     auto* ants = Function<GameFunction::Ant::AntManager>();
     const auto* race = (ants ? *ants : GameFunction::Ant::AntManager::Instance()).GetRaceInfo(typeId);
-    return race ? race->Name : std::string();
+    return race ? Engine::Framework::Language::Tr(race->Name) : std::string();
 }
 
 std::string BoxName(std::int32_t typeId) {
     auto* boxes = Function<GameFunction::BreedingBox::BreedingBoxManager>();
     const auto* info = boxes ? boxes->GetBreedingBoxInfo(typeId) : nullptr;
-    return info ? info->Name : std::string();
+    return info ? Engine::Framework::Language::Tr(info->Name) : std::string();
 }
 
 } // namespace

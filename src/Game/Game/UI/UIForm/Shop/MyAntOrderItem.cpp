@@ -2,6 +2,7 @@
 #include "Game/UI/UIForm/Shop/MyAntOrderItem.h"
 
 #include "Engine/Event/EventService.h"
+#include "Engine/Framework/Language/LanguageService.h"
 #include "Engine/Scene/CloneMap.h"
 #include "Engine/Scene/LoadContext.h"
 #include "Engine/UI/Button.h"
@@ -11,13 +12,15 @@
 
 namespace Game::UI {
 
+using Engine::Framework::Language::Tr;
+
 void MyAntOrderItem::Start() {
     BaseOrderItem::Start();
     WireAction(DownOrderButton, [this] { DownOrder(); });
 }
 
 void MyAntOrderItem::DownOrder() {
-    Confirm("下架商品", "即将下架蚂蚁商品", [order = m_order] {
+    Confirm(Tr("下架商品"), Tr("即将下架蚂蚁商品"), [order = m_order] {
         if (auto* events = Base::GameEntry::Event)
             events->Fire(nullptr, Game::Event::DownAntOrderEventArgs::Creat(order));
     });

@@ -2,6 +2,7 @@
 #include "Game/UI/UIForm/Shop/MyBreedingBoxOrderItem.h"
 
 #include "Engine/Event/EventService.h"
+#include "Engine/Framework/Language/LanguageService.h"
 #include "Engine/Scene/CloneMap.h"
 #include "Engine/Scene/LoadContext.h"
 #include "Engine/UI/Button.h"
@@ -11,13 +12,15 @@
 
 namespace Game::UI {
 
+using Engine::Framework::Language::Tr;
+
 void MyBreedingBoxOrderItem::Start() {
     BaseOrderItem::Start();
     WireAction(DownOrderButton, [this] { DownOrder(); });
 }
 
 void MyBreedingBoxOrderItem::DownOrder() {
-    Confirm("下架商品", "即将下架繁殖箱商品", [order = m_order] {
+    Confirm(Tr("下架商品"), Tr("即将下架繁殖箱商品"), [order = m_order] {
         if (auto* events = Base::GameEntry::Event)
             events->Fire(nullptr, Game::Event::DownBreedingBoxOrderEventArgs::Creat(order));
     });

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Game/UI/UIForm/Shop/OtherAntOrderItem.h"
 
+#include "Engine/Core/TextKey.h"
 #include "Engine/Event/EventService.h"
+#include "Engine/Framework/Language/LanguageService.h"
 #include "Engine/Scene/CloneMap.h"
 #include "Engine/Scene/LoadContext.h"
 #include "Engine/UI/Button.h"
@@ -12,13 +14,15 @@
 
 namespace Game::UI {
 
+using Engine::Framework::Language::Tr;
+
 void OtherAntOrderItem::Start() {
     BaseOrderItem::Start();
     WireAction(BuyButton, [this] { BuyOrder(); });
 }
 
 void OtherAntOrderItem::BuyOrder() {
-    Confirm("购买商品", "即将购买蚂蚁商品", [order = m_order] { Buy(order); });
+    Confirm(Tr("购买商品"), Tr("即将购买蚂蚁商品"), [order = m_order] { Buy(order); });
 }
 
 void OtherAntOrderItem::TryBuy() {
@@ -30,7 +34,9 @@ void OtherAntOrderItem::Buy(const std::shared_ptr<GameFunction::Shop::AntOrder>&
     auto* events = Base::GameEntry::Event;
     if (!events || !order) return;
     if (Money() < order->Price) {
-        events->Fire(nullptr, Game::Event::NoticePopupEventArgs::Creat("购买失败", "金币不足，无法购买"));
+        events->Fire(nullptr,
+                     Game::Event::NoticePopupEventArgs::Creat(Engine::Core::TextKey("购买失败"),
+                                                              Engine::Core::TextKey("金币不足，无法购买")));
         return;
     }
     events->Fire(nullptr, Game::Event::BuyAntOrderEventArgs::Creat(order));

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Game/UI/UIForm/Shop/OtherBreedingBoxOrderItem.h"
 
+#include "Engine/Core/TextKey.h"
 #include "Engine/Event/EventService.h"
+#include "Engine/Framework/Language/LanguageService.h"
 #include "Engine/Scene/CloneMap.h"
 #include "Engine/Scene/LoadContext.h"
 #include "Engine/UI/Button.h"
@@ -12,13 +14,15 @@
 
 namespace Game::UI {
 
+using Engine::Framework::Language::Tr;
+
 void OtherBreedingBoxOrderItem::Start() {
     BaseOrderItem::Start();
     WireAction(BuyButton, [this] { BuyOrder(); });
 }
 
 void OtherBreedingBoxOrderItem::BuyOrder() {
-    Confirm("购买商品", "即将购买繁殖箱商品", [order = m_order] { Buy(order); });
+    Confirm(Tr("购买商品"), Tr("即将购买繁殖箱商品"), [order = m_order] { Buy(order); });
 }
 
 void OtherBreedingBoxOrderItem::TryBuy() {
@@ -30,8 +34,10 @@ void OtherBreedingBoxOrderItem::Buy(const std::shared_ptr<GameFunction::Shop::Br
     auto* events = Base::GameEntry::Event;
     if (!events || !order) return;
     if (Money() < order->Price) {
-        events->Fire(nullptr, Game::Event::NoticePopupEventArgs::Creat(
-                                  "购买失败", "金币不足，无法购买,可通过售出仓库中的道具获得金币"));
+        events->Fire(nullptr,
+                     Game::Event::NoticePopupEventArgs::Creat(
+                         Engine::Core::TextKey("购买失败"),
+                         Engine::Core::TextKey("金币不足，无法购买,可通过售出仓库中的道具获得金币")));
         return;
     }
     events->Fire(nullptr, Game::Event::BuyBreedingBoxOrderEventArgs::Creat(order));

@@ -2,6 +2,7 @@
 #include "Game/UI/UIForm/Cabinet/Ant/AntItem.h"
 
 #include "Engine/Event/EventService.h"
+#include "Engine/Framework/Language/LanguageService.h"
 #include "Engine/Scene/CloneMap.h"
 #include "Engine/Scene/LoadContext.h"
 #include "Engine/UI/Button.h"
@@ -16,6 +17,8 @@
 #include "Game/UI/UILogic/UIExtension.h"
 
 namespace Game::UI {
+
+using Engine::Framework::Language::Tr;
 
 using Extension::UIExtension;
 
@@ -59,12 +62,13 @@ void AntItem::OpenDetail() {
     const auto n = [](std::int64_t v) { return std::to_string(v); };
     DialogInfo dialog;
     dialog.Mode = 1;
-    dialog.Title = n(info.TypeId) + "详细信息";
-    dialog.ConfirmText = "确认";
+    dialog.Title = Tr("{0}详细信息", {n(info.TypeId)});
+    dialog.ConfirmText = Tr("确认");
     // The total is summed wide: two counts near the int32 limit must not wrap into a negative total.
-    dialog.ContentText = "总数" + n(std::int64_t{info.QueenNumber} + info.WorkerNumber) + "\n蚁后" +
-                         n(info.QueenNumber) + "\n卵" + n(info.EggNumber) + "\n幼虫" + n(info.LarvaNumber) +
-                         "\n茧" + n(info.CocoonNumber) + "\n工" + n(info.WorkerNumber);
+    dialog.ContentText =
+        Tr("总数{0}\n蚁后{1}\n卵{2}\n幼虫{3}\n茧{4}\n工{5}",
+           {n(std::int64_t{info.QueenNumber} + info.WorkerNumber), n(info.QueenNumber), n(info.EggNumber),
+            n(info.LarvaNumber), n(info.CocoonNumber), n(info.WorkerNumber)});
     if (auto outlook = ColonyLookup::Outlook(Current()))
         dialog.Extra = [data = std::move(*outlook)](Engine::Scene::GameObject& area) {
             GrowthChart::Build(area, data);
@@ -83,7 +87,7 @@ void AntItem::Storage() {
     // The confirmation reads the colony at the press, from the cabinet, not from the row: a row
     // is pooled and may show another colony by then.
     UIExtension::OpenConfirmDialogUIForm(
-        *ui, "收纳", "收纳后，蚂蚁和养殖箱都会存放到仓库中", [sender = this, copy = ant] {
+        *ui, Tr("收纳"), Tr("收纳后，蚂蚁和养殖箱都会存放到仓库中"), [sender = this, copy = ant] {
             const GameFunction::Ant::Ant& colony = LiveOr(copy);
             if (auto* events = Base::GameEntry::Event)
                 events->Fire(sender, Game::Event::StorageAntEventArgs::Creat(colony.CabinetIndex,
@@ -95,7 +99,8 @@ void AntItem::Pack() {
     auto* ui = Base::GameEntry::UI;
     if (!ui) return;
     UIExtension::OpenConfirmDialogUIForm(
-        *ui, "打包", "打包后蚂蚁自动上架商店，其中的收纳箱会返回到仓库中", [sender = this, copy = ant] {
+        *ui, Tr("打包"), Tr("打包后蚂蚁自动上架商店，其中的收纳箱会返回到仓库中"),
+        [sender = this, copy = ant] {
             const GameFunction::Ant::Ant& colony = LiveOr(copy);
             if (auto* events = Base::GameEntry::Event)
                 events->Fire(sender, Game::Event::PackAntEventArgs::Creat(colony.Info, colony.CabinetIndex,

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Engine/Framework/Language/Placeholders.h"
+#include "Engine/Core/Placeholders.h"
 
-namespace Engine::Framework::Language {
+namespace Engine::Core {
 
 namespace {
 
@@ -47,4 +47,4 @@ std::string Format(std::string_view pattern, const std::vector<std::string>& arg
     return out;
 }
 
-} // namespace Engine::Framework::Language
+} // namespace Engine::Core

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Engine::Framework::Language {
+namespace Engine::Core {
 
 // The numbers of the placeholders a text uses, each once.
 std::set<int> PlaceholdersOf(std::string_view text);
@@ -16,4 +16,4 @@ std::set<int> PlaceholdersOf(std::string_view text);
 // so a missing value is seen on screen instead of being dropped silently.
 std::string Format(std::string_view pattern, const std::vector<std::string>& args);
 
-} // namespace Engine::Framework::Language
+} // namespace Engine::Core
