@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "Engine/Core/TextKey.h"
+#include "Engine/Framework/Language/LanguageService.h"
 #include "Engine/Framework/UI/UIComponent.h"
 #include "Engine/Framework/UI/UIForm.h"
 #include "Engine/Framework/UI/UIGroup.h"
@@ -76,29 +78,32 @@ std::optional<Rect> CabinetRect() {
 } // namespace
 
 const std::vector<GuideUIForm::Page>& GuideUIForm::Pages() {
+    using Engine::Core::TextKey;
     static const std::vector<Page> pages = {
-        {"欢迎来到蚂蚁小屋",
-         "你是一名蚂蚁饲养员。接下来几页说明怎么玩;随时可以按“跳过”,以后在主菜单的“玩法说明”里还能再看。",
+        {TextKey("欢迎来到蚂蚁小屋"),
+         TextKey("你是一名蚂蚁饲养员。接下来几页说明怎么玩;随时可以按“跳过”,"
+                 "以后在主菜单的“玩法说明”里还能再看。"),
          Target::None},
-        {"仓库",
-         "仓库里放着你的蚁群和养殖箱。新游戏送你一窝日本弓背蚁和10个小型平面巢:在仓库里按“放置”,"
-         "选一个柜子和一个放得下的养殖箱,蚁群就住进去了。",
+        {TextKey("仓库"),
+         TextKey("仓库里放着你的蚁群和养殖箱。新游戏送你一窝日本弓背蚁和10个小型平面巢:在仓库里按“放置”,"
+                 "选一个柜子和一个放得下的养殖箱,蚁群就住进去了。"),
          Target::Warehouse},
-        {"柜子",
-         "柜子里的蚁群会一周周长大,住了蚁群的格子会亮起来。点柜子能看到里面的蚁群:“详细”里有成长曲线,"
-         "还能换箱、收纳回仓库或打包出售。",
+        {TextKey("柜子"),
+         TextKey("柜子里的蚁群会一周周长大,住了蚁群的格子会亮起来。点柜子能看到里面的蚁群:“详细”里有成长曲线,"
+                 "还能换箱、收纳回仓库或打包出售。"),
          Target::Cabinet},
-        {"下一周",
-         "按“下一周”让时间过去一周:蚁群按各自的节奏产卵、长大,商店成交一部分订单并换上新的,"
-         "野采次数也会恢复。",
+        {TextKey("下一周"),
+         TextKey("按“下一周”让时间过去一周:蚁群按各自的节奏产卵、长大,商店成交一部分订单并换上新的,"
+                 "野采次数也会恢复。"),
          Target::NextWeek},
-        {"商店",
-         "在商店里买其他商家的蚁群和养殖箱,或者把自己的挂出去卖;"
-         "卖出后金币自动到账。点屋里的电脑也能打开商店。",
+        {TextKey("商店"),
+         TextKey("在商店里买其他商家的蚁群和养殖箱,或者把自己的挂出去卖;"
+                 "卖出后金币自动到账。点屋里的电脑也能打开商店。"),
          Target::Market},
-        {"野采",
-         "野采是去野外抓新的蚁群:在6×6的格子里翻开格子,数字是周围藏着的奖品数,步数用完就结束。每周恢复一次,"
-         "最多攒3次。",
+        {TextKey("野采"),
+         TextKey("野采是去野外抓新的蚁群:在6×6的格子里翻开格子,数字是周围藏着的奖品数,"
+                 "步数用完就结束。每周恢复一次,"
+                 "最多攒3次。"),
          Target::Collection},
     };
     return pages;
@@ -182,13 +187,14 @@ void GuideUIForm::ShowPage() {
     const auto& pages = Pages();
     m_page = std::min(m_page, pages.size() - 1);
     const Page& page = pages[m_page];
-    if (m_title) m_title->SetText(page.title);
-    if (m_text) m_text->SetText(page.text);
+    if (m_title) m_title->SetText(Engine::Framework::Language::Tr(page.title));
+    if (m_text) m_text->SetText(Engine::Framework::Language::Tr(page.text));
     if (m_step) m_step->SetText(StepText(m_page, pages.size()));
     const bool last = m_page + 1 == pages.size();
-    UIExtension::SetButtonLabel(GuideNextButton, !last                  ? NextText
-                                                 : m_mode == Mode::Help ? CloseText
-                                                                        : DoneText);
+    UIExtension::SetButtonLabel(GuideNextButton,
+                                Engine::Framework::Language::Tr(!last                  ? NextText
+                                                                : m_mode == Mode::Help ? CloseText
+                                                                                       : DoneText));
     if (GuideBackButton) GuideBackButton->Object()->SetActive(m_page > 0);
     ShowFrame();
 }

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/TextKey.h"
 #include "Engine/Scene/Rect.h"
 #include "Game/UI/UILogic/BaseUILogic.h"
 
@@ -45,10 +46,10 @@ class GuideUIForm : public BaseUILogic {
     };
     // The guide's texts, in one place.
     static const std::vector<Page>& Pages();
-    static constexpr const char* NextText = "下一步";
-    static constexpr const char* BackText = "上一步";
-    static constexpr const char* DoneText = "开始玩";
-    static constexpr const char* CloseText = "关闭";
+    static constexpr const char* NextText = Engine::Core::TextKey("下一步");
+    static constexpr const char* BackText = Engine::Core::TextKey("上一步");
+    static constexpr const char* DoneText = Engine::Core::TextKey("开始玩");
+    static constexpr const char* CloseText = Engine::Core::TextKey("关闭");
     static std::string StepText(std::size_t page, std::size_t count) {
         return std::to_string(page + 1) + "/" + std::to_string(count);
     }
