@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Assets/Crc32.h"
+#include "Engine/Core/Async.h"
 
 namespace Engine::Assets {
 namespace {
@@ -57,14 +58,14 @@ BundleLoadResult BundleLoader::LoadFromStream(Stream& stream, std::uint32_t crc,
 
 std::future<BundleLoadResult> BundleLoader::LoadFromFileAsync(std::string path, std::uint32_t crc,
                                                               std::uint64_t offset) {
-    return std::async(std::launch::async,
-                      [path = std::move(path), crc, offset] { return LoadFromFile(path, crc, offset); });
+    return Engine::Core::AsyncOrNow(
+        [path = std::move(path), crc, offset] { return LoadFromFile(path, crc, offset); });
 }
 
 std::future<BundleLoadResult> BundleLoader::LoadFromStreamAsync(Stream& stream, std::uint32_t crc,
                                                                 std::size_t readBufferSize) {
-    return std::async(std::launch::async,
-                      [&stream, crc, readBufferSize] { return LoadFromStream(stream, crc, readBufferSize); });
+    return Engine::Core::AsyncOrNow(
+        [&stream, crc, readBufferSize] { return LoadFromStream(stream, crc, readBufferSize); });
 }
 
 } // namespace Engine::Assets

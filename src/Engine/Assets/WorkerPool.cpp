@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Engine/Assets/WorkerPool.h"
 
+#include <system_error>
+
 namespace Engine::Assets {
 
 WorkerPool::WorkerPool(unsigned threads) {
     if (threads == 0) threads = 1;
-    for (unsigned i = 0; i < threads; ++i)
-        m_threads.emplace_back([this] { Run(); });
+    try {
+        for (unsigned i = 0; i < threads; ++i)
+            m_threads.emplace_back([this] { Run(); });
+    } catch (const std::system_error&) {
+        // No threads to be had (a browser page): what the pool is given runs on submission.
+        if (m_threads.empty()) m_inline = true;
+    }
 }
 
 WorkerPool::~WorkerPool() {
@@ -14,6 +21,10 @@ WorkerPool::~WorkerPool() {
 }
 
 void WorkerPool::Push(int priority, std::function<void()> job) {
+    if (m_inline) {
+        if (!m_stopping) job();
+        return;
+    }
     {
         std::lock_guard lock(m_mutex);
         if (m_stopping) return; // the future reports a broken promise; nobody waits on it any more

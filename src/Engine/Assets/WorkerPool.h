@@ -2,7 +2,7 @@
 #pragma once
 // A few threads for the package manager's blocking work (file reads, downloads). Higher priority
 // runs first, equal priorities in submission order. Stopping drops queued work, tells running work
-// to give up (Cancelled()) and joins.
+// to give up (Cancelled()) and joins. Where no thread can be started, a job runs when submitted.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -52,6 +52,7 @@ class WorkerPool {
     std::uint64_t m_seq = 0;
     std::atomic<bool> m_stopping{false};
     std::vector<std::thread> m_threads;
+    bool m_inline = false;
 };
 
 } // namespace Engine::Assets

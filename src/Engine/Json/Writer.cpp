@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "Engine/Json/ShortestFloat.h"
+
 namespace Engine::Json {
 
 namespace {
@@ -94,9 +96,14 @@ template <class F> void AppendFloating(std::string& out, F value) {
         out += "0.0";
         return;
     }
+#ifdef QUILLARA_NO_FLOAT_TO_CHARS
+    char buf[ShortestFloatBufferSize];
+    char* end = WriteShortest(buf, value);
+#else
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, value);
-    std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
+    char* end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+#endif
+    std::string_view text(buf, static_cast<std::size_t>(end - buf));
     out.append(text);
     if (text.find_first_of(".eE") == std::string_view::npos) out += ".0";
 }

@@ -210,6 +210,10 @@ void FrameLoop::Render(FrameContext& ctx) {
 }
 
 void FrameLoop::Cap() {
+#ifdef __EMSCRIPTEN__
+    // A page's frames come with the browser's animation frames; a sleep here would stall the tab.
+    return;
+#endif
     if (!PacedInRealTime() || m_options.targetFrameRate <= 0 || m_quit) return;
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
     const std::uint64_t period = frequency / static_cast<std::uint64_t>(m_options.targetFrameRate);

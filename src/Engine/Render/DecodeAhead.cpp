@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Engine/Render/DecodeAhead.h"
 
+#include "Engine/Core/Async.h"
 #include "Engine/Render/PictureSize.h"
 #include "Engine/Render/QoiDecoder.h"
 
@@ -11,7 +12,7 @@ DecodeAhead DecodeAhead::Start(Read read) {
     auto size = std::make_shared<std::promise<std::optional<Size>>>();
     ahead.size = size->get_future();
     auto room = std::make_shared<std::future<Room>>(ahead.room.get_future());
-    ahead.written = std::async(std::launch::async, [read = std::move(read), size, room]() -> Written {
+    ahead.written = Engine::Core::AsyncBeside([read = std::move(read), size, room]() -> Written {
         // The size is told whatever happens: the render thread waits for it.
         Bytes bytes;
         try {

@@ -11,7 +11,7 @@
 // A Routine does nothing until a RoutineScheduler starts it on an owner; it then runs at once up
 // to its first wait. Stopping (the routine, or everything of its owner) destroys the coroutine
 // frame at its wait point, so a stopped routine never touches its owner again.
-#include <coroutine>
+#include "Engine/Scene/Coroutine.h"
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -32,17 +32,17 @@ struct EndOfFrame {};
 class Routine {
   public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = Co::coroutine_handle<promise_type>;
 
     struct promise_type {
-        RoutineTask* task = nullptr;          // the running top-level routine
-        std::coroutine_handle<> continuation; // the routine that awaits this one, if nested
+        RoutineTask* task = nullptr;         // the running top-level routine
+        Co::coroutine_handle<> continuation; // the routine that awaits this one, if nested
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        Co::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(Handle h) noexcept;
+            Co::coroutine_handle<> await_suspend(Handle h) noexcept;
             void await_resume() noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
@@ -64,9 +64,9 @@ class Routine {
         // The awaited Routine is a temporary of the co_await expression, so it owns the nested
         // frame for as long as the awaiter needs it.
         struct NestedAwaiter {
-            std::coroutine_handle<promise_type> nested;
+            Co::coroutine_handle<promise_type> nested;
             bool await_ready() const noexcept { return !nested || nested.done(); }
-            std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+            Co::coroutine_handle<> await_suspend(Handle parent) noexcept;
             void await_resume() const noexcept {}
         };
         NestedAwaiter await_transform(Routine&& nested);
@@ -106,7 +106,7 @@ struct RoutineTask {
     std::uint64_t id = 0;
     const void* owner = nullptr;
     Routine root;
-    std::coroutine_handle<> resumePoint; // innermost suspended coroutine
+    Co::coroutine_handle<> resumePoint; // innermost suspended coroutine
     WaitKind wait = WaitKind::None;
     std::uint64_t readyFrame = 0;
     double readyTime = 0.0;

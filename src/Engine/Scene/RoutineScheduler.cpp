@@ -5,11 +5,11 @@
 
 namespace Engine::Scene {
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
+Co::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
     promise_type& p = h.promise();
     if (p.continuation) return p.continuation; // back into the routine that awaited this one
     if (p.task) p.task->done = true;
-    return std::noop_coroutine();
+    return Co::noop_coroutine();
 }
 
 void Routine::promise_type::WaitAwaiter::await_suspend(Handle h) noexcept {
@@ -17,7 +17,7 @@ void Routine::promise_type::WaitAwaiter::await_suspend(Handle h) noexcept {
     task->scheduler->OnWait(*task, kind, seconds, h);
 }
 
-std::coroutine_handle<> Routine::promise_type::NestedAwaiter::await_suspend(Handle parent) noexcept {
+Co::coroutine_handle<> Routine::promise_type::NestedAwaiter::await_suspend(Handle parent) noexcept {
     promise_type& child = nested.promise();
     child.task = parent.promise().task;
     child.continuation = parent;
@@ -53,8 +53,7 @@ void RoutineScheduler::Run(RoutineTask& task) {
     --m_resuming;
 }
 
-void RoutineScheduler::OnWait(RoutineTask& task, WaitKind kind, float seconds,
-                              std::coroutine_handle<> where) {
+void RoutineScheduler::OnWait(RoutineTask& task, WaitKind kind, float seconds, Co::coroutine_handle<> where) {
     task.wait = kind;
     task.resumePoint = where;
     task.readyFrame = m_frame + 1;

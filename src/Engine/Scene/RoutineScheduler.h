@@ -38,7 +38,7 @@ class RoutineScheduler {
     double Time() const { return m_time; }
 
     // Called by the coroutine machinery.
-    void OnWait(RoutineTask& task, WaitKind kind, float seconds, std::coroutine_handle<> where);
+    void OnWait(RoutineTask& task, WaitKind kind, float seconds, Co::coroutine_handle<> where);
 
   private:
     void Run(RoutineTask& task);

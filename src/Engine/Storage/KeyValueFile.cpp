@@ -6,6 +6,8 @@
 #include <chrono>
 #include <thread>
 
+#include "Engine/Storage/DevicePersistence.h"
+
 namespace Engine::Storage {
 
 namespace {
@@ -202,6 +204,7 @@ bool KeyValueFile::WriteAll(const std::vector<std::pair<const std::string*, cons
     Checkpoint(LargeLogBytes);
     bool ok = WriteRows(entries, removed);
     Disconnect();
+    if (ok) PersistToDevice();
     return ok;
 }
 

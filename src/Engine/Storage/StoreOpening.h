@@ -9,6 +9,7 @@
 #include <system_error>
 #include <utility>
 
+#include "Engine/Core/Async.h"
 #include "Engine/Core/Log.h"
 
 namespace Engine::Storage {
@@ -17,7 +18,7 @@ template <class Store> class StoreOpening {
   public:
     StoreOpening(Store& store, std::string failure) : m_store(store), m_failure(std::move(failure)) {
         try {
-            m_opened = std::async(std::launch::async, [&store] { return store.Open(); });
+            m_opened = Engine::Core::AsyncOrNow([&store] { return store.Open(); });
         } catch (const std::system_error&) {
             std::promise<bool> now;
             now.set_value(store.Open());

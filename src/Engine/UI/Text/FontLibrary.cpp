@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 #include <system_error>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #define QUILLARA_MAP_FONT_FILE 1
 #endif
 
+#include "Engine/Core/Async.h"
 #include "Engine/Core/Log.h"
 
 namespace Engine::UI::Text {
@@ -136,7 +139,7 @@ FontLibrary::FontLibrary(bool lookAhead) {
     };
     if (lookAhead) {
         try {
-            m_lookup = std::async(std::launch::async, find);
+            m_lookup = Engine::Core::AsyncOrNow(find);
             return;
         } catch (const std::system_error&) {
             // No thread to spare: search here.
@@ -156,6 +159,14 @@ FontLibrary::~FontLibrary() {
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// The page ships one font, cut down to the characters the game writes (ASCII among them), at
+// this path: it serves every language, so there is no second face to fall back on.
+std::string FindFontFor(const char*, const char*, int* faceIndex) {
+    if (faceIndex) *faceIndex = 0;
+    return "/font/quillara.ttf";
+}
+#else
 std::string FindFontFor(const char* lang, const char* family, int* faceIndex) {
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) return {};
@@ -183,6 +194,7 @@ std::string FindFontFor(const char* lang, const char* family, int* faceIndex) {
     FcConfigDestroy(config);
     return path;
 }
+#endif
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "Common/Utils/Runtime/Extension/Resource/StreamingAssetsDefine.h"
 #include "Common/Utils/Runtime/Extension/Resource/StreamingAssetsHelper.h"
 #include "Engine/Assets/PackageBuilder.h"
+#include "Engine/Core/Async.h"
 #include "Engine/Core/Log.h"
 
 namespace Common::Resource {
@@ -25,7 +26,7 @@ DecryptResult PackageResourceManager::FileOffsetDecryption::LoadAssetBundle(cons
 
 std::future<DecryptResult>
 PackageResourceManager::FileOffsetDecryption::LoadAssetBundleAsync(const DecryptFileInfo& fileInfo) {
-    return std::async(std::launch::async, [fileInfo] {
+    return Engine::Core::AsyncOrNow([fileInfo] {
         return DecryptResult{
             BundleLoader::LoadFromFileAsync(fileInfo.FileLoadPath, fileInfo.FileLoadCRC, GetFileOffset())
                 .get(),
@@ -43,7 +44,7 @@ DecryptResult PackageResourceManager::FileStreamDecryption::LoadAssetBundle(cons
 
 std::future<DecryptResult>
 PackageResourceManager::FileStreamDecryption::LoadAssetBundleAsync(const DecryptFileInfo& fileInfo) {
-    return std::async(std::launch::async, [this, fileInfo] { return LoadAssetBundle(fileInfo); });
+    return Engine::Core::AsyncOrNow([this, fileInfo] { return LoadAssetBundle(fileInfo); });
 }
 
 PackageResourceManager::PackageResourceManager(ResourceOptions options)

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web page's program: the desktop game's start-up (GameApplication::Run) with the frames
+// driven by the browser's animation frames instead of a loop of our own. The page (shell.html)
+// has by then mounted the player's folder from IndexedDB at /data, fetched an automation script
+// when the address names one, and made sure no other tab of the game is open.
+#include <emscripten.h>
+
+#include <cmath>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Engine/Automation/LaunchOptions.h"
+#include "Engine/Platform/FrameLoop.h"
+#include "Game/Base/GameEntry.h"
+#include "Game/GameFunction/GameFunctionManager.h"
+#include "GameApplication.h"
+
+namespace {
+
+// The browser draws at the display's rate (60 Hz on most): every second animation frame holds
+// the game's 30 frames a second.
+int AnimationFramesPerGameFrame(int targetFrameRate) {
+    if (targetFrameRate <= 0) return 1;
+    return std::max(1, static_cast<int>(std::lround(60.0 / targetFrameRate)));
+}
+
+void Frame(void* arg) {
+    auto& loop = *static_cast<Engine::Platform::FrameLoop*>(arg);
+    static int interval = 0;
+    const int wanted = AnimationFramesPerGameFrame(loop.TargetFrameRate());
+    if (wanted != interval) {
+        interval = wanted;
+        emscripten_set_main_loop_timing(EM_TIMING_RAF, interval);
+    }
+    loop.RunFrame();
+    if (!loop.QuitRequested()) return;
+    emscripten_cancel_main_loop();
+    const int code = loop.ExitCode();
+    std::cout << "quillara: the game ended with code " << code << std::endl;
+    // clang-format off
+    EM_ASM({ if (typeof Module.quillaraEnded === "function") Module.quillaraEnded($0); }, code);
+    // clang-format on
+}
+
+} // namespace
+
+// Asked by the page before it is closed or reloaded: the browser then asks the player whether to
+// leave, as the desktop's close guard asks whether to save.
+extern "C" EMSCRIPTEN_KEEPALIVE int quillara_unsaved_changes() {
+    auto* functions = Game::Base::GameEntry::Function;
+    return functions && functions->HasUnsavedChanges() ? 1 : 0;
+}
+
+int main(int argc, char** argv) {
+    std::vector<const char*> args(argv, argv + argc);
+    bool dataDir = false;
+    for (const char* a : args)
+        dataDir = dataDir || std::string(a) == "--data-dir";
+    if (!dataDir) {
+        args.push_back("--data-dir");
+        args.push_back("/data");
+    }
+    auto parsed = Engine::Automation::ParseCommandLine(static_cast<int>(args.size()), args.data());
+    if (!parsed.Ok()) {
+        std::cerr << "quillara: " << parsed.Error << "\n" << Engine::Automation::Usage();
+        return 2;
+    }
+    // The runner never returns: the browser calls Frame from here on, and everything Run set up
+    // stays where it is (leaving main this way unwinds no C++ frame).
+    return Quillara::GameApplication::Run(parsed.Options, std::cerr, [](Engine::Platform::FrameLoop& loop) {
+        emscripten_set_main_loop_arg(Frame, &loop, 0, 1);
+        return 0;
+    });
+}

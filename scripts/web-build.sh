@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the web target into build/web: the libraries once per machine (scripts/web-deps.sh), the
+# built-in package with the desktop's quillara-pack, the font subset, then the page itself.
+# The page and the files it loads end up in build/web/apps/quillara-web/ (index.html).
+#
+#   scripts/web-build.sh [BUILD_DIR]
+#
+# QUILLARA_PACK names a quillara-pack binary to use instead of building one.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build/web}
+jobs=${QUILLARA_WEB_JOBS:-3}
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
+# Debian's emscripten runs its JavaScript tools with node and the node modules of Debian's
+# packages (acorn); a node from elsewhere does not look there by itself.
+export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
+
+prefix=$("$root/scripts/web-deps.sh" | tail -n1)
+
+pack=${QUILLARA_PACK:-}
+if [ -z "$pack" ]; then
+  host="$build-host"
+  cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLARA_PACK_ONLY=ON >/dev/null
+  cmake --build "$host" --target quillara-pack -j "$jobs"
+  pack="$host/apps/quillara-pack/quillara-pack"
+fi
+
+mkdir -p "$build"
+rm -rf "$build/package"
+"$pack" --project "$root" --out "$build/package" --targets buildin,web >/dev/null
+
+font_source=${QUILLARA_WEB_FONT_SOURCE:-/usr/share/fonts/truetype/wqy/wqy-microhei.ttc}
+/usr/bin/python3 "$root/tools/web/subset_font.py" --font "$font_source" --root "$root" --out "$build/quillara.ttf"
+
+emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLARA_WEB_PREFIX="$prefix" \
+  -DQUILLARA_WEB_FONT="$build/quillara.ttf" -DQUILLARA_WEB_PACKAGE="$build/package/StreamingAssets" >/dev/null
+cmake --build "$build" --target quillara_web quillara_floor_page -j "$jobs"
+echo "$build/apps/quillara-web"

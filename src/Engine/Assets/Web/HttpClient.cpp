@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's HTTP client: the browser's own request (a synchronous XMLHttpRequest, as the package
+// work runs inline on the page's one thread), under the rules of the desktop's client: only
+// addresses IsAllowedServerUrl accepts, a redirect only where the desktop would follow it, text
+// answers capped, files checked for size and CRC-32 before they replace anything.
+#include "Engine/Assets/HttpClient.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "Engine/Assets/Crc32.h"
+#include "Engine/Assets/SafeName.h"
+#include "Engine/Storage/DevicePersistence.h"
+
+// Status: 0 when the request could not be made or the connection failed; the body (bytes as they
+// came, without any text decoding) is malloc'ed into *body; its length into *length, -1 when the
+// answer was larger than maxBytes. The final address after redirects into *finalUrl (malloc'ed).
+// clang-format off
+EM_JS(int, quillara_http_get,
+      (const char* url, double maxBytes, unsigned char** body, double* length, char** finalUrl), {
+          var xhr = new XMLHttpRequest();
+          try {
+              xhr.open("GET", UTF8ToString(url), false);
+              xhr.overrideMimeType("text/plain; charset=x-user-defined");
+              xhr.send(null);
+          } catch (e) {
+              return 0;
+          }
+          var where = xhr.responseURL || UTF8ToString(url);
+          var n = lengthBytesUTF8(where) + 1;
+          var w = _malloc(n);
+          stringToUTF8(where, w, n);
+          HEAP32[finalUrl >> 2] = w;
+          var text = xhr.responseText || "";
+          if (text.length > maxBytes) {
+              HEAPF64[length >> 3] = -1;
+              return xhr.status;
+          }
+          var p = _malloc(text.length + 1);
+          for (var i = 0; i < text.length; ++i)
+              HEAPU8[p + i] = text.charCodeAt(i) & 0xff;
+          HEAP32[body >> 2] = p;
+          HEAPF64[length >> 3] = text.length;
+          return xhr.status;
+      });
+// clang-format on
+
+namespace Engine::Assets {
+namespace {
+
+HttpResult Failed(EFailureKind kind, std::string error, long status = 0) {
+    HttpResult r;
+    r.Failure = kind;
+    r.Error = std::move(error);
+    r.StatusCode = status;
+    return r;
+}
+
+struct Answer {
+    HttpResult result;
+    std::string body;
+};
+
+Answer Get(const std::string& url, std::uint64_t maxBytes) {
+    Answer a;
+    if (!IsAllowedServerUrl(url)) {
+        a.result = Failed(EFailureKind::Other, "address not allowed: " + url);
+        return a;
+    }
+    unsigned char* body = nullptr;
+    double length = 0;
+    char* finalUrl = nullptr;
+    const int status =
+        quillara_http_get(url.c_str(), static_cast<double>(maxBytes), &body, &length, &finalUrl);
+    std::unique_ptr<unsigned char, decltype(&std::free)> ownBody(body, &std::free);
+    std::unique_ptr<char, decltype(&std::free)> ownUrl(finalUrl, &std::free);
+    const std::string landed = finalUrl ? finalUrl : url;
+    if (status == 0) {
+        a.result = Failed(EFailureKind::Unreachable, "could not reach " + url);
+        return a;
+    }
+    // The browser follows redirects itself; where it landed must be an address we would follow to.
+    if (landed != url &&
+        (!IsAllowedServerUrl(landed) || (IsLoopbackServerUrl(landed) && !IsLoopbackServerUrl(url)))) {
+        a.result = Failed(EFailureKind::Redirect, "redirected to an address not followed: " + landed, status);
+        return a;
+    }
+    if (status < 200 || status > 299) {
+        a.result = Failed(EFailureKind::HttpError, "HTTP " + std::to_string(status) + " for " + url, status);
+        return a;
+    }
+    if (length < 0) {
+        a.result = Failed(EFailureKind::BadManifest, "answer too large: " + url, status);
+        return a;
+    }
+    a.body.assign(reinterpret_cast<const char*>(body), static_cast<std::size_t>(length));
+    a.result.Ok = true;
+    a.result.StatusCode = status;
+    return a;
+}
+
+} // namespace
+
+TransferLimits TransferLimits::ForFile(std::uint64_t size) const {
+    TransferLimits limits = *this;
+    const auto extra = size / static_cast<std::uint64_t>(std::max(1L, MinAverageBytesPerSecond));
+    limits.TotalSeconds =
+        static_cast<long>(std::min<std::uint64_t>(extra + std::max(1L, TotalSeconds), 24 * 3600));
+    return limits;
+}
+
+HttpResult HttpClient::GetText(const std::string& url, const TransferLimits&, std::size_t maxBytes,
+                               const std::atomic<bool>* cancel) {
+    if (cancel && *cancel) return Failed(EFailureKind::Cancelled, "cancelled: " + url);
+    Answer a = Get(url, maxBytes);
+    if (a.result.Ok) a.result.Body = std::move(a.body);
+    return a.result;
+}
+
+HttpResult HttpClient::GetFile(const std::string& url, const std::string& path, const FileCheck& expect,
+                               const TransferLimits&, const DownloadProgress& progress,
+                               const std::atomic<bool>* cancel) {
+    if (expect.Size == 0) return Failed(EFailureKind::BadFile, "no expected size for " + url);
+    if (cancel && *cancel) return Failed(EFailureKind::Cancelled, "cancelled: " + url);
+    // An answer longer than the manifest says is refused as it comes, not written.
+    Answer a = Get(url, expect.Size);
+    if (!a.result.Ok) {
+        if (a.result.Failure == EFailureKind::BadManifest) a.result.Failure = EFailureKind::BadFile;
+        return a.result;
+    }
+    Crc32 crc;
+    crc.Add(reinterpret_cast<const std::uint8_t*>(a.body.data()), a.body.size());
+    if (a.body.size() != expect.Size || crc.Value() != expect.Crc)
+        return Failed(EFailureKind::BadFile,
+                      "downloaded file does not match its manifest (size " + std::to_string(a.body.size()) +
+                          " of " + std::to_string(expect.Size) + "): " + url,
+                      a.result.StatusCode);
+    if (progress) progress(a.body.size(), expect.Size);
+    const std::string temp = path + ".part";
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f) return Failed(EFailureKind::Storage, "cannot create " + temp);
+    bool ok = std::fwrite(a.body.data(), 1, a.body.size(), f) == a.body.size();
+    ok = std::fclose(f) == 0 && ok;
+    std::error_code ec;
+    if (ok) std::filesystem::rename(temp, path, ec);
+    if (!ok || ec) {
+        std::filesystem::remove(temp, ec);
+        return Failed(EFailureKind::Storage, "cannot store " + path, a.result.StatusCode);
+    }
+    // The cached bundle is kept with the player's folder for the next visit.
+    Engine::Storage::PersistToDevice();
+    HttpResult done;
+    done.Ok = true;
+    done.StatusCode = a.result.StatusCode;
+    return done;
+}
+
+} // namespace Engine::Assets
