@@ -20,6 +20,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   desktop-file-utils appstream
   clang libclang-rt-dev clang-format
+  emscripten chromium nodejs python3-fonttools tcl dpkg-dev
 )
 packages=("${run_packages[@]}")
 if [ "${1:-}" = "--tests" ]; then

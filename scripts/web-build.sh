@@ -36,4 +36,8 @@ font_source=${QUILLARA_WEB_FONT_SOURCE:-/usr/share/fonts/truetype/wqy/wqy-microh
 emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLARA_WEB_PREFIX="$prefix" \
   -DQUILLARA_WEB_FONT="$build/quillara.ttf" -DQUILLARA_WEB_PACKAGE="$build/package/StreamingAssets" >/dev/null
 cmake --build "$build" --target quillara_web quillara_floor_page -j "$jobs"
-echo "$build/apps/quillara-web"
+# The page's folder is what a host serves: the web play mode's package lies beside it.
+page="$build/apps/quillara-web"
+rm -rf "$page/CDN"
+cp -r "$build/package/CDN" "$page/CDN"
+echo "$page"
