@@ -26,10 +26,18 @@ quillara_web_library(SDL2_ttf::SDL2_ttf INCLUDES ${_p}/include/SDL2
   LIBS "${_p}/lib/libSDL2_ttf.a;${_p}/lib/libfreetype.a;SDL2::SDL2")
 quillara_web_library(SDL2_image::SDL2_image INCLUDES ${_p}/include/SDL2
   LIBS "${_p}/lib/libSDL2_image.a;${_p}/lib/libpng16.a;${_p}/lib/libz.a;SDL2::SDL2")
+quillara_web_library(SDL2_mixer::SDL2_mixer INCLUDES ${_p}/include/SDL2
+  LIBS "${_p}/lib/libSDL2_mixer.a;SDL2::SDL2")
 quillara_web_library(SQLite::SQLite3 INCLUDES ${_p}/include LIBS ${_p}/lib/libsqlite3.a)
 quillara_web_library(nlohmann_json::nlohmann_json INCLUDES ${_p}/include)
 quillara_web_library(Threads::Threads)
 quillara_web_library(PkgConfig::FONTCONFIG)
+# pkg-config looks only into the prefix: a library of the host must not be taken for the web's.
+set(ENV{PKG_CONFIG_LIBDIR} "${_p}/lib/pkgconfig")
+set(ENV{PKG_CONFIG_PATH} "")
+find_package(PkgConfig REQUIRED)
+# The libraries pkg-config names lie in the prefix, outside emscripten's own root.
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY BOTH)
 quillara_web_library(CURL::libcurl)
 
 # Errors the game catches (JSON it cannot read, a store that cannot open) are C++ exceptions.

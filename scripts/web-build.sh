@@ -29,13 +29,19 @@ fi
 mkdir -p "$build"
 rm -rf "$build/package"
 "$pack" --project "$root" --out "$build/package" --targets buildin,web >/dev/null
+# The translations, as the desktop build compiles them (its catalogue check vets them there).
+mkdir -p "$build/package/StreamingAssets/Languages"
+for po in "$root"/po/*.po; do
+  [ -f "$po" ] || continue
+  msgfmt --check --output-file="$build/package/StreamingAssets/Languages/$(basename "${po%.po}").mo" "$po"
+done
 
 font_source=${QUILLARA_WEB_FONT_SOURCE:-/usr/share/fonts/truetype/wqy/wqy-microhei.ttc}
 /usr/bin/python3 "$root/tools/web/subset_font.py" --font "$font_source" --root "$root" --out "$build/quillara.ttf"
 
 emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLARA_WEB_PREFIX="$prefix" \
   -DQUILLARA_WEB_FONT="$build/quillara.ttf" -DQUILLARA_WEB_PACKAGE="$build/package/StreamingAssets" >/dev/null
-cmake --build "$build" --target quillara_web quillara_floor_page -j "$jobs"
+cmake --build "$build" --target quillara_web quillara_floor_page quillara_floor_house_page -j "$jobs"
 # The page's folder is what a host serves: the web play mode's package lies beside it.
 page="$build/apps/quillara-web"
 rm -rf "$page/CDN"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the C libraries of the web target (SDL2, SDL2_ttf with FreeType, SDL2_image with libpng and
-# zlib, SQLite) with emscripten from Debian's own source packages, once per machine, into a prefix
+# zlib, SDL2_mixer for WAVE sounds, libunibreak, SQLite) with emscripten from Debian's own source packages, once per machine, into a prefix
 # outside the clone named after their versions. Emscripten's ports would download their sources;
 # the source packages come from the archive this machine already installs from.
 #
@@ -14,9 +14,9 @@ set -euo pipefail
 
 root_dir=${QUILLARA_WEB_DEPS_ROOT:-/var/cache/quillara-web}
 jobs=${QUILLARA_WEB_JOBS:-4}
-sources=(libsdl2 libsdl2-ttf freetype libsdl2-image libpng1.6 zlib sqlite3)
+sources=(libsdl2 libsdl2-ttf freetype libsdl2-image libpng1.6 zlib sqlite3 libsdl2-mixer libunibreak)
 # Bumped whenever the recipe below changes what lands in the prefix.
-recipe=2
+recipe=3
 
 sudo_cmd=""
 [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
@@ -125,6 +125,26 @@ cmake_lib sdl2_image "$(src libsdl2-image)" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_
   -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
   -DSDL2IMAGE_SVG=OFF -DSDL2_DIR="$staging/lib/cmake/SDL2" -DPNG_PNG_INCLUDE_DIR="$staging/include" \
   -DPNG_LIBRARY="$staging/lib/libpng16.a" -DZLIB_INCLUDE_DIR="$staging/include" -DZLIB_LIBRARY="$staging/lib/libz.a"
+
+# The game's sounds are WAVE files: the mixer needs no codec library.
+cmake_lib sdl2_mixer "$(src libsdl2-mixer)" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
+  -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
+  -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON \
+  -DSDL2_DIR="$staging/lib/cmake/SDL2"
+
+# libunibreak's few files are compiled directly (its build wants autotools' host checks), with a
+# pkg-config file for the web build to find it by.
+echo "web-deps: building libunibreak" >&2
+ub=$(src libunibreak)
+mkdir -p "$work/build-unibreak" "$staging/lib/pkgconfig"
+for f in linebreak linebreakdata linebreakdef wordbreak; do
+  emcc -O2 -c "$ub/src/$f.c" -o "$work/build-unibreak/$f.o"
+done
+emar rcs "$staging/lib/libunibreak.a" "$work"/build-unibreak/*.o
+cp "$ub/src/linebreak.h" "$ub/src/linebreakdef.h" "$ub/src/wordbreak.h" "$staging/include/"
+ub_version=$(sed -n 's/^AC_INIT([^,]*, *\[\{0,1\}\([0-9.]*\).*/\1/p' "$ub/configure.ac" | head -n1)
+printf 'prefix=%s\nName: libunibreak\nDescription: Unicode line breaking\nVersion: %s\nLibs: -L${prefix}/lib -lunibreak\nCflags: -I${prefix}/include\n' \
+  "$prefix" "${ub_version:-1.1}" >"$staging/lib/pkgconfig/libunibreak.pc"
 
 # SQLite's source tree makes its single-file amalgamation with host tools (tclsh and a C compiler);
 # that file is then compiled for the web like any other.

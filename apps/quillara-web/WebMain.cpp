@@ -25,6 +25,16 @@ int AnimationFramesPerGameFrame(int targetFrameRate) {
     return std::max(1, static_cast<int>(std::lround(60.0 / targetFrameRate)));
 }
 
+// The time of the frames that drew, for the page's measurements (bench/web).
+struct FrameTimes {
+    double total = 0;
+    int count = 0;
+} g_frameTimes;
+
+// --draw-every-frame (the page's measurements): no frame is skipped for showing what the last one
+// showed, so that every frame's drawing is timed.
+bool g_drawEveryFrame = false;
+
 void Frame(void* arg) {
     auto& loop = *static_cast<Engine::Platform::FrameLoop*>(arg);
     static int interval = 0;
@@ -33,7 +43,13 @@ void Frame(void* arg) {
         interval = wanted;
         emscripten_set_main_loop_timing(EM_TIMING_RAF, interval);
     }
+    const auto drawnBefore = loop.DrawnFrames();
+    const double start = emscripten_get_now();
     loop.RunFrame();
+    if (loop.DrawnFrames() != drawnBefore) {
+        g_frameTimes.total += emscripten_get_now() - start;
+        ++g_frameTimes.count;
+    }
     if (!loop.QuitRequested()) return;
     emscripten_cancel_main_loop();
     const int code = loop.ExitCode();
@@ -52,11 +68,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE int quillara_unsaved_changes() {
     return functions && functions->HasUnsavedChanges() ? 1 : 0;
 }
 
+// Milliseconds per drawn frame since the last call, for the page's measurements.
+extern "C" EMSCRIPTEN_KEEPALIVE double quillara_frame_ms() {
+    const double ms = g_frameTimes.count ? g_frameTimes.total / g_frameTimes.count : 0;
+    g_frameTimes = {};
+    return ms;
+}
+
 int main(int argc, char** argv) {
-    std::vector<const char*> args(argv, argv + argc);
+    std::vector<const char*> args;
     bool dataDir = false;
-    for (const char* a : args)
-        dataDir = dataDir || std::string(a) == "--data-dir";
+    for (int i = 0; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--draw-every-frame") {
+            g_drawEveryFrame = true;
+            continue;
+        }
+        dataDir = dataDir || a == "--data-dir";
+        args.push_back(argv[i]);
+    }
     if (!dataDir) {
         args.push_back("--data-dir");
         args.push_back("/data");
@@ -69,6 +99,7 @@ int main(int argc, char** argv) {
     // The runner never returns: the browser calls Frame from here on, and everything Run set up
     // stays where it is (leaving main this way unwinds no C++ frame).
     return Quillara::GameApplication::Run(parsed.Options, std::cerr, [](Engine::Platform::FrameLoop& loop) {
+        if (g_drawEveryFrame) loop.SetSkipUnchangedFrames(false);
         emscripten_set_main_loop_arg(Frame, &loop, 0, 1);
         return 0;
     });

@@ -89,7 +89,7 @@ async function keepScreenshots(page, dir) {
   await page.screenshot({ path: path.join(dir, 'page.png') });
 }
 
-const desktop = { viewport: { width: 1280, height: 720 } };
+const desktop = { viewport: { width: 1280, height: 720 }, locale: 'zh-CN' };
 
 await journey('floor_page', async (dir) => {
   const context = await browser.newContext(desktop);
@@ -172,8 +172,8 @@ await journey('second_tab', async (dir) => {
 // Real input: a finger on a phone-sized, high-density screen, and the mouse on a computer, agree
 // to the consent where the page shows its button (the letterbox maps it from the 1280x720 canvas).
 for (const [name, device] of [
-  ['touch_phone', { viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true }],
-  ['mouse_desktop', { viewport: { width: 1280, height: 800 } }],
+  ['touch_phone', { viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true, locale: 'zh-CN' }],
+  ['mouse_desktop', { viewport: { width: 1280, height: 800 }, locale: 'zh-CN' }],
 ]) {
   await journey(name, async (dir) => {
     const context = await browser.newContext(device);
@@ -201,6 +201,54 @@ for (const [name, device] of [
     } finally { page.quillaraSave(); await context.close(); }
   });
 }
+
+// Waits until the running script has taken the named screenshot (its way of saying where it is).
+async function reached(page, shot) {
+  await page.waitForFunction((n) => { try { FS.stat('/shots/' + n + '.png'); return true; } catch (e) { return false; } },
+    shot, { timeout: 120000, polling: 50 });
+}
+async function agreeByClick(page) {
+  await reached(page, 'consent_up');
+  const at = await page.evaluate(() => {
+    const c = Module.canvas, w = c.clientWidth, h = c.clientHeight, s = Math.min(w / 1280, h / 720);
+    return { x: (w - 1280 * s) / 2 + 490 * s, y: (h - 720 * s) / 2 + 550 * s };
+  });
+  await page.mouse.click(at.x, at.y);
+}
+
+// The browser's back in a tab (a phone's back key) closes the open dialog, as the back key does.
+await journey('back_in_tab', async (dir) => {
+  const context = await browser.newContext(desktop);
+  const page = await openPage(context, dir, 'back_in_tab');
+  try {
+    await page.goto(`${base}index.html?script=web-tests/back_in_tab.qscript&screenshots=/shots`);
+    await agreeByClick(page);
+    await reached(page, 'settings_open');
+    await page.evaluate(() => history.back());
+    await page.waitForFunction(() => Module.quillaraExitCode !== undefined, null, { timeout: 120000 });
+    const code = await page.evaluate(() => Module.quillaraExitCode);
+    await keepScreenshots(page, dir);
+    if (code !== 0) throw new Error(`ended with ${code}:\n${page.quillaraLines.slice(-10).join('\n')}`);
+    if (!page.url().startsWith(base + 'index.html')) throw new Error('the page was left: ' + page.url());
+  } finally { page.quillaraSave(); await context.close(); }
+});
+
+// No close guard of its own in a tab: with unsaved progress the browser asks before the page goes.
+await journey('leave_with_unsaved', async (dir) => {
+  const context = await browser.newContext(desktop);
+  const page = await openPage(context, dir, 'leave_with_unsaved');
+  try {
+    await page.goto(`${base}index.html?script=web-tests/unsaved_progress.qscript&screenshots=/shots`);
+    await agreeByClick(page);
+    await reached(page, 'unsaved');
+    await keepScreenshots(page, dir);
+    let asked = null;
+    page.on('dialog', (d) => { asked = d.type(); d.accept(); });
+    await page.close({ runBeforeUnload: true });
+    for (let i = 0; i < 50 && asked === null; ++i) await new Promise((r) => setTimeout(r, 100));
+    if (asked !== 'beforeunload') throw new Error('the browser did not ask before leaving (' + asked + ')');
+  } finally { page.quillaraSave(); await context.close(); }
+});
 
 await browser.close();
 server.close();

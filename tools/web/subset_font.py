@@ -5,9 +5,9 @@ game's texts, layouts and numbers use, plus printable ASCII.
 
     subset_font.py --font FILE [--index N] --root REPO --out FILE
 
-The characters are every non-ASCII character in the tracked text files below Assets/, src/ and
-apps/ (layouts, scenes, the code's own texts). A character the font lacks fails the build: the
-page would draw it as a box.
+The characters are every non-ASCII character in the tracked text files below Assets/, src/, apps/
+and po/ (layouts, scenes, the code's own texts, the catalogues). A character the font lacks fails
+the build: the page would draw it as a box.
 """
 import argparse
 import os
@@ -21,7 +21,7 @@ BINARY = {'png', 'qoi', 'ttf', 'ttc', 'otf', 'ico', 'wav', 'ogg'}
 
 
 def used_characters(root):
-    files = subprocess.check_output(['git', '-C', root, 'ls-files', 'Assets', 'src', 'apps'],
+    files = subprocess.check_output(['git', '-C', root, 'ls-files', 'Assets', 'src', 'apps', 'po'],
                                     text=True).split('\n')
     chars = {chr(c) for c in range(0x20, 0x7f)}
     for name in files:
