@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the web target into build/web: the libraries once per machine (scripts/web-deps.sh), the
 # built-in package with the desktop's quillara-pack, the font subset, then the page itself.
-# The page and the files it loads end up in build/web/apps/quillara-web/ (index.html).
+# The page and the files it loads end up in build/web/apps/quillara-web/ (index.html), whose path
+# is the one line printed on stdout (the build's own output goes to stderr).
 #
 #   scripts/web-build.sh [BUILD_DIR]
 #
@@ -22,7 +23,7 @@ pack=${QUILLARA_PACK:-}
 if [ -z "$pack" ]; then
   host="$build-host"
   cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLARA_PACK_ONLY=ON >/dev/null
-  cmake --build "$host" --target quillara-pack -j "$jobs"
+  cmake --build "$host" --target quillara-pack -j "$jobs" >&2
   pack="$host/apps/quillara-pack/quillara-pack"
 fi
 
@@ -37,11 +38,11 @@ for po in "$root"/po/*.po; do
 done
 
 font_source=${QUILLARA_WEB_FONT_SOURCE:-/usr/share/fonts/truetype/wqy/wqy-microhei.ttc}
-/usr/bin/python3 "$root/tools/web/subset_font.py" --font "$font_source" --root "$root" --out "$build/quillara.ttf"
+/usr/bin/python3 "$root/tools/web/subset_font.py" --font "$font_source" --root "$root" --out "$build/quillara.ttf" >&2
 
 emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLARA_WEB_PREFIX="$prefix" \
   -DQUILLARA_WEB_FONT="$build/quillara.ttf" -DQUILLARA_WEB_PACKAGE="$build/package/StreamingAssets" >/dev/null
-cmake --build "$build" --target quillara_web quillara_floor_page quillara_floor_house_page -j "$jobs"
+cmake --build "$build" --target quillara_web quillara_floor_page quillara_floor_house_page -j "$jobs" >&2
 # The page's folder is what a host serves: the web play mode's package lies beside it.
 page="$build/apps/quillara-web"
 rm -rf "$page/CDN"

@@ -106,14 +106,6 @@ Answer Get(const std::string& url, std::uint64_t maxBytes) {
 
 } // namespace
 
-TransferLimits TransferLimits::ForFile(std::uint64_t size) const {
-    TransferLimits limits = *this;
-    const auto extra = size / static_cast<std::uint64_t>(std::max(1L, MinAverageBytesPerSecond));
-    limits.TotalSeconds =
-        static_cast<long>(std::min<std::uint64_t>(extra + std::max(1L, TotalSeconds), 24 * 3600));
-    return limits;
-}
-
 HttpResult HttpClient::GetText(const std::string& url, const TransferLimits&, std::size_t maxBytes,
                                const std::atomic<bool>* cancel) {
     if (cancel && *cancel) return Failed(EFailureKind::Cancelled, "cancelled: " + url);
