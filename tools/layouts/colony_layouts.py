@@ -4,18 +4,26 @@
 choices) into Assets/Game/UI/UIForm. The screens share one look, so their layouts are built from
 the same pieces here instead of being kept in step by hand.
 
-    python3 tools/layouts/colony_layouts.py        # from the repository root
+    python3 tools/layouts/colony_layouts.py [OUTPUT_FOLDER]   # from the repository root
 
 Coordinates are the logical 1280x720 canvas, y down: anchor (0, 0) is a parent's top-left corner.
 """
 import json
 import os
+import sys
 
 ART = "Assets/Game/Art/"
 INK = "#4a2c17"
 WOOD = "#8a5a2b"
 ROW_HEIGHT = 104
 BUTTON = (104, 64)
+# A pop-up's window starts below the head bar, so coins, date and trips stay readable; its close
+# button sits this far in from the window's top-right corner.
+HEAD_BAR = 108
+CLOSE_INSET = 16
+# A row's description reaches up to the row's buttons.
+DES_WIDTH = 250
+LAYOUT_FOLDER = os.path.join("Assets", "Game", "UI", "UIForm")
 
 
 def rect(anchor_min=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5), pos=(0, 0), size=(0, 0)):
@@ -74,9 +82,10 @@ def button(name, text, sprite, placement, font=28, active=True):
 def form(name, window_size, window_children, extra_panel_children=()):
     w, h = window_size
     exit_button = button("Exit", "×", "button_red.png",
-                         rect(pos=(w / 2 - 18, -(h / 2 - 18)), size=(72, 72)), font=44)
+                         rect((0.5, 0), pos=(w / 2 - CLOSE_INSET, HEAD_BAR + CLOSE_INSET), size=(72, 72)), font=44)
     exit_button["children"][0]["components"][1]["properties"]["color"] = "#ffffff"
-    window = node("Window", [rect(size=window_size), image("board.png", 52)], window_children)
+    window = node("Window", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, HEAD_BAR), size=window_size),
+                             image("board.png", 52)], window_children)
     panel = node("Panel", [stretch(), image(color="#00000000", raycast=False)],
                  [window, *extra_panel_children, exit_button])
     return node(name, [stretch(), {"type": "Canvas", "properties": {"sortingOrder": 0}},
@@ -108,7 +117,7 @@ def row(name, icon, extra_fields, buttons, name_width=250):
         node("NameText", [rect((0.0, 0.5), pivot=(0.0, 0.5), pos=(108, 0), size=(name_width, 56)),
                           label("", 34, INK, "MiddleLeft")]),
         *extra_fields,
-        node("DesText", [rect((0.0, 0.5), pivot=(0.0, 0.5), pos=(366, 0), size=(190, 56)),
+        node("DesText", [rect((0.0, 0.5), pivot=(0.0, 0.5), pos=(366, 0), size=(DES_WIDTH, 56)),
                          label("", 30, "#b2561a", "MiddleLeft")]),
         *row_buttons(buttons),
     ]
@@ -138,7 +147,9 @@ def scroll_list(name, path, placement, manager, item, active=True):
 
 # --- pick-one screens ------------------------------------------------------------------------
 
-def pick_one(name, heading, action_name, action_text, empty_text):
+def pick_one(name, heading, action_name, action_text, empty_text, names_current=False):
+    """`names_current`: the screen names what the player has now under its heading and switches
+    no option on but that one's, so the action moves nothing until another is picked."""
     w, h = 680, 560
     group_path = "Panel/Window/toggleGroup"
     item_path = f"{group_path}/ToggleHelper"
@@ -152,21 +163,23 @@ def pick_one(name, heading, action_name, action_text, empty_text):
                       label("", 28, INK, "MiddleLeft")]),
     ])
     group = node("toggleGroup", [
-        inset(40, 104, 40, 140),
-        {"type": "ToggleGroup", "properties": {"allowSwitchOff": False}},
+        inset(40, 150 if names_current else 104, 40, 140),
+        {"type": "ToggleGroup", "properties": {"allowSwitchOff": names_current}},
         {"type": "GridLayoutGroup", "properties": {
             "cellSize": [280, 76], "spacing": [20, 14], "constraint": "FixedColumnCount",
             "constraintCount": 2, "childAlignment": "UpperCenter"}}], [option])
     empty = node("EmptyText", [rect(pos=(0, -10), size=(560, 60)), label(empty_text, 26, WOOD)], active=False)
     act = button(action_name, action_text, "button_green.png",
                  rect((0.5, 1.0), pivot=(0.5, 1.0), pos=(0, -40), size=(240, 80)), font=32)
-    return form(name, (w, h), [title(heading), group, empty, act])
+    current = [node("CurrentText", [rect((0.5, 0.0), pivot=(0.5, 0.0), pos=(0, 92), size=(600, 40)),
+                                    label("", 26, "#6b4226")])] if names_current else []
+    return form(name, (w, h), [title(heading), *current, group, empty, act])
 
 
 # --- the screens -----------------------------------------------------------------------------
 
 def cabinet_ui():
-    w, h = 1100, 620
+    w, h = 1200, 600
     list_path = "Panel/Window/List"
     ant_item = row("AntItem", "icon_ant.png", [], [
         ("DetailButton", "详细", "button_grey.png"), ("ReplaceBoxButton", "换箱", "button_grey.png"),
@@ -204,7 +217,7 @@ def tab(name, text, pos, is_on):
 
 
 def inventory_ui():
-    w, h = 1100, 620
+    w, h = 1200, 600
     ant_item = row("AntInventoryItem", "icon_ant.png", [], [
         ("DetailButton", "详细", "button_grey.png"), ("FunctionButton", "放置", "button_green.png"),
         ("ListingButton", "上架", "button.png")])
@@ -226,11 +239,17 @@ def inventory_ui():
     return form("InventoryUI", (w, h), [title("仓库"), tabs, strip, empty, *lists])
 
 
+def output_folder(default=LAYOUT_FOLDER):
+    """The folder named on the command line, the game's layout folder without one."""
+    return sys.argv[1] if len(sys.argv) > 1 else default
+
+
 def main():
-    out = os.path.join("Assets", "Game", "UI", "UIForm")
+    out = output_folder()
     screens = [
         cabinet_ui(),
-        pick_one("ReplaceAntBoxUI", "更换养殖箱", "ReplaceButton", "更换", "仓库里没有放得下这窝蚂蚁的养殖箱"),
+        pick_one("ReplaceAntBoxUI", "更换养殖箱", "ReplaceButton", "更换", "仓库里没有放得下这窝蚂蚁的养殖箱",
+                 names_current=True),
         inventory_ui(),
         pick_one("PlaceAntChooseCabinetUI", "放到哪个柜子", "NextButton", "下一步", "没有可用的柜子"),
         pick_one("PlaceAntChooseBreedingBoxUI", "选择养殖箱", "PlaceButton", "放置", "仓库里没有放得下这窝蚂蚁的养殖箱"),

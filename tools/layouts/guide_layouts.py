@@ -3,7 +3,7 @@
 """Writes the layout of the first-hour guide and the 玩法说明 help (GuideUI) into
 Assets/Game/UI/UIForm, from the colony screens' pieces so it shares their look.
 
-    python3 tools/layouts/guide_layouts.py        # from the repository root
+    python3 tools/layouts/guide_layouts.py [OUTPUT_FOLDER]   # from the repository root
 
 The card is placed by the form (top right of the house in a first game, centred as help); only
 the card and its buttons take the pointer, so the guide never stands in the player's way.
@@ -11,7 +11,7 @@ the card and its buttons take the pointer, so the guide never stands in the play
 import json
 import os
 
-from colony_layouts import INK, WOOD, button, image, label, node, rect, stretch
+from colony_layouts import INK, WOOD, button, image, label, node, output_folder, rect, stretch
 
 CARD = (400, 300)
 
@@ -45,7 +45,7 @@ def guide_ui():
 
 
 def main():
-    out = os.path.join("Assets", "Game", "UI", "UIForm")
+    out = output_folder()
     screen = guide_ui()
     with open(os.path.join(out, screen["name"] + ".qobj"), "w", encoding="utf-8") as f:
         json.dump(screen, f, ensure_ascii=False, indent=1)

@@ -3,7 +3,7 @@
 """Writes the layouts of the market screen (ShopUI) and the collection screen (CollectionUI) into
 Assets/Game/UI/UIForm.
 
-    python3 tools/layouts/market_layouts.py        # from the repository root
+    python3 tools/layouts/market_layouts.py [OUTPUT_FOLDER]   # from the repository root
 
 Coordinates are the logical 1280x720 canvas, y down: anchor (0, 0) is a parent's top-left corner.
 The windows are the opaque board of the colony screens and the row cards are opaque on its
@@ -11,6 +11,8 @@ paper, so the software renderer copies the big pictures without blending.
 """
 import json
 import os
+
+from colony_layouts import CLOSE_INSET, HEAD_BAR, LAYOUT_FOLDER, output_folder
 
 ART = "Assets/Game/Art/"
 INK = "#4a2c17"
@@ -72,7 +74,9 @@ def save(obj, path):
 
 
 WIN = "Panel/Window"
-SHOP_SIZE = (1200, 612)
+SHOP_SIZE = (1200, 600)
+# The order lists start below the tabs and keep this margin to the window's bottom edge.
+LISTS_TOP, LISTS_BOTTOM = 168, 22
 
 
 def tab(name, x, text, group, on):
@@ -116,7 +120,7 @@ def panel(name, who, managers):
     (a_field, a_mgr, a_kind), (b_field, b_mgr, b_kind) = managers
     own = who == "My"
     bname, btext, bsprite = ("DownOrderButton", "下架", "button_red.png") if own else ("BuyButton", "购买", "button_green.png")
-    return node(name, [at(0, 0, (34, 168), (W - 68, H - 168 - 34)),
+    return node(name, [at(0, 0, (34, LISTS_TOP), (W - 68, H - LISTS_TOP - LISTS_BOTTOM)),
                        comp(name, **{a_field: f"{WIN}/{name}/{who}AntList", b_field: f"{WIN}/{name}/{who}BreedingBoxList"})], [
         order_list(name, f"{who}AntList", a_mgr, a_kind, bname, btext, bsprite, "icon_colony.png", True,
                    "暂无上架的蚂蚁" if own else "暂无出售的蚂蚁"),
@@ -124,10 +128,15 @@ def panel(name, who, managers):
                    "暂无上架的繁殖箱" if own else "暂无出售的繁殖箱"),
     ], active=not own)
 
+def window(size, children):
+    """The board below the head bar, with its close button on the board's top-right corner."""
+    W, H = size
+    return [node("Window", [at(0.5, 0, (0, HEAD_BAR), (W, H), [0.5, 0]), image("board.png", sliced=52)], children),
+            exit_button((W / 2 - CLOSE_INSET, HEAD_BAR + CLOSE_INSET))]
+
 def shop_ui():
     W, H = SHOP_SIZE
-    return form("ShopUI", [
-        node("Window", [at(0.5, 0, (0, 96), (W, H), [0.5, 0]), image("board.png", sliced=52)], [
+    return form("ShopUI", window(SHOP_SIZE, [
             node("TitleIcon", [at(0, 0, (40, 22), (56, 56)), image("icon_shop.png", raycast=False)]),
             text_node("Title", "商店", 40, at(0, 0, (106, 22), (200, 56)), align="MiddleLeft"),
             node("OwnerTabs", [at(0, 0, (40, 94), (428, 64)), comp("ToggleGroup", allowSwitchOff=False)], [
@@ -143,12 +152,15 @@ def shop_ui():
                                              ("otherBreedingBoxManager", "OtherBreedingBoxOrderItemManager", "OtherBreedingBoxOrderItem")]),
             panel("MyOrderUI", "My", [("myAntManager", "MyAntOrderItemManager", "MyAntOrderItem"),
                                        ("myBreedingBoxManager", "MyBreedingBoxOrderItemManager", "MyBreedingBoxOrderItem")]),
-        ]),
-        exit_button((W / 2 - 16, 96 + 16)),
-    ])
+    ]))
 
 
-COLLECTION_SIZE = (1120, 478)
+COLLECTION_SIZE = (1200, 478)
+# The right-hand column (title, steps, log) starts here and keeps this margin to the window's right edge.
+COLUMN_X, COLUMN_MARGIN = 500, 42
+RULES = ("野采规则\n\n格子下藏着6窝蚂蚁。每点开一个格子用一步，每次野采共10步。\n\n"
+         "格子上的数字是它周围8格里蚂蚁的窝数；点开数字为0的格子，会一起点开周围的空地，不用步数。\n\n"
+         "点开藏着蚂蚁的格子，蚂蚁就放进仓库。步数用完或找到全部蚂蚁，野采结束。")
 
 CELL, GAP = 62, 6
 BOARD = 6 * CELL + 5 * GAP
@@ -166,37 +178,38 @@ cell = node("BlockItem", [at(0, 0, (0, 0), (CELL, CELL)),
 
 def collection_ui():
     W, H = COLLECTION_SIZE
-    return form("CollectionUI", [
-        node("Window", [at(0.5, 0, (0, 96), (W, H), [0.5, 0]), image("board.png", sliced=52)], [
+    right = W - COLUMN_MARGIN
+    return form("CollectionUI", window(COLLECTION_SIZE, [
             # The frame's colour is the cells' corner colour in tools/artgen/MarketArt.cpp.
             node("BoardFrame", [at(0, 0, (28, 28), (BOARD + 24, BOARD + 24)), image(color="#2e1c10ff", raycast=False)]),
             node("Board", [at(0, 0, (40, 40), (BOARD, BOARD)),
                            comp("GridLayoutGroup", cellSize=[CELL, CELL], spacing=[GAP, GAP], constraint="FixedColumnCount",
                                 constraintCount=6),
                            comp("BlockItemManager", itemTemp=cell_path, itemRoot=f"{WIN}/Board")], [cell]),
-            node("TitleIcon", [at(0, 0, (500, 30), (56, 56)), image("icon_collection.png", raycast=False)]),
-            text_node("Title", "野外采集", 40, at(0, 0, (566, 30), (300, 56)), align="MiddleLeft"),
-            node("Steps", [at(0, 0, (500, 104), (250, 84)), image("panel.png", sliced=28, raycast=False)], [
+            # Shown over the board until the trip starts.
+            text_node("RulesText", RULES, 24, at(0, 0, (60, 56), (BOARD - 40, BOARD - 32)), "#f5e6c8", align="UpperLeft",
+                      wrap=True),
+            node("TitleIcon", [at(0, 0, (COLUMN_X, 30), (56, 56)), image("icon_collection.png", raycast=False)]),
+            text_node("Title", "野外采集", 40, at(0, 0, (COLUMN_X + 66, 30), (300, 56)), align="MiddleLeft"),
+            node("Steps", [at(0, 0, (COLUMN_X, 104), (250, 84)), image("panel.png", sliced=28, raycast=False)], [
                 text_node("StepLabel", "剩余步数", 26, at(0, 0.5, (18, 0), (120, 40), [0, 0.5]), "#8b5a2b", align="MiddleLeft"),
                 text_node("StepText", "10", 48, at(1, 0.5, (-20, 0), (90, 64), [1, 0.5]), "#c0501c", align="MiddleRight"),
             ]),
-            button("BeginButton", at(0, 0, (778, 104), (300, 84)), "button_green.png", "开始野采", 34),
-            text_node("LogTitle", "收获记录", 26, at(0, 0, (504, 204), (300, 36)), "#8b5a2b", align="MiddleLeft"),
-            node("LogFrame", [at(0, 0, (500, 242), (578, 206)), image("panel.png", sliced=28, raycast=False)]),
-            node("LogView", [at(0, 0, (512, 252), (554, 186)), comp("RectMask"), image(color="#00000000"),
+            button("BeginButton", at(0, 0, (right - 300, 104), (300, 84)), "button_green.png", "开始野采", 34),
+            text_node("LogTitle", "收获记录", 26, at(0, 0, (COLUMN_X + 4, 204), (300, 36)), "#8b5a2b", align="MiddleLeft"),
+            node("LogFrame", [at(0, 0, (COLUMN_X, 242), (right - COLUMN_X, 206)), image("panel.png", sliced=28, raycast=False)]),
+            node("LogView", [at(0, 0, (COLUMN_X + 12, 252), (right - COLUMN_X - 24, 186)), comp("RectMask"), image(color="#00000000"),
                              comp("ScrollRect", content=f"{WIN}/LogView/infoText", viewport=f"{WIN}/LogView", vertical=True,
                                   horizontal=False)], [
                 node("infoText", [rt([0, 0], [1, 0], [0.5, 0], (0, 0), (0, 0)), comp("ContentSizeFitter", verticalFit="PreferredSize"),
                                   label("", 26, INK, "UpperLeft", True)]),
             ]),
-        ]),
-        exit_button((W / 2 - 16, 96 + 16)),
-    ], block=False)
+    ]), block=False)
 
 
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-    folder = os.path.join(root, "Assets", "Game", "UI", "UIForm")
+    folder = output_folder(os.path.join(root, LAYOUT_FOLDER))
     save(shop_ui(), os.path.join(folder, "ShopUI.qobj"))
     save(collection_ui(), os.path.join(folder, "CollectionUI.qobj"))
 

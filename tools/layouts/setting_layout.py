@@ -5,7 +5,7 @@ effects volumes (sliders 0-100 with their value), mute and full screen (toggles)
 (one toggle per language, named by its code, in a group; the form writes each language's own
 name), then 保存游戏 and 返回主菜单. Rows sit on a fixed pitch, so another option is one more entry in `rows`.
 
-    python3 tools/layouts/setting_layout.py        # from the repository root
+    python3 tools/layouts/setting_layout.py [OUTPUT_FOLDER]   # from the repository root
 
 Coordinates are the logical 1280x720 canvas, y down: anchor (0, 0) is a parent's top-left corner.
 """
@@ -16,12 +16,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 # The pieces every screen of the game is built from.
-from colony_layouts import button, image, label, node, rect, stretch
+from colony_layouts import CLOSE_INSET, HEAD_BAR, button, image, label, node, output_folder, rect, stretch
 
 WINDOW = (760, 470)
-# Below the head bar, as every pop-up's window: its top edge and its close button's corner.
-WINDOW_TOP = 108
-EXIT_INSET = 16
 ROW_TOP = 120
 ROW_PITCH = 60
 
@@ -99,10 +96,10 @@ def layout():
         button("SaveGameButton", "保存游戏", "button_green.png", top(h - 70, -170, (300, 84)), font=32),
         button("GoToMainMenuButton", "返回主菜单", "button.png", top(h - 70, 170, (300, 84)), font=32),
     ]
-    window = node("Window", [rect(anchor_min=(0.5, 0), pivot=(0.5, 0), pos=(0, WINDOW_TOP), size=WINDOW),
+    window = node("Window", [rect(anchor_min=(0.5, 0), pivot=(0.5, 0), pos=(0, HEAD_BAR), size=WINDOW),
                              image("dialog.png", 52)], children)
     exit_button = button("Exit", "×", "button_red.png",
-                         rect(anchor_min=(0.5, 0), pos=(w / 2 - EXIT_INSET, WINDOW_TOP + EXIT_INSET),
+                         rect(anchor_min=(0.5, 0), pos=(w / 2 - CLOSE_INSET, HEAD_BAR + CLOSE_INSET),
                               size=(72, 72)), font=44)
     exit_button["children"][0]["components"][1]["properties"]["color"] = "#ffffff"
     panel = node("Panel", [stretch(), image(color="#1a0e0666", raycast=False)], [window, exit_button])
@@ -113,7 +110,7 @@ def layout():
 
 
 def main():
-    out = os.path.join("Assets", "Game", "UI", "UIForm", "SettingUI.qobj")
+    out = os.path.join(output_folder(), "SettingUI.qobj")
     with open(out, "w", encoding="utf-8") as f:
         json.dump(layout(), f, ensure_ascii=False, indent=1)
         f.write("\n")
