@@ -14,9 +14,20 @@ struct Phrase {
     struct Value {
         // `isKey`: a name to look up too (a species, a box), not a number or a sign.
         Value(std::string text, bool isKey = false) : text(std::move(text)), isKey(isKey) {}
+        // Items (paths, names) written one after the other with the language's own list
+        // separator ("、" in Chinese, ", " in English).
+        static Value List(std::vector<std::string> items) {
+            Value v{std::string()};
+            v.items = std::move(items);
+            v.isList = true;
+            return v;
+        }
         std::string text;
         bool isKey = false;
+        bool isList = false;
+        std::vector<std::string> items;
     };
+    static std::string Join(const std::vector<std::string>& items, const std::string& separator);
 
     Phrase() = default;
     Phrase(const char* pattern, std::vector<Value> values = {})

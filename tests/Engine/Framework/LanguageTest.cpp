@@ -258,6 +258,20 @@ TEST_F(ServiceTest, TheSourceLanguageShowsKeysAndAMissingTextItsKey) {
     EXPECT_EQ(Tr("确认"), "确认");
 }
 
+// A list in a line (the skipped parts of a save) takes the separator of the language it is shown
+// in; the line the rules keep stays in Chinese.
+TEST_F(ServiceTest, AListInAPhraseTakesTheLanguagesSeparator) {
+    const Engine::Core::Phrase line{"略过({0})", {Engine::Core::Phrase::Value::List({"a.b", "c", "d[2]"})}};
+    const Engine::Core::Phrase one{"略过({0})", {Engine::Core::Phrase::Value::List({"a.b"})}};
+    LanguageService::SetCurrent(&m_service);
+    EXPECT_EQ(line.Source(), "略过(a.b、c、d[2])");
+    EXPECT_EQ(TrPhrase(line), "略过(a.b、c、d[2])");
+    m_service.Use("en", English({{"略过({0})", "skipped ({0})"}, {"list separator\4、", ", "}}));
+    EXPECT_EQ(TrPhrase(line), "skipped (a.b, c, d[2])");
+    EXPECT_EQ(TrPhrase(one), "skipped (a.b)");
+    EXPECT_EQ(line.Source(), "略过(a.b、c、d[2])");
+}
+
 TEST_F(ServiceTest, NumbersAreGroupedInEnglishRunningText) {
     LanguageService::SetCurrent(&m_service);
     EXPECT_EQ(Number(123456), "123456");

@@ -184,8 +184,13 @@ std::string TrPhrase(const Core::Phrase& phrase) {
     const bool wordless = Format(phrase.pattern, std::vector<std::string>(phrase.values.size())).empty();
     std::vector<std::string> values;
     values.reserve(phrase.values.size());
-    for (const auto& v : phrase.values)
-        values.push_back(v.isKey ? Tr(v.text) : v.text);
+    for (const auto& v : phrase.values) {
+        if (v.isList)
+            values.push_back(
+                Core::Phrase::Join(v.items, TrC("list separator", "、"))); // the key is Source()'s
+        else
+            values.push_back(v.isKey ? Tr(v.text) : v.text);
+    }
     return Format(wordless ? std::string(phrase.pattern) : Tr(phrase.pattern), values);
 }
 

@@ -45,18 +45,18 @@ void DataCenterManager::ReportUnreadable(const std::string& name, const std::str
 void DataCenterManager::ReportSkipped(const std::string& name,
                                       const std::vector<Engine::Json::SkippedElement>& skipped) {
     std::string aside = DataManager ? DataManager->KeepAside(name) : std::string();
-    std::string paths;
+    std::vector<std::string> paths;
     for (const auto& element : skipped) {
         Engine::Log::Error("存档Serialize." + name + "中的" + element.Path + "无法读取,已略过(" +
                            element.Reason + ")");
-        paths += (paths.empty() ? "" : "、") + element.Path;
+        paths.push_back(element.Path);
     }
     Engine::Log::Error("存档Serialize." + name + "的其余部分已读取,原数据保留在" +
                        (aside.empty() ? std::string("原处") : aside));
     if (!Base::GameEntry::Event) return;
     Engine::Core::Phrase line{
         Engine::Core::TextKey("存档中的{0}数据有{1}项无法读取,已略过({2}),其余照常读取,原数据已另行保留"),
-        {{name}, {std::to_string(skipped.size())}, {paths}}};
+        {{name}, {std::to_string(skipped.size())}, Engine::Core::Phrase::Value::List(std::move(paths))}};
     Base::GameEntry::Event->Fire(
         this, Game::Event::NoticePopupEventArgs::Creat(UnreadTitle, line.Source(), {line}));
 }
