@@ -199,24 +199,26 @@ DownloadProgress(const Common::Resource::PackageResourceManager& manager) {
 
 std::optional<Engine::Platform::PlayerFolders>
 GameApplication::Folders(const Engine::Automation::LaunchOptions& options, std::string& error,
-                         std::vector<std::string>& notes) {
+                         std::vector<std::string>& notes, std::vector<Engine::Core::Phrase>* shown) {
     return Engine::Platform::DataFolder::ResolveAll(options.DataDir.value_or(std::string()),
                                                     Engine::Platform::DataFolder::ProcessEnvironment(), error,
-                                                    notes);
+                                                    notes, shown);
 }
 
 // Without a folder for the save the game cannot keep anything the player does: it says so in the
 // log and, on a desktop, in a message box before any window opens (not when a script drives the
 // game: nobody would close the box).
-int GameApplication::NoDataFolder(const Engine::Automation::LaunchOptions& options,
-                                  const std::string& error) {
+int GameApplication::NoDataFolder(const Engine::Automation::LaunchOptions& options, const std::string& error,
+                                  const std::vector<Engine::Core::Phrase>& shown) {
     const std::string text = error + kCannotSave;
     Engine::Log::Error(text);
-    // The log keeps the game's own words; the box says the game's part in the player's language
-    // (the folder's reason comes from the platform layer as it wrote it).
-    const std::string shown = error + Engine::Framework::Language::Tr(kCannotSave);
+    // The log keeps the game's own words; the box is in the player's language.
+    std::string box;
+    for (const Engine::Core::Phrase& part : shown)
+        box += Engine::Framework::Language::TrPhrase(part);
+    box += Engine::Framework::Language::Tr(kCannotSave);
     if (!options.Headless && !options.Script)
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quillara", shown.c_str(), nullptr);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quillara", box.c_str(), nullptr);
     return 1;
 }
 
@@ -258,8 +260,10 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
     FontCheck::StartLooking();
     std::string error;
     std::vector<std::string> folderNotes;
-    std::optional<Engine::Platform::PlayerFolders> folders = Folders(options, error, folderNotes);
-    if (!folders) return NoDataFolder(options, error);
+    std::vector<Engine::Core::Phrase> shownError;
+    std::optional<Engine::Platform::PlayerFolders> folders =
+        Folders(options, error, folderNotes, &shownError);
+    if (!folders) return NoDataFolder(options, error, shownError);
     const std::string& data = folders->Data;
     // The lock and the log keep their own messages: neither stops the game (a folder that cannot
     // be written was refused above), and neither may reach the command line's check below.

@@ -27,10 +27,11 @@ class GameApplication {
 
     // The player's folders: all of them --data-dir (created when missing), or the XDG folders
     // (see DataFolder); nothing, and in `error` which folder and why, when the save's folder
-    // cannot be used. `notes` gets a line for the log per folder that falls back to the save's.
+    // cannot be used (and in `shown` as phrases, see DataFolder). `notes` gets a line for the log
+    // per folder that falls back to the save's.
     static std::optional<Engine::Platform::PlayerFolders>
     Folders(const Engine::Automation::LaunchOptions& options, std::string& error,
-            std::vector<std::string>& notes);
+            std::vector<std::string>& notes, std::vector<Engine::Core::Phrase>* shown = nullptr);
     // The folder holding Assets/ for the editor play mode: --project-dir, else the environment's
     // QUILLARA_PROJECT_DIR, else the build setting of that name (empty by default).
     static std::string ProjectFolder(const Engine::Automation::LaunchOptions& options);
@@ -43,7 +44,8 @@ class GameApplication {
 
   private:
     // Tells the player that the data folder cannot be used; the exit code of the run.
-    static int NoDataFolder(const Engine::Automation::LaunchOptions& options, const std::string& error);
+    static int NoDataFolder(const Engine::Automation::LaunchOptions& options, const std::string& error,
+                            const std::vector<Engine::Core::Phrase>& shown);
 };
 
 } // namespace Quillara

@@ -12,13 +12,28 @@
 #include <fstream>
 #include <system_error>
 
+#include "Engine/Core/TextKey.h"
+
 namespace Engine::Platform {
 namespace {
 
 namespace fs = std::filesystem;
+using Core::Phrase;
+using Core::TextKey;
 
-std::string Quoted(const fs::path& path) {
-    return "“" + path.string() + "”";
+// The reasons are phrases, so that the start-up message shows them in the player's language.
+using Reason = std::optional<Phrase>;
+
+// The error in the game's words, and the same as the phrases it is made of.
+void Fail(std::string& error, std::vector<Phrase>* shown, std::vector<Phrase> parts) {
+    error.clear();
+    for (const Phrase& part : parts)
+        error += part.Source();
+    if (shown) *shown = std::move(parts);
+}
+
+std::vector<Phrase> CannotUse(const std::string& folder, Phrase why) {
+    return {Phrase{TextKey("无法使用存档文件夹“{0}”:"), {{folder}}}, std::move(why)};
 }
 
 std::string WithSlash(std::string path) {
@@ -26,9 +41,9 @@ std::string WithSlash(std::string path) {
     return path;
 }
 
-// Why nothing can be written into the folder, or empty when a file can be made there. Asking
+// Why nothing can be written into the folder, or nothing when a file can be made there. Asking
 // access() is not enough: root passes it on a read-only mount's neighbour and an immutable folder.
-std::string NotWritable(const fs::path& folder) {
+Reason NotWritable(const fs::path& folder) {
     const std::string probe = (folder / (".quillara-write-check-" + std::to_string(::getpid()))).string();
     const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
@@ -37,29 +52,30 @@ std::string NotWritable(const fs::path& folder) {
             ::unlink(probe.c_str());
             return NotWritable(folder);
         }
-        return "无法在这个文件夹里写入(" + std::string(std::strerror(why)) + ")。";
+        return Phrase{TextKey("无法在这个文件夹里写入({0})。"), {{std::strerror(why)}}};
     }
     ::close(fd);
     ::unlink(probe.c_str());
-    return {};
+    return std::nullopt;
 }
 
-// Why the folder cannot be had, or empty when it exists (now) as a folder that can be written.
+// Why the folder cannot be had, or nothing when it exists (now) as a folder that can be written.
 // The player chose the path, so the reason names the part of it that is in the way.
-std::string Unusable(const fs::path& folder) {
+Reason Unusable(const fs::path& folder) {
     std::error_code ec;
     const fs::file_status status = fs::status(folder, ec);
     if (fs::is_directory(status)) return NotWritable(folder);
-    if (fs::exists(status)) return "这个位置是一个文件,不是文件夹。";
+    if (fs::exists(status)) return Phrase{TextKey("这个位置是一个文件,不是文件夹。")};
     for (fs::path up = folder.parent_path(); !up.empty() && up != up.parent_path(); up = up.parent_path()) {
         const fs::file_status above = fs::status(up, ec);
         if (!fs::exists(above)) continue;
-        if (!fs::is_directory(above)) return "它所在的" + Quoted(up) + "是一个文件,不是文件夹。";
+        if (!fs::is_directory(above))
+            return Phrase{TextKey("它所在的“{0}”是一个文件,不是文件夹。"), {{up.string()}}};
         break;
     }
     fs::create_directories(folder, ec);
-    if (ec) return "无法创建这个文件夹(" + ec.message() + ")。";
-    if (!fs::is_directory(folder, ec)) return "无法创建这个文件夹。";
+    if (ec) return Phrase{TextKey("无法创建这个文件夹({0})。"), {{ec.message()}}};
+    if (!fs::is_directory(folder, ec)) return Phrase{TextKey("无法创建这个文件夹。")};
     return NotWritable(folder);
 }
 
@@ -135,11 +151,11 @@ std::optional<std::string> DataFolder::Resolve(const std::string& override, std:
 }
 
 std::optional<PlayerFolders> DataFolder::ResolveAll(const std::string& override, const Environment& env,
-                                                    std::string& error, std::vector<std::string>& notes) {
+                                                    std::string& error, std::vector<std::string>& notes,
+                                                    std::vector<Core::Phrase>* shown) {
     if (!override.empty()) {
-        const std::string why = Unusable(fs::path(override));
-        if (!why.empty()) {
-            error = "无法使用存档文件夹" + Quoted(override) + ":" + why;
+        if (Reason why = Unusable(fs::path(override))) {
+            Fail(error, shown, CannotUse(override, std::move(*why)));
             return std::nullopt;
         }
         return PlayerFolders::AllIn(WithSlash(override));
@@ -147,12 +163,13 @@ std::optional<PlayerFolders> DataFolder::ResolveAll(const std::string& override,
     const std::string home = HomeFolder(env);
     const std::string dataHome = XdgHome(env, "XDG_DATA_HOME", home, ".local/share");
     if (dataHome.empty()) {
-        error = "找不到可以存放存档的文件夹(HOME 与 XDG_DATA_HOME 都没有设置)。";
+        Fail(error, shown,
+             {Phrase{TextKey("找不到可以存放存档的文件夹(HOME 与 XDG_DATA_HOME 都没有设置)。")}});
         return std::nullopt;
     }
     const std::string data = WithSlash(dataHome + "/quillara");
-    if (const std::string why = Unusable(fs::path(data)); !why.empty()) {
-        error = "无法使用存档文件夹" + Quoted(data) + ":" + why;
+    if (Reason why = Unusable(fs::path(data))) {
+        Fail(error, shown, CannotUse(data, std::move(*why)));
         return std::nullopt;
     }
     PlayerFolders folders = PlayerFolders::AllIn(data);
@@ -162,8 +179,9 @@ std::optional<PlayerFolders> DataFolder::ResolveAll(const std::string& override,
     auto place = [&](std::string& into, const char* name, const char* fallback, const char* what) {
         const std::string base = XdgHome(env, name, home, fallback);
         const std::string folder = WithSlash(base + "/quillara");
-        if (const std::string why = Unusable(fs::path(folder)); !why.empty()) {
-            notes.push_back(std::string(what) + " in " + data + ": " + folder + " cannot be used: " + why);
+        if (const Reason why = Unusable(fs::path(folder))) {
+            notes.push_back(std::string(what) + " in " + data + ": " + folder +
+                            " cannot be used: " + why->Source());
             return;
         }
         into = folder;

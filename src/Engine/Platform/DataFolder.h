@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Phrase.h"
+
 namespace Engine::Platform {
 
 // Where each kind of the player's files lives.
@@ -42,9 +44,11 @@ class DataFolder {
     static std::optional<std::string> Resolve(const std::string& override, std::string* error = nullptr);
 
     // Every folder. A folder of the XDG layout other than the save's that cannot be made or
-    // written falls back to the save's folder, with a line in `notes` saying so.
+    // written falls back to the save's folder, with a line in `notes` saying so. `shown` gets the
+    // error as the phrases it is made of, to be shown in the player's language.
     static std::optional<PlayerFolders> ResolveAll(const std::string& override, const Environment& env,
-                                                   std::string& error, std::vector<std::string>& notes);
+                                                   std::string& error, std::vector<std::string>& notes,
+                                                   std::vector<Core::Phrase>* shown = nullptr);
 
     // The pictures folder xdg-user-dirs names (user-dirs.dirs, then XDG_PICTURES_DIR), or empty
     // when none is set or it is the home folder itself.

@@ -168,9 +168,17 @@ TEST(DataFolder, AnUnusableXdgFolderFallsBackToTheSavesFolderButTheSavesOwnDoesN
     EXPECT_NE(notes[0].find("preferences stay in " + got->Data), std::string::npos) << notes[0];
     EXPECT_NE(notes[1].find("the log stays in " + got->Data), std::string::npos) << notes[1];
 
+    // The message box shows the same error in the player's language: phrases whose sources are it.
+    std::vector<Engine::Core::Phrase> shown;
     EXPECT_FALSE(DataFolder::ResolveAll(
-        "", Env({{"HOME", base + "/home"}, {"XDG_DATA_HOME", base + "/file"}}), error, notes));
+        "", Env({{"HOME", base + "/home"}, {"XDG_DATA_HOME", base + "/file"}}), error, notes, &shown));
     EXPECT_EQ(error.rfind("无法使用存档文件夹“" + base + "/file/quillara/”:", 0), 0u) << error;
+    std::string joined;
+    for (const Engine::Core::Phrase& part : shown)
+        joined += part.Source();
+    EXPECT_EQ(joined, error);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_STREQ(shown[1].pattern, "它所在的“{0}”是一个文件,不是文件夹。");
     fs::remove_all(base);
 }
 
