@@ -8,6 +8,11 @@ string(REPLACE "|" " " keys "${KEYS}")
 # The window, not the offscreen driver; the keyer runs beside the game on the same display.
 unset(ENV{SDL_VIDEODRIVER})
 set(ENV{LC_ALL} zh_CN.UTF-8)
+# Nothing here listens for sound or a desktop bus: without these the audio libraries probe for
+# a sound server and the X libraries try to start a session bus, either of which can stall the
+# window's start for as long as the machine is busy.
+set(ENV{SDL_AUDIODRIVER} dummy)
+set(ENV{DBUS_SESSION_BUS_ADDRESS} unix:path=/nonexistent/quillara-no-bus)
 # The X and GL libraries of a real display keep allocations to the end (D-Bus, the driver, which
 # is unloaded before the leak check and so cannot be named in a suppression); the game's own
 # leaks are checked by every headless run.
