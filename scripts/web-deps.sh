@@ -63,7 +63,9 @@ source_versions() {
 
 apt-cache showsrc libsdl2 >/dev/null 2>&1 && [ -n "$(apt-cache showsrc libsdl2 2>/dev/null)" ] || add_deb_src
 versions=$(source_versions)
-emcc_version=$(emcc --version 2>/dev/null | head -n1)
+# First lines are taken with sed, which reads to the end: head would close the pipe while the
+# writer still writes, and under pipefail the writer's SIGPIPE ended this script without a word.
+emcc_version=$(emcc --version 2>/dev/null | sed -n 1p)
 json_version=$(dpkg-query -W -f='${Version}' nlohmann-json3-dev 2>/dev/null || echo none)
 key=$(printf '%s\n%s\n%s\nrecipe %s\n' "$versions" "$emcc_version" "$json_version" "$recipe" | sha256sum | cut -c1-16)
 prefix="$root_dir/$key"
@@ -87,7 +89,7 @@ cd "$work"
 echo "web-deps: fetching ${sources[*]}" >&2
 apt-get source -qq "${sources[@]}" >/dev/null 2>&1 || apt-get source -qq "${sources[@]}"
 
-src() { find "$work" -maxdepth 1 -type d -name "$1-[0-9]*" | head -n1; }
+src() { find "$work" -maxdepth 1 -type d -name "$1-[0-9]*" | sed -n 1p; }
 cmake_lib() { # name source-dir options...
   local name=$1 dir=$2
   shift 2
@@ -142,7 +144,7 @@ for f in linebreak linebreakdata linebreakdef wordbreak; do
 done
 emar rcs "$staging/lib/libunibreak.a" "$work"/build-unibreak/*.o
 cp "$ub/src/linebreak.h" "$ub/src/linebreakdef.h" "$ub/src/wordbreak.h" "$staging/include/"
-ub_version=$(sed -n 's/^AC_INIT([^,]*, *\[\{0,1\}\([0-9.]*\).*/\1/p' "$ub/configure.ac" | head -n1)
+ub_version=$(sed -n 's/^AC_INIT([^,]*, *\[\{0,1\}\([0-9.]*\).*/\1/p' "$ub/configure.ac" | sed -n 1p)
 printf 'prefix=%s\nName: libunibreak\nDescription: Unicode line breaking\nVersion: %s\nLibs: -L${prefix}/lib -lunibreak\nCflags: -I${prefix}/include\n' \
   "$prefix" "${ub_version:-1.1}" >"$staging/lib/pkgconfig/libunibreak.pc"
 
