@@ -24,7 +24,9 @@ if [ -z "$pack" ]; then
   host="$build-host"
   cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLARA_PACK_ONLY=ON >/dev/null
   cmake --build "$host" --target quillara-pack -j "$jobs" >&2
-  pack="$host/apps/quillara-pack/quillara-pack"
+  # A build of only quillara-pack puts it at the top of its build folder.
+  pack="$host/quillara-pack"
+  [ -x "$pack" ] || pack="$host/apps/quillara-pack/quillara-pack"
 fi
 
 mkdir -p "$build"

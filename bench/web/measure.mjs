@@ -90,16 +90,24 @@ for (let i = 0; i < opt.runs; ++i) {
   menu.push(await gameVisit(page, 'main_menu_shown.qscript'));
 }
 
-// The house frame: timed between the script's two screenshots, every frame drawn.
+// The house frame: timed over the frames after the script's first screenshot, every frame drawn.
 const house = [], floorHouse = [];
 for (let i = 0; i < opt.runs; ++i) {
   const visit = gameVisit(page, 'house_frames.qscript', '&draw-every-frame');
   await page.waitForFunction(() => {
     try { FS.stat('/shots/house_entered.png'); return true; } catch (e) { return false; }
   }, null, { timeout: 120000, polling: 16 });
+  // Read while the script is still in its run of frames: the frame that takes the closing
+  // screenshot reads the canvas back and encodes a PNG (tens of milliseconds), which is no part
+  // of a house frame and which the floor page does not do.
   await page.evaluate(() => Module._quillara_frame_ms());
-  await page.waitForFunction(() => { try { FS.stat('/shots/house.png'); return true; } catch (e) { return false; } }, null, { timeout: 120000, polling: 16 });
-  house.push(await page.evaluate(() => Module._quillara_frame_ms()));
+  await page.waitForTimeout(3000);
+  const [ms, ended] = await page.evaluate(() => {
+    const ms = Module._quillara_frame_ms();
+    try { FS.stat('/shots/house.png'); return [ms, true]; } catch (e) { return [ms, false]; }
+  });
+  if (ended) throw new Error('the house frames ended before they were timed');
+  house.push(ms);
   await visit;
   floorHouse.push(await floorVisit(page, `?pictures=${encodeURIComponent(pictureList)}&frames=150`));
 }
