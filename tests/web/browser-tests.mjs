@@ -4,7 +4,7 @@
 // page (the exit code and the console). Screenshots the scripts take are copied out of the page's
 // files, and one of the page as the browser shows it is taken after each journey, into OUT/<case>/.
 //
-//   node browser-tests.mjs --page DIR --e2e DIR --out DIR [--node-modules DIR] [--only NAME]
+//   node browser-tests.mjs --page DIR --e2e DIR --out DIR [--node-modules DIR] [--only NAME[,NAME...]]
 //
 // Each journey starts in a fresh browser profile, so with an empty IndexedDB: a first visit.
 import fs from 'node:fs';
@@ -36,7 +36,7 @@ const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || 
 
 const failures = [];
 async function journey(name, body) {
-  if (opt.only && opt.only !== name) return;
+  if (opt.only && !opt.only.split(',').includes(name)) return;
   const dir = path.join(opt.out, name);
   fs.rmSync(dir, { recursive: true, force: true });
   fs.mkdirSync(dir, { recursive: true });
@@ -105,11 +105,14 @@ await journey('floor_page', async (dir) => {
   await context.close();
 });
 
-for (const script of ['first_launch', 'colonies_place', 'market_buy']) {
+// The desktop's own end-to-end scripts, with the seed their desktop runs have: the first launch,
+// a placement, a purchase, a week passing, a whole collection trip on the sweep board, and every
+// screen of the game opened with its texts checked to fit.
+for (const script of ['first_launch', 'colonies_place', 'market_buy', 'week_passes', 'collection_trip', 'every_screen']) {
   await journey(script, async (dir) => {
     const context = await browser.newContext(desktop);
     const page = await openPage(context, dir, script);
-    try { await play(page, dir, `e2e/${script}.qscript`); } finally { page.quillaraSave(); await context.close(); }
+    try { await play(page, dir, `e2e/${script}.qscript`, '&seed=1'); } finally { page.quillaraSave(); await context.close(); }
   });
 }
 
@@ -247,6 +250,57 @@ await journey('leave_with_unsaved', async (dir) => {
     await page.close({ runBeforeUnload: true });
     for (let i = 0; i < 50 && asked === null; ++i) await new Promise((r) => setTimeout(r, 100));
     if (asked !== 'beforeunload') throw new Error('the browser did not ask before leaving (' + asked + ')');
+  } finally { page.quillaraSave(); await context.close(); }
+});
+
+// Pixels of two of the running script's screenshots that differ, as a share of the picture.
+function shotsDiffer(page, a, b) {
+  return page.evaluate(async ([a, b]) => {
+    const pixels = async (n) => {
+      const bitmap = await createImageBitmap(new Blob([FS.readFile('/shots/' + n + '.png')], { type: 'image/png' }));
+      const g = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+      g.drawImage(bitmap, 0, 0);
+      return g.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    };
+    const [pa, pb] = [await pixels(a), await pixels(b)];
+    if (pa.length !== pb.length) return 1;
+    let differ = 0;
+    for (let i = 0; i < pa.length; i += 4)
+      if (Math.abs(pa[i] - pb[i]) + Math.abs(pa[i + 1] - pb[i + 1]) + Math.abs(pa[i + 2] - pb[i + 2]) > 24) ++differ;
+    return differ / (pa.length / 4);
+  }, [a, b]);
+}
+
+// A finger dragged across the house on a phone pans it (touch events as the phone's browser sends
+// them, not the game's scripted drag); the centre button brings it back.
+await journey('touch_drag', async (dir) => {
+  const context = await browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 2,
+    hasTouch: true, isMobile: true, locale: 'zh-CN' });
+  const page = await openPage(context, dir, 'touch_drag');
+  try {
+    await page.goto(`${base}index.html?script=web-tests/touch_drag.qscript&screenshots=/shots&seed=1`);
+    await reached(page, 'drag_before');
+    const at = await page.evaluate(() => {
+      const c = Module.canvas, w = c.clientWidth, h = c.clientHeight, s = Math.min(w / 1280, h / 720);
+      return { x0: (w - 1280 * s) / 2, y0: (h - 720 * s) / 2, s };
+    });
+    // From (640,420) to (840,470) of the game's 1280x720, as the desktop's drag test goes.
+    const point = (x, y) => ({ x: at.x0 + x * at.s, y: at.y0 + y * at.s });
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point(640, 420)] });
+    for (let i = 1; i <= 20; ++i) {
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [point(640 + 10 * i, 420 + 2.5 * i)] });
+      await page.waitForTimeout(16);
+    }
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await page.waitForFunction(() => Module.quillaraExitCode !== undefined, null, { timeout: 120000 });
+    const code = await page.evaluate(() => Module.quillaraExitCode);
+    await keepScreenshots(page, dir);
+    if (code !== 0) throw new Error(`ended with ${code}:\n${page.quillaraLines.slice(-10).join('\n')}`);
+    const moved = await shotsDiffer(page, 'drag_before', 'drag_after');
+    const back = await shotsDiffer(page, 'drag_before', 'drag_centred');
+    if (moved < 0.2) throw new Error(`the drag did not pan the house (${(moved * 100).toFixed(1)}% of the pixels changed)`);
+    if (back > 0.02) throw new Error(`the centre button did not bring the house back (${(back * 100).toFixed(1)}% differ)`);
   } finally { page.quillaraSave(); await context.close(); }
 });
 
