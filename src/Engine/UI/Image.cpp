@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Engine/Render/DrawSignature.h"
 #include "Engine/UI/PropertyReader.h"
@@ -98,17 +99,26 @@ void Image::DrawPicture(DrawContext& ctx, const Rect& rect, unsigned pieces) {
     SDL_RenderCopyF(ctx.renderer, m_sprite.texture, &src, &dst);
 }
 
-// A plain middle, where SDL puts the middle piece in the copy whose corner is the pixel
-// (x0, y0); none (an empty area) when the picture has no plain middle.
+// A plain middle: the pixels of the copy whose corner is the pixel (x0, y0) that the middle piece
+// covers whichever way the renderer rounds its edges (the software renderer cuts the corner and
+// the size to whole pixels, a GL renderer covers the pixels whose centres lie inside); none (an
+// empty area) when the picture has no plain middle. The bands around it are drawn whole, so a
+// pixel that one renderer gives to the middle and another to a border lands in a band.
 ScaledPicture::Plain Image::PlainFor(const DrawContext& ctx, const Rect& rect, int x0, int y0) const {
     ScaledPicture::Plain plain;
     if (type != Type::Sliced) return plain;
     const Grid g = GridFor(rect);
     if (!PlainMiddle(g)) return plain;
     const SDL_FRect m = ctx.ToRenderer({g.dx[1], g.dy[1], g.dx[2] - g.dx[1], g.dy[2] - g.dy[1]});
-    plain.area = {static_cast<int>(m.x - static_cast<float>(x0)),
-                  static_cast<int>(m.y - static_cast<float>(y0)), static_cast<int>(m.w),
-                  static_cast<int>(m.h)};
+    auto inner = [](float at, float size, int corner) {
+        const int first = static_cast<int>(std::ceil(at));
+        const int end =
+            std::min(static_cast<int>(std::floor(at + size)), static_cast<int>(at) + static_cast<int>(size));
+        return std::pair{first - corner, std::max(0, end - first)};
+    };
+    const auto [x, w] = inner(m.x, m.w, x0);
+    const auto [y, h] = inner(m.y, m.h, y0);
+    plain.area = {x, y, w, h};
     std::copy_n(m_sprite.plainColour, 4, plain.colour.begin());
     if (Rect known; CoveredByPicture(rect, ctx.transform, known)) {
         const SDL_FRect k = ctx.ToRenderer(known);

@@ -141,7 +141,10 @@ bool ScaledPicture::Copy::DrawPicture(Part& part, const Paint& paint) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
-    paint(part.area.x, part.area.y, part.pieces);
+    // A band is the whole picture seen through the band, not only its own pieces: where the
+    // renderer rounds a piece's edge past the band's, the neighbouring piece still fills the pixel
+    // (a band left see-through there shows as a seam across a window).
+    paint(part.area.x, part.area.y, m_plain ? AllPieces : part.pieces);
     if (!m_plain)
         inside = ReadOpaqueInside(renderer, key.w, key.h);
     else if (m_plainMiddle.colour[3] == 255 && !m_knownInside)

@@ -91,7 +91,7 @@ class ScaledPicture {
       private:
         struct Part {
             Area area;
-            unsigned pieces = AllPieces;
+            unsigned pieces = AllPieces; // the pieces the band is there for (it shows them all)
             SDL_Texture* texture = nullptr;
             std::vector<char> opaque; // of a band, per pixel, until the copy is complete
         };

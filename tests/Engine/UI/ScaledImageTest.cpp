@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UIFixture.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "Engine/Render/Texture.h"
@@ -299,6 +304,114 @@ TEST_F(UIFixture, APlainMiddleIsFilledAndLooksAsScaled) {
     for (Image* image : images)
         EXPECT_TRUE(image->HasScaledCopy());
     EXPECT_LT(ChannelsOff(scaled, Pixels(target)), scaled.size() / 1000);
+    worldPtr.reset();
+}
+
+// The UI on a GL renderer, which gives a piece the pixels whose centres lie inside it where the
+// software renderer cuts its corner and size to whole pixels. Skipped where no GL renderer can be
+// made. The GL driver keeps allocations to the end of the process, so what is allocated while a
+// GL renderer lives is left out of the leak check (the UI's own allocations are checked by every
+// other test).
+class GlRendererTest : public UIFixture {
+  protected:
+    void SetUp() override {
+        UIFixture::SetUp();
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_disable();
+#endif
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
+        m_video = true;
+        for (const char* driver : {"opengles2", "opengl"}) {
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
+            m_window = SDL_CreateWindow("gl", 0, 0, 1280, 720, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+            if (!m_window) continue;
+            if (SDL_Renderer* gl = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED)) {
+                SDL_RendererInfo info{};
+                SDL_GetRendererInfo(gl, &info);
+                if (std::string(info.name) == driver) {
+                    SDL_DestroyRenderer(renderer);
+                    renderer = gl;
+                    SDL_RenderSetLogicalSize(renderer, 1280, 720);
+                    break;
+                }
+                SDL_DestroyRenderer(gl);
+            }
+            SDL_DestroyWindow(m_window);
+            m_window = nullptr;
+        }
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+        if (!m_window) GTEST_SKIP() << "no GL renderer here";
+    }
+    void TearDown() override {
+        UIFixture::TearDown();
+        renderer = nullptr;
+        if (m_window) SDL_DestroyWindow(m_window);
+        if (m_video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_enable();
+#endif
+    }
+    std::vector<Uint8> ReadBack() {
+        std::vector<Uint8> pixels(1280 * 720 * 4);
+        EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 1280 * 4),
+                  0)
+            << SDL_GetError();
+        return pixels;
+    }
+
+  private:
+    SDL_Window* m_window = nullptr;
+    bool m_video = false;
+};
+
+// Windows at corners and sizes between whole pixels (as a canvas scaled to a phone's screen puts
+// them): drawn from their copies, they look as drawn piece by piece, without a see-through line
+// where the middle meets a band.
+TEST_F(GlRendererTest, PlainMiddleCopiesOpenNoSeamBetweenTheirBands) {
+    SDL_Surface* surface = MakeWindowPicture();
+    auto texture = Engine::Render::Texture::FromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    ASSERT_TRUE(texture);
+    const auto& plain = texture->PlainInside();
+    const unsigned char* colour = texture->PlainColour();
+    GameObject& canvas = MakeCanvas("C", 0);
+    MakeElement("Backdrop", canvas, {0, 0, 1280, 720}).AddComponent<Image>().color = {0.1f, 0.1f, 0.1f, 1.0f};
+    const Rect windows[] = {{40.7f, 60.7f, 280.3f, 300.6f},
+                            {340.25f, 60.2f, 280.9f, 300.1f},
+                            {640.5f, 380.5f, 280.5f, 300.5f},
+                            {940.9f, 380.9f, 280.05f, 300.7f}};
+    std::vector<Image*> images;
+    for (const Rect& at : windows) {
+        Engine::UI::Sprite sprite{texture->Sdl(), 0, 0, 64, 64, {16, 16, 16, 16}};
+        const int region[4] = {plain.x, plain.y, plain.w, plain.h};
+        std::copy(std::begin(region), std::end(region), std::begin(sprite.plainInside));
+        std::copy_n(colour, 4, sprite.plainColour);
+        auto& image = MakeElement("Window", canvas, at).AddComponent<Image>();
+        image.type = Image::Type::Sliced;
+        image.SetSprite(sprite);
+        images.push_back(&image);
+    }
+    Render();
+    const auto direct = ReadBack();
+    Render();
+    Render();
+    const auto fromCopies = ReadBack();
+    for (Image* image : images)
+        EXPECT_TRUE(image->HasScaledCopy());
+    // A seam lies inside a window, where its middle meets a band; along the window's outside a
+    // whole row may round to the other side of a half pixel, as copies at whole pixels do.
+    std::size_t off = 0;
+    for (const Rect& at : windows)
+        for (int y = static_cast<int>(at.y) + 2; y < static_cast<int>(at.YMax()) - 2; ++y)
+            for (int x = static_cast<int>(at.x) + 2; x < static_cast<int>(at.XMax()) - 2; ++x) {
+                const std::size_t i = (static_cast<std::size_t>(y) * 1280 + static_cast<std::size_t>(x)) * 4;
+                for (std::size_t c = 0; c < 3; ++c)
+                    if (std::abs(int(direct[i + c]) - int(fromCopies[i + c])) > 40) {
+                        ++off;
+                        break;
+                    }
+            }
+    EXPECT_LT(off, 40u) << off << " pixels differ";
     worldPtr.reset();
 }
 
