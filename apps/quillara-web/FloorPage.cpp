@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The floor page: what bare SDL does in the browser with the work the game's first frames do.
 // It opens SDL with a WebGL renderer, loads the shipped font and draws one Chinese line (the
-// floor of the time to the first main-menu frame); with ?pictures=LIST it also draws those
-// pictures at the sizes given, frame after frame (the floor of a house frame). It prints its
-// lines to the console, which the browser tests read.
+// floor of the time to the first main-menu frame). With ?draw-log=URL it replays a frame's draw
+// log instead (the copies, fills and clips a house frame of the game made, with that frame's
+// pictures, see Engine/Render/DrawLog.h), frame after frame: the floor of a house frame. It
+// prints its lines to the console, which the browser tests read; after the frames it keeps its
+// last one as /floor.png.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -14,24 +16,45 @@
 #include <string>
 #include <vector>
 
-namespace {
+// The house floor alone replays a draw log: the menu's floor stays as small as bare SDL with a font.
+#ifdef QUILLARA_FLOOR_HOUSE
+#include <emscripten/wget.h>
+#include <sys/stat.h>
 
-struct Picture {
-    SDL_Texture* texture = nullptr;
-    SDL_Rect at{};
-};
+#include <fstream>
+#include <sstream>
+
+#include "Engine/Render/DrawLogReplay.h"
+#endif
+
+namespace {
 
 struct Page {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* line = nullptr;
     SDL_Rect lineAt{};
-    std::vector<Picture> pictures;
+#ifdef QUILLARA_FLOOR_HOUSE
+    Engine::Render::DrawLogReplay replay;
+#endif
+    bool replaying = false;
     int frames = 0;
     int framesWanted = 0;
     double firstFrameMs = 0;
     double drawingMs = 0;
 };
+
+#ifdef QUILLARA_FLOOR_HOUSE
+void Screenshot(SDL_Renderer* renderer, const char* path) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (!s) return;
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, s->pixels, s->pitch) == 0)
+        IMG_SavePNG(s, path);
+    SDL_FreeSurface(s);
+}
+#endif
 
 void Frame(void* arg) {
     auto& page = *static_cast<Page*>(arg);
@@ -39,50 +62,91 @@ void Frame(void* arg) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
     }
-    SDL_SetRenderDrawColor(page.renderer, 40, 44, 52, 255);
-    SDL_RenderClear(page.renderer);
-    for (const auto& p : page.pictures)
-        SDL_RenderCopy(page.renderer, p.texture, nullptr, &p.at);
-    SDL_RenderCopy(page.renderer, page.line, nullptr, &page.lineAt);
-    SDL_RenderPresent(page.renderer);
-    const double end = emscripten_get_now();
+#ifdef QUILLARA_FLOOR_HOUSE
+    if (page.replaying) {
+        page.replay.Draw(page.renderer);
+    } else
+#endif
+    {
+        SDL_SetRenderDrawColor(page.renderer, 40, 44, 52, 255);
+        SDL_RenderClear(page.renderer);
+        SDL_RenderCopy(page.renderer, page.line, nullptr, &page.lineAt);
+    }
+    double end = 0;
+#ifdef QUILLARA_FLOOR_HOUSE
+    if (page.framesWanted > 0 && page.frames == page.framesWanted) {
+        end = emscripten_get_now() - start; // the read-back is no part of the frame
+        Screenshot(page.renderer, "/floor.png");
+        SDL_RenderPresent(page.renderer);
+    } else
+#endif
+    {
+        SDL_RenderPresent(page.renderer);
+        end = emscripten_get_now() - start;
+    }
     if (page.frames == 0) {
-        page.firstFrameMs = end;
-        std::printf("floor page: first frame %.1f ms\n", end);
+        page.firstFrameMs = start + end;
+        std::printf("floor page: first frame %.1f ms\n", page.firstFrameMs);
     } else {
-        page.drawingMs += end - start;
+        page.drawingMs += end;
     }
     if (++page.frames == page.framesWanted + 1 && page.framesWanted > 0)
         std::printf("floor page: %d frames, %.3f ms per frame\n", page.framesWanted,
                     page.drawingMs / page.framesWanted);
 }
 
-// "path:w:h,path:w:h" from the page's query: pictures of the package drawn at those sizes.
-std::vector<Picture> LoadPictures(SDL_Renderer* renderer, const std::string& list) {
-    std::vector<Picture> out;
-    std::size_t at = 0;
-    int x = 0;
-    while (at < list.size()) {
-        std::size_t end = list.find(',', at);
-        if (end == std::string::npos) end = list.size();
-        const std::string item = list.substr(at, end - at);
-        at = end + 1;
-        int w = 0, h = 0;
-        const std::size_t c1 = item.find(':');
-        const std::size_t c2 = c1 == std::string::npos ? c1 : item.find(':', c1 + 1);
-        if (c2 == std::string::npos) continue;
-        w = std::atoi(item.substr(c1 + 1, c2 - c1 - 1).c_str());
-        h = std::atoi(item.substr(c2 + 1).c_str());
-        SDL_Texture* t = IMG_LoadTexture(renderer, item.substr(0, c1).c_str());
-        if (!t) {
-            std::printf("floor page: no picture %s: %s\n", item.substr(0, c1).c_str(), IMG_GetError());
-            continue;
-        }
-        out.push_back({t, SDL_Rect{x % 1280, (x / 1280) * 40, w, h}});
-        x += 37;
-    }
-    return out;
+Page* g_page = nullptr;
+
+void Start() {
+    std::printf("floor page: ready\n");
+    emscripten_set_main_loop_arg(Frame, g_page, 0, 1);
 }
+
+#ifdef QUILLARA_FLOOR_HOUSE
+// The draw log is fetched from the page's host, then its pictures one after another.
+std::string g_log;
+std::size_t g_nextPicture = 0;
+
+void FetchFailed(const char* file) {
+    std::printf("floor page: cannot fetch %s\n", file);
+}
+
+void PictureFetched(const char*) {
+    if (++g_nextPicture < g_page->replay.PictureCount()) {
+        const std::string file = g_page->replay.PictureFiles(g_log)[g_nextPicture];
+        emscripten_async_wget(file.c_str(), file.c_str(), PictureFetched, FetchFailed);
+        return;
+    }
+    std::string error;
+    if (!g_page->replay.LoadPictures(g_log, &error) ||
+        !g_page->replay.MakeTextures(g_page->renderer, &error)) {
+        std::printf("floor page: the draw log's pictures: %s\n", error.c_str());
+        return;
+    }
+    g_page->replaying = true;
+    std::printf("floor page: replaying %zu copies of %zu pictures\n", g_page->replay.CopyCount(),
+                g_page->replay.PictureCount());
+    Start();
+}
+
+void LogFetched(const char* file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    if (!g_page->replay.Parse(text.str(), &error)) {
+        std::printf("floor page: the draw log: %s\n", error.c_str());
+        return;
+    }
+    g_nextPicture = 0;
+    if (g_page->replay.PictureCount() == 0) {
+        PictureFetched("");
+        return;
+    }
+    const std::string first = g_page->replay.PictureFiles(g_log)[0];
+    emscripten_async_wget(first.c_str(), first.c_str(), PictureFetched, FetchFailed);
+}
+#endif
 
 } // namespace
 
@@ -109,11 +173,23 @@ int main(int argc, char** argv) {
     page.line = SDL_CreateTextureFromSurface(page.renderer, text);
     page.lineAt = SDL_Rect{560, 340, text->w, text->h};
     SDL_FreeSurface(text);
+    g_page = &page;
+#ifdef QUILLARA_FLOOR_HOUSE
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::string(argv[i]) == "--pictures") page.pictures = LoadPictures(page.renderer, argv[i + 1]);
+        if (std::string(argv[i]) == "--draw-log") g_log = argv[i + 1];
         if (std::string(argv[i]) == "--frames") page.framesWanted = std::atoi(argv[i + 1]);
     }
-    std::printf("floor page: ready\n");
-    emscripten_set_main_loop_arg(Frame, &page, 0, 1);
+    if (!g_log.empty()) {
+        // The log's files keep their paths from the page's host in the page's own files.
+        for (std::size_t slash = g_log.find('/', 1); slash != std::string::npos;
+             slash = g_log.find('/', slash + 1))
+            mkdir(g_log.substr(0, slash).c_str(), 0755);
+        emscripten_async_wget(g_log.c_str(), g_log.c_str(), LogFetched, FetchFailed);
+        return 0;
+    }
+#else
+    (void)argc, (void)argv;
+#endif
+    Start();
     return 0;
 }

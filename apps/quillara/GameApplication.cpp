@@ -332,6 +332,7 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
         Engine::Scene::World world;
         Engine::Platform::FrameLoop loop(
             *window, world, {options.Headless, 30, folders->Screenshots, options.PacedInRealTime()});
+        if (options.DrawLog) loop.GetRenderer().SetDrawLog(*options.DrawLog);
 
         Framework::Options frameworkOptions;
         frameworkOptions.DataFolder = data;

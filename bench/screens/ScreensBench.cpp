@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The market and collection screens in the running game (headless, software renderer), each
 // against a frame of the house alone with its two bars, measured in the same run:
-//   House/Frame                      the house, head bar and bottom bar: the floor of the others
+//   House/Floor                      bare SDL replaying the house frame's draw log (its copies,
+//                                    fills and clips with the frame's own pictures) and presenting
+//   House/Frame                      the house, head bar and bottom bar: the floor of the others;
+//                                    its "x_floor" is its time over House/Floor's
 //   Market/Frame2000                 the market screen open on a list of 2,000 colony orders
 //   Market/RebuildFrame2000          the frame that fills that list again (the list is reset in
 //                                    the frame before, which is not counted)
@@ -9,11 +12,20 @@
 // Each screen's counter "x_house" is its frame time over the house frame's.
 #include <benchmark/benchmark.h>
 
+#include <SDL.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
+#include <memory>
 #include <string>
 
 #include "Engine/Platform/FrameLoop.h"
+#include "Engine/Render/DrawLog.h"
+#include "Engine/Render/DrawLogReplay.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/Game/Sweep/SweepGame.h"
 #include "Game/GameFunction/Collect/CollectManager.h"
@@ -38,6 +50,7 @@ constexpr int Orders = 2000;
 
 Engine::Platform::FrameLoop* g_loop = nullptr;
 double g_houseSeconds = 0.0; // mean house frame, for the ratios
+double g_floorSeconds = 0.0; // mean replay of the house frame's draw log
 
 void Frames(int n) {
     for (int i = 0; i < n; ++i)
@@ -62,7 +75,60 @@ template <class Step> void TimedFrames(benchmark::State& state, Step before, boo
     }
     const double mean = total / static_cast<double>(state.iterations());
     if (house) g_houseSeconds = mean;
+    if (house && g_floorSeconds > 0) state.counters["x_floor"] = mean / g_floorSeconds;
     if (!house && g_houseSeconds > 0) state.counters["x_house"] = mean / g_houseSeconds;
+}
+
+// The house frame's draw log, written and read back as the floor page reads it, replayed on the
+// game's own renderer.
+std::unique_ptr<Engine::Render::DrawLogReplay> HouseReplay() {
+    std::unique_ptr<Engine::Render::DrawLog> log;
+    g_loop->GetRenderer().CaptureNextFrame(
+        [&log](std::unique_ptr<Engine::Render::DrawLog> l) { log = std::move(l); });
+    g_loop->RunFrame();
+    if (!log) return nullptr;
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("quillara-bench-draw-log-" + std::to_string(getpid()));
+    const std::string file = (folder / "house.txt").string();
+    auto replay = std::make_unique<Engine::Render::DrawLogReplay>();
+    std::string error, text;
+    bool ok = log->Write(file, &error);
+    if (ok) {
+        std::ifstream in(file, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+        ok = replay->Parse(text, &error) && replay->LoadPictures(file, &error) &&
+             replay->MakeTextures(g_loop->GetRenderer().Sdl(), &error);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    if (!ok) {
+        std::cerr << "bench_screens: the house frame's draw log: " << error << "\n";
+        return nullptr;
+    }
+    return replay;
+}
+
+void BM_HouseFloor(benchmark::State& state) {
+    static std::unique_ptr<Engine::Render::DrawLogReplay> replay = HouseReplay();
+    if (!replay) {
+        state.SkipWithError("no draw log of the house frame");
+        return;
+    }
+    SDL_Renderer* renderer = g_loop->GetRenderer().Sdl();
+    double total = 0.0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+        replay->Draw(renderer);
+        SDL_RenderPresent(renderer);
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    g_floorSeconds = total / static_cast<double>(state.iterations());
+    state.counters["copies"] = static_cast<double>(replay->CopyCount());
 }
 
 void FillMarket() {
@@ -146,6 +212,7 @@ int main(int argc, char** argv) {
         auto unit = [](benchmark::internal::Benchmark* b) {
             b->Unit(benchmark::kMillisecond)->UseManualTime();
         };
+        unit(benchmark::RegisterBenchmark("House/Floor", BM_HouseFloor));
         unit(benchmark::RegisterBenchmark("House/Frame", BM_House));
         unit(benchmark::RegisterBenchmark("Market/Frame2000", BM_MarketFrame));
         unit(benchmark::RegisterBenchmark("Market/RebuildFrame2000", BM_MarketRebuild));

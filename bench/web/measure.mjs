@@ -4,49 +4,45 @@
 //                       those of the next visit (answered from the browser's cache: headers only)
 //   menu_over_floor     navigation to the first main-menu frame of a returning player, against the
 //                       floor page (SDL, the font, one Chinese line) from navigation to its first frame
-//   house_over_floor    a house frame's time against the floor page drawing the house's pictures
-//                       (walls, floor tiles, cabinet cells, the computer, both bars and their icons)
+//   house_over_floor    a house frame's time against the floor page replaying that frame's draw
+//                       log (every copy, fill and clip of the frame, with its pictures as the game
+//                       made them: bare SDL doing the same drawing). The log is taken from a run of
+//                       its own (--draw-log), the game's frame and the floor's last one are kept as
+//                       house.png and floor.png in the artifacts folder to be compared.
 // Medians of alternating runs.
 //
 //   node measure.mjs --page DIR --assets REPO/Assets/Game/Art --node-modules DIR [--runs N]
+//                    [--artifacts DIR]
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import { startServer } from '../../tests/web/serve.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const opt = { page: null, art: null, nodeModules: here, runs: 5 };
+const opt = { page: null, art: null, nodeModules: here, runs: 5, artifacts: null };
 for (let i = 2; i < process.argv.length; ++i) {
   const k = process.argv[i];
   if (k === '--page') opt.page = process.argv[++i];
   else if (k === '--assets') opt.art = process.argv[++i];
   else if (k === '--node-modules') opt.nodeModules = process.argv[++i];
   else if (k === '--runs') opt.runs = Number(process.argv[++i]);
+  else if (k === '--artifacts') opt.artifacts = process.argv[++i];
 }
+opt.artifacts = opt.artifacts || path.resolve(opt.page, '..', '..', 'measure');
+fs.mkdirSync(opt.artifacts, { recursive: true });
+// The house frame's draw log, served to the floor page from here.
+const drawLogDir = fs.mkdtempSync(path.join(os.tmpdir(), 'quillara-draw-log-'));
 const require = createRequire(path.resolve(opt.nodeModules, 'x.js'));
 const { chromium } = require('playwright-core');
 const tests = path.resolve(here, '../../tests/web');
-const server = await startServer(opt.page, { mounts: { '/web-tests': tests } });
+const server = await startServer(opt.page, { mounts: { '/web-tests': tests, '/draw-log': drawLogDir } });
 const base = `http://127.0.0.1:${server.address().port}/`;
 const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--ignore-gpu-blocklist'];
 if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, args });
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
-
-function pngSize(file) {
-  const b = fs.readFileSync(file);
-  return [b.readUInt32BE(16), b.readUInt32BE(20)];
-}
-// The house screen's pictures, as many as it shows of each.
-const housePictures = [['walls.png', 1], ['floor_tile.png', 64], ['cabinet_cell.png', 27], ['computer.png', 1],
-  ['bar.png', 2], ['button.png', 6], ['icon_setting.png', 1], ['icon_shop.png', 1], ['icon_inventory.png', 1],
-  ['icon_collection.png', 1], ['icon_center.png', 1], ['icon_nextweek.png', 1], ['icon_calendar.png', 1],
-  ['icon_coins.png', 1], ['icon_trips.png', 1]];
-const pictureList = housePictures.flatMap(([name, n]) => {
-  const [w, h] = pngSize(path.join(opt.art, name));
-  return Array(n).fill(`/pictures/${name}:${w}:${h}`);
-}).join(',');
 
 // Everything the page loaded, as transferred (compressed bodies and headers).
 const transferred = (page) => page.evaluate(() => {
@@ -90,6 +86,35 @@ for (let i = 0; i < opt.runs; ++i) {
   menu.push(await gameVisit(page, 'main_menu_shown.qscript'));
 }
 
+// A file of the page's own file system, as bytes.
+async function pageFile(page, file) {
+  const data = await page.evaluate((file) => {
+    const bytes = FS.readFile(file);
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return btoa(text);
+  }, file);
+  return Buffer.from(data, 'base64');
+}
+
+// The house frame's draw log: a run of its own, its screenshot's frame logged.
+async function takeDrawLog(page) {
+  await gameVisit(page, 'house_frames.qscript', '&draw-log=/draw-log/house.txt');
+  const names = await page.evaluate(() => FS.readdir('/draw-log').filter((f) => f.startsWith('house.txt')));
+  for (const name of names) fs.writeFileSync(path.join(drawLogDir, name), await pageFile(page, '/draw-log/' + name));
+  fs.writeFileSync(path.join(opt.artifacts, 'house.png'), await pageFile(page, '/shots/house.png'));
+  fs.copyFileSync(path.join(drawLogDir, 'house.txt'), path.join(opt.artifacts, 'house-draw-log.txt'));
+  const log = fs.readFileSync(path.join(drawLogDir, 'house.txt'), 'utf8');
+  return { copies: (log.match(/^copy /gm) || []).length, pictures: (log.match(/^picture /gm) || []).length };
+}
+const drawLog = await takeDrawLog(page);
+const floorQuery = '?draw-log=/draw-log/house.txt&frames=150';
+async function floorHouseVisit(page, keepPicture) {
+  const ms = await floorVisit(page, floorQuery);
+  if (keepPicture) fs.writeFileSync(path.join(opt.artifacts, 'floor.png'), await pageFile(page, '/floor.png'));
+  return ms;
+}
+
 // The house frame: timed over the frames after the script's first screenshot, every frame drawn.
 const house = [], floorHouse = [];
 for (let i = 0; i < opt.runs; ++i) {
@@ -109,12 +134,15 @@ for (let i = 0; i < opt.runs; ++i) {
   if (ended) throw new Error('the house frames ended before they were timed');
   house.push(ms);
   await visit;
-  floorHouse.push(await floorVisit(page, `?pictures=${encodeURIComponent(pictureList)}&frames=150`));
+  floorHouse.push(await floorHouseVisit(page, i === 0));
 }
 
 const mb = (n) => (n / 1e6).toFixed(2) + ' MB';
 console.log(`first_visit_bytes   ${mb(firstBytes)} (goal under 8 MB); next visit ${(againBytes / 1e3).toFixed(1)} kB`);
 console.log(`menu_over_floor     ${(median(menu) / median(floor)).toFixed(2)}  (game ${median(menu).toFixed(0)} ms, floor ${median(floor).toFixed(0)} ms from navigation)`);
-console.log(`house_over_floor    ${(median(house) / median(floorHouse)).toFixed(2)}  (game ${median(house).toFixed(2)} ms, floor ${median(floorHouse).toFixed(2)} ms a frame)`);
+console.log(`house_over_floor    ${(median(house) / median(floorHouse)).toFixed(2)}  (game ${median(house).toFixed(2)} ms, floor ${median(floorHouse).toFixed(2)} ms a frame; ${drawLog.copies} copies of ${drawLog.pictures} pictures)`);
+const spread = (xs) => xs.map((x) => x.toFixed(2)).join(' ');
+console.log(`house runs          game ${spread(house)} ms; floor ${spread(floorHouse)} ms; pictures in ${opt.artifacts}`);
 await browser.close();
 server.close();
+fs.rmSync(drawLogDir, { recursive: true, force: true });

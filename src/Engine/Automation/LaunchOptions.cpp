@@ -25,6 +25,8 @@ bool Apply(LaunchOptions& o, std::string_view name, std::string_view value, std:
         o.Script = std::string(value);
     else if (name == "--screenshots")
         o.Screenshots = std::string(value);
+    else if (name == "--draw-log")
+        o.DrawLog = std::string(value);
     else if (name == "--play-mode")
         o.PlayMode = std::string(value);
     else if (name == "--asset-host")
@@ -56,8 +58,8 @@ bool Apply(LaunchOptions& o, std::string_view name, std::string_view value, std:
 
 bool TakesValue(std::string_view name) {
     return name == "--data-dir" || name == "--seed" || name == "--script" || name == "--screenshots" ||
-           name == "--play-mode" || name == "--asset-host" || name == "--project-dir" ||
-           name == "--resource-manager" || name == "--log-level";
+           name == "--draw-log" || name == "--play-mode" || name == "--asset-host" ||
+           name == "--project-dir" || name == "--resource-manager" || name == "--log-level";
 }
 
 } // namespace
@@ -110,7 +112,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
 std::string_view Usage() {
     return "usage: quillara [--data-dir DIR] [--seed N] [--headless] [--script FILE] [--screenshots DIR]\n"
            "                [--play-mode offline|host|web|editor] [--asset-host URL] [--project-dir DIR]\n"
-           "                [--resource-manager package|editor]\n"
+           "                [--resource-manager package|editor] [--draw-log FILE]\n"
            "                [--log-level info|debug] [--help] [--version]\n";
 }
 

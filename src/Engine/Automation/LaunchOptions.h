@@ -3,7 +3,7 @@
 // What the game's command line asks for:
 //   quillara [--data-dir DIR] [--seed N] [--headless] [--script FILE] [--screenshots DIR]
 //            [--play-mode offline|host|web|editor] [--asset-host URL] [--project-dir DIR]
-//            [--log-level info|debug] [--help] [--version]
+//            [--draw-log FILE] [--log-level info|debug] [--help] [--version]
 // Each option also takes the --name=value form. ParseCommandLine never exits the process; the
 // caller prints Error() and Usage() and returns 2 when parsing fails.
 #include <cstdint>
@@ -20,6 +20,8 @@ struct LaunchOptions {
     bool Headless = false;
     std::optional<std::string> Script;
     std::optional<std::string> Screenshots;
+    // Measuring: the draw log (Engine/Render/DrawLog) of each frame that takes a screenshot.
+    std::optional<std::string> DrawLog;
     // Resource loading: kept as text here and checked by the resource settings that own them.
     std::optional<std::string> PlayMode;
     std::optional<std::string> AssetHost;

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Render/DrawLog.h"
 
 namespace Engine::Render {
 
@@ -17,10 +18,45 @@ SDL_Rect ToSdl(const PixelRect& r) {
 Renderer::Renderer(SDL_Renderer* renderer, const Letterbox& canvas)
     : m_renderer(renderer), m_canvas(canvas), m_textures(renderer) {}
 
+Renderer::~Renderer() {
+    if (m_drawLog && DrawLog::Active() == m_drawLog.get()) DrawLog::SetActive(nullptr);
+}
+
+void Renderer::SetDrawLog(std::string path) {
+    m_drawLogPath = std::move(path);
+    DrawLog::SetNaming(!m_drawLogPath.empty());
+}
+
+void Renderer::CaptureNextFrame(std::function<void(std::unique_ptr<DrawLog>)> done) {
+    m_capture = std::move(done);
+}
+
+void Renderer::FinishDrawLog() {
+    if (!m_drawLog) return;
+    DrawLog::SetActive(nullptr);
+    auto log = std::move(m_drawLog);
+    if (m_capture) {
+        auto done = std::move(m_capture);
+        m_capture = {};
+        done(std::move(log));
+        return;
+    }
+    std::string error;
+    if (log->Write(m_drawLogPath, &error))
+        Engine::Log::Info("Draw log written: " + m_drawLogPath);
+    else
+        Engine::Log::Error("Draw log " + m_drawLogPath + ": " + error);
+}
+
 void Renderer::BeginCanvas(Color background) {
     m_draws = 0;
     ++m_frame;
-    SDL_RenderSetClipRect(m_renderer, nullptr);
+    FinishDrawLog(); // a frame that ended without its screenshots
+    if (m_capture || (!m_drawLogPath.empty() && HasScreenshotRequests())) {
+        m_drawLog = std::make_unique<DrawLog>(m_renderer);
+        DrawLog::SetActive(m_drawLog.get());
+    }
+    RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     const SDL_Rect viewport = ToSdl(m_canvas.Viewport());
     int w = 0, h = 0;
@@ -30,25 +66,26 @@ void Renderer::BeginCanvas(Color background) {
         viewport.x > 0 || viewport.y > 0 || viewport.x + viewport.w < w || viewport.y + viewport.h < h;
     if (bars) {
         SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(m_renderer);
+        RenderClear(m_renderer);
     }
     SDL_SetRenderDrawColor(m_renderer, background.R8(), background.G8(), background.B8(), 255);
     if (bars)
-        SDL_RenderFillRect(m_renderer, &viewport);
+        RenderFillRect(m_renderer, viewport);
     else
-        SDL_RenderClear(m_renderer);
-    SDL_RenderSetClipRect(m_renderer, &viewport);
+        RenderClear(m_renderer);
+    RenderSetClipRect(m_renderer, &viewport);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::EndCanvas() {
-    SDL_RenderSetClipRect(m_renderer, nullptr);
+    FinishDrawLog();
+    RenderSetClipRect(m_renderer, nullptr);
 }
 
 void Renderer::SetClip(const Rect* logical) {
     const SDL_Rect viewport = ToSdl(m_canvas.Viewport());
     if (!logical) {
-        SDL_RenderSetClipRect(m_renderer, &viewport);
+        RenderSetClipRect(m_renderer, &viewport);
         return;
     }
     const auto a = m_canvas.LogicalToPixel({logical->x, logical->y});
@@ -57,7 +94,7 @@ void Renderer::SetClip(const Rect* logical) {
                   static_cast<int>(b.y - a.y + 0.5f)};
     SDL_Rect clip;
     if (!SDL_IntersectRect(&want, &viewport, &clip)) clip = {viewport.x, viewport.y, 0, 0};
-    SDL_RenderSetClipRect(m_renderer, &clip);
+    RenderSetClipRect(m_renderer, &clip);
 }
 
 namespace {
@@ -90,11 +127,11 @@ void Renderer::DrawTexture(const Texture& texture, const SDL_Rect* source, const
     SDL_SetTextureAlphaMod(t, tint.A8());
     ++m_draws;
     if (!flipX && !flipY) {
-        SDL_RenderCopyF(m_renderer, t, source, &dst);
+        RenderCopy(m_renderer, t, source, &dst);
         return;
     }
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(m_renderer, t, source, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    RenderCopyEx(m_renderer, t, source, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void Renderer::FillRect(const Rect& logical, Color color) {
@@ -102,7 +139,7 @@ void Renderer::FillRect(const Rect& logical, Color color) {
     const auto origin = m_canvas.LogicalToPixel({logical.x, logical.y});
     const SDL_FRect r{origin.x, origin.y, logical.w * s, logical.h * s};
     SDL_SetRenderDrawColor(m_renderer, color.R8(), color.G8(), color.B8(), color.A8());
-    SDL_RenderFillRectF(m_renderer, &r);
+    RenderFillRect(m_renderer, r);
 }
 
 bool Renderer::SaveScreenshot(const std::string& path, std::string* error) {
@@ -126,6 +163,7 @@ void Renderer::RequestScreenshot(std::string path, ScreenshotDone done) {
 }
 
 void Renderer::FlushScreenshots() {
+    FinishDrawLog();
     auto requests = std::move(m_requests);
     m_requests.clear();
     for (auto& r : requests) {

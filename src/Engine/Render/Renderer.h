@@ -9,6 +9,7 @@
 // frame loop does that for RequestScreenshot; SaveScreenshot is for code that draws itself.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct SDL_Rect;
 
 namespace Engine::Render {
 
+class DrawLog;
+
 using Engine::Scene::Color;
 using Engine::Scene::Rect;
 
@@ -31,6 +34,9 @@ class Renderer {
     using ScreenshotDone = std::function<void(bool ok, const std::string& error)>;
 
     Renderer(SDL_Renderer* renderer, const Letterbox& canvas);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
 
     SDL_Renderer* Sdl() const { return m_renderer; }
     const Letterbox& Canvas() const { return m_canvas; }
@@ -62,6 +68,13 @@ class Renderer {
     void SetCoverSource(CoverSource source) { m_cover = std::move(source); }
     bool Cover(Rect& cover) const { return m_cover && m_cover(cover); }
 
+    // Measuring: every frame that takes a screenshot also writes its draw log (see DrawLog) to
+    // `path`, the last one written staying. Names the pictures made from here on.
+    void SetDrawLog(std::string path);
+    // The draw log of the next frame that begins, handed to `done` once the frame is drawn
+    // (benchmarks); one at a time.
+    void CaptureNextFrame(std::function<void(std::unique_ptr<DrawLog>)> done);
+
     // Texture draws since BeginCanvas (benchmarks, tests).
     std::uint64_t DrawCount() const { return m_draws; }
 
@@ -78,6 +91,10 @@ class Renderer {
     CoverSource m_cover;
     std::uint64_t m_draws = 0;
     std::uint64_t m_frame = 0; // canvases begun, for the textures' scaled copies
+    std::string m_drawLogPath;
+    std::function<void(std::unique_ptr<DrawLog>)> m_capture;
+    std::unique_ptr<DrawLog> m_drawLog; // recording this frame
+    void FinishDrawLog();
 };
 
 } // namespace Engine::Render

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "Engine/Render/DrawLog.h"
 #include "Engine/Render/PictureSize.h"
 #include "Engine/Render/QoiDecoder.h"
 
@@ -145,6 +146,9 @@ SDL_Texture* Texture::MakeScaled(SDL_Renderer* renderer, const Scaled& key) cons
         return nullptr;
     }
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    if (DrawLog::Naming())
+        DrawLog::Name(copy, DrawLog::NameOf(m_texture) + " at " + std::to_string(key.w) + "x" +
+                                std::to_string(key.h));
     return copy;
 }
 

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Render/DrawLog.h"
 
 namespace Engine::Render {
 
@@ -42,11 +43,13 @@ Texture* TextureCache::Get(const std::string& path) {
     std::string error = "not found";
     if (bytes) texture = Texture::FromImageBytes(m_renderer, bytes->data(), bytes->size(), &error);
     if (!texture) Engine::Log::Error("Texture " + path + ": " + error);
+    if (texture && DrawLog::Naming()) DrawLog::Name(texture->Sdl(), path);
     return (m_textures[path] = std::move(texture)).get();
 }
 
 Texture* TextureCache::Put(const std::string& path, std::unique_ptr<Texture> texture) {
     m_expected.erase(path);
+    if (texture && DrawLog::Naming()) DrawLog::Name(texture->Sdl(), path);
     auto& slot = m_textures[path];
     if (slot) ++m_generation;
     return (slot = std::move(texture)).get();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "Engine/Render/DrawLog.h"
 #include "Engine/Render/DrawSignature.h"
 #include "Engine/UI/PropertyReader.h"
 #include "Engine/UI/RenderTargets.h"
@@ -78,7 +79,7 @@ void Image::Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) {
         SDL_SetRenderDrawBlendMode(ctx.renderer, c.A8() == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(ctx.renderer, c.R8(), c.G8(), c.B8(), c.A8());
         const SDL_FRect r = ctx.ToRenderer(rect);
-        SDL_RenderFillRectF(ctx.renderer, &r);
+        Render::RenderFillRect(ctx.renderer, r);
         return;
     }
     if (DrawScaledCopy(ctx, rect, c)) return;
@@ -96,7 +97,7 @@ void Image::DrawPicture(DrawContext& ctx, const Rect& rect, unsigned pieces) {
     }
     const SDL_Rect src{m_sprite.x, m_sprite.y, m_sprite.w, m_sprite.h};
     const SDL_FRect dst = ctx.ToRenderer(rect);
-    SDL_RenderCopyF(ctx.renderer, m_sprite.texture, &src, &dst);
+    Render::RenderCopy(ctx.renderer, m_sprite.texture, &src, &dst);
 }
 
 // A plain middle: the pixels of the copy whose corner is the pixel (x0, y0) that the middle piece
@@ -224,7 +225,7 @@ void Image::DrawSliced(DrawContext& ctx, const Rect& rect, unsigned pieces) {
             if (plain && row == 1 && col == 1)
                 FillPlain(ctx.renderer, dst);
             else
-                SDL_RenderCopyF(ctx.renderer, s.texture, &src, &dst);
+                Render::RenderCopy(ctx.renderer, s.texture, &src, &dst);
         }
 }
 
@@ -247,7 +248,7 @@ void Image::FillPlain(SDL_Renderer* renderer, const SDL_FRect& dst) const {
     auto mod = [](unsigned char v, Uint8 m) { return static_cast<Uint8>(v * m / 255); };
     SDL_SetRenderDrawBlendMode(renderer, blend);
     SDL_SetRenderDrawColor(renderer, mod(c[0], r), mod(c[1], g), mod(c[2], b), mod(c[3], a));
-    SDL_RenderFillRectF(renderer, &dst);
+    Render::RenderFillRect(renderer, dst);
 }
 
 bool Image::OpaqueArea(const Rect& rect, float groupAlpha, float scale, Rect& area) const {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "Engine/Input/Input.h"
+#include "Engine/Render/DrawLog.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/World.h"
 #include "Engine/UI/PointerEvents.h"
@@ -92,8 +93,8 @@ void Ring(SDL_Renderer* renderer, const SDL_FRect& r, float thickness, SDL_Color
         indices.insert(indices.end(), {a, b, c, b, d, c});
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    Render::RenderGeometry(renderer, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
 }
 
 } // namespace

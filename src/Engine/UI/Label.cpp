@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Render/DrawLog.h"
 #include "Engine/Render/DrawSignature.h"
 #include "Engine/UI/PropertyReader.h"
 #include "Engine/UI/RectTransform.h"
@@ -350,6 +351,9 @@ Label::Band* Label::BandFor(SDL_Renderer* renderer, int index, int top, int heig
         band.texture = SDL_CreateTextureFromSurface(renderer, surface);
         SDL_FreeSurface(surface);
         if (band.texture) SDL_SetTextureBlendMode(band.texture, SDL_BLENDMODE_BLEND);
+        if (band.texture && Render::DrawLog::Naming())
+            Render::DrawLog::Name(band.texture,
+                                  "text " + std::to_string(m_textureKey.pixelSize) + "px: " + m_text);
     }
     m_bands.push_back(band);
     return &m_bands.back();
@@ -416,7 +420,7 @@ void Label::Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) {
         SDL_SetTextureAlphaMod(band->texture, static_cast<Uint8>(a * 255.0f + 0.5f));
         const SDL_FRect dst{whole.x, originY + static_cast<float>(top) * k, static_cast<float>(width) * k,
                             static_cast<float>(band->height) * k};
-        SDL_RenderCopyF(ctx.renderer, band->texture, nullptr, &dst);
+        Render::RenderCopy(ctx.renderer, band->texture, nullptr, &dst);
     }
     // A few bands beyond the view are kept, so scrolling back and forth does not rasterise again.
     DropUnusedBands(static_cast<std::size_t>(last - first + 1) + 4);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Render/DrawLog.h"
 #include "Engine/Render/DrawSignature.h"
 
 namespace Engine::UI {
@@ -61,7 +62,7 @@ void LineChart::DrawLine(DrawContext& ctx, const Rect& rect, Vector2 a, Vector2 
         v[i] = SDL_Vertex{{p.x, p.y}, colour, {0.0f, 0.0f}};
     }
     const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(ctx.renderer, nullptr, v, 4, indices, 6);
+    Render::RenderGeometry(ctx.renderer, v, 4, indices, 6);
 }
 
 void LineChart::Draw(DrawContext& ctx, const Rect& rect, float groupAlpha) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "Engine/Render/DrawLog.h"
 #include "Engine/UI/RenderTargets.h"
 #include "Engine/UI/ScaledCopies.h"
 
@@ -132,6 +133,9 @@ bool ScaledPicture::Copy::MakeTexture(Part& part) {
                                      part.area.w, part.area.h);
     if (!part.texture) return false;
     SDL_SetTextureBlendMode(part.texture, SDL_BLENDMODE_BLEND);
+    if (Render::DrawLog::Naming())
+        Render::DrawLog::Name(part.texture, Render::DrawLog::NameOf(key.source) + " made " +
+                                                std::to_string(key.w) + "x" + std::to_string(key.h));
     return true;
 }
 
@@ -220,14 +224,14 @@ void ScaledPicture::Copy::CopyPart(int x, int y, int w, int h, int dx, int dy) c
     };
     SDL_Rect src, dst;
     for (const Part& part : m_parts)
-        if (overlap(part.area, src, dst)) SDL_RenderCopy(renderer, part.texture, &src, &dst);
+        if (overlap(part.area, src, dst)) Render::RenderCopy(renderer, part.texture, &src, &dst);
     if (m_plain && overlap(m_plainMiddle.area, src, dst)) {
         auto mod = [](std::uint8_t v, std::uint8_t m) { return static_cast<Uint8>(v * m / 255); };
         const auto& c = m_plainMiddle.colour;
         SDL_SetRenderDrawBlendMode(renderer, m_blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, mod(c[0], m_mods[0]), mod(c[1], m_mods[1]), mod(c[2], m_mods[2]),
                                mod(c[3], m_mods[3]));
-        SDL_RenderFillRect(renderer, &dst);
+        Render::RenderFillRect(renderer, dst);
     }
 }
 

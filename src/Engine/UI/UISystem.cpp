@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Render/DrawLog.h"
 #include "Engine/Render/DrawSignature.h"
 #include "Engine/Scene/World.h"
 #include "Engine/UI/Canvas.h"
@@ -334,7 +335,7 @@ void UISystem::Draw(DrawContext& ctx, const Rect& screen, const int* viewport) {
     SDL_Renderer* renderer = ctx.renderer;
     const SDL_Rect base =
         viewport ? SDL_Rect{viewport[0], viewport[1], viewport[2], viewport[3]} : SDL_Rect{};
-    auto restore = [&] { SDL_RenderSetClipRect(renderer, viewport ? &base : nullptr); };
+    auto restore = [&] { Render::RenderSetClipRect(renderer, viewport ? &base : nullptr); };
     Rect currentClip = kUnclipped;
     bool clipped = false;
     for (const Item& item : m_items) {
@@ -352,7 +353,7 @@ void UISystem::Draw(DrawContext& ctx, const Rect& screen, const int* viewport) {
                            static_cast<int>(std::ceil(f.y + f.h) - std::floor(f.y))};
                 SDL_Rect inside = r;
                 if (viewport && !SDL_IntersectRect(&r, &base, &inside)) inside = {base.x, base.y, 0, 0};
-                SDL_RenderSetClipRect(renderer, &inside);
+                Render::RenderSetClipRect(renderer, &inside);
                 clipped = true;
             }
         }
