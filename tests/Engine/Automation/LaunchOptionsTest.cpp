@@ -21,6 +21,7 @@ TEST(LaunchOptions, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(r.Options.Screenshots, "shots");
     EXPECT_TRUE(ParseCommandLine({}).Ok());
     EXPECT_EQ(ParseCommandLine({"--resource-manager", "editor"}).Options.ResourceManager, "editor");
+    EXPECT_EQ(ParseCommandLine({"--draw-log", "logs/house.txt"}).Options.DrawLog, "logs/house.txt");
     EXPECT_EQ(ParseCommandLine({"--seed", "18446744073709551615"}).Options.Seed, 18446744073709551615ull);
 }
 
@@ -37,6 +38,7 @@ TEST(LaunchOptions, RejectsWhatItDoesNotUnderstand) {
         {"--headless=1"},
         {"--resource-manager", "files"},
         {"--resource-manager"},
+        {"--draw-log"},
     };
     for (const auto& args : bad) {
         auto r = ParseCommandLine(args);
