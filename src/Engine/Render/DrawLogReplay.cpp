@@ -162,12 +162,23 @@ bool DrawLogReplay::LoadPictures(const std::string& logPath, std::string* error)
     return true;
 }
 
+// In the renderer's own first format, as the game's pictures are made: a software renderer
+// copies a texture of another format converting every pixel.
 bool DrawLogReplay::MakeTextures(SDL_Renderer* renderer, std::string* error) {
+    SDL_RendererInfo info{};
+    const Uint32 format = SDL_GetRendererInfo(renderer, &info) == 0 && info.num_texture_formats > 0
+                              ? info.texture_formats[0]
+                              : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
     for (Picture& p : m_pictures) {
         if (!p.surface) {
             if (error) *error = "no pixels for " + p.name;
             return false;
         }
+        if (p.surface->format->format != format)
+            if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(p.surface, format, 0)) {
+                SDL_FreeSurface(p.surface);
+                p.surface = converted;
+            }
         p.texture = SDL_CreateTextureFromSurface(renderer, p.surface);
         SDL_FreeSurface(p.surface);
         p.surface = nullptr;
