@@ -50,6 +50,14 @@ function(quillara_gtest NAME)
   # an environment entry: the discovery hands PROPERTIES on as a flat list, so an ENVIRONMENT of
   # several entries would keep only its first.
   target_compile_definitions(${NAME} PRIVATE QUILLARA_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}")
+  # Optimizing, GCC 12 takes some of the tests' byte vectors (picture and bundle headers built up
+  # and patched at fixed offsets) for vectors of no size and reports writes and reads past their
+  # end that cannot happen, so a Release build with tests and -Werror stopped there. Only the
+  # tests lose these three checks; the game's code keeps them.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${NAME} PRIVATE
+      $<$<NOT:$<CONFIG:Debug>>:-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread>)
+  endif()
   # A loaded 2-core CI machine can take seconds to start a sanitized binary just to list it.
   # Tests read the game in its source language, whatever the machine's locale; a test of another
   # language chooses it itself.

@@ -3,6 +3,9 @@
 // in the shipped default (offline) mode, every file of Assets/ loads with its bytes.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "Common/Resource/ResourceTestSupport.h"
 #include "Common/Utils/Runtime/Extension/Resource/PackageResourceManager.h"
 #include "Engine/Framework/Resource/ResourceComponent.h"
@@ -22,11 +25,19 @@ TEST(BuiltinPackageTest, ShippedDefaultModeLoadsEveryProjectAssetThroughTheServi
     options.DataFolder = data.string();
 
     ResourceComponent service(std::make_unique<PackageResourceManager>(options));
+    // Frame by frame, as the game steps it, for as long as the work on other threads takes: a
+    // count of frames alone ran out before a fast build's threads had read the package.
+    auto stepUntil = [&service](auto done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            service.Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    };
     bool ready = false;
     service.InitResources([&] { ready = true; });
-    for (int i = 0; i < 10000 && !ready; ++i)
-        service.Update();
-    ASSERT_TRUE(ready);
+    ASSERT_TRUE(stepUntil([&] { return ready; }));
 
     std::map<std::string, std::string> expected;
     const fs::path assets = fs::path(QUILLARA_SOURCE_DIR) / "Assets";
@@ -39,8 +50,7 @@ TEST(BuiltinPackageTest, ShippedDefaultModeLoadsEveryProjectAssetThroughTheServi
     LoadRecorder rec;
     for (const auto& [name, bytes] : expected)
         service.LoadAsset(name, "", 0, rec.Callbacks(), 0);
-    for (int i = 0; i < 100000 && rec.Records.size() < expected.size(); ++i)
-        service.Update();
+    stepUntil([&] { return rec.Records.size() >= expected.size(); });
     ASSERT_EQ(rec.Records.size(), expected.size());
     for (const auto& r : rec.Records) {
         ASSERT_TRUE(r.Succeeded) << r.Name << ": " << r.Error;
