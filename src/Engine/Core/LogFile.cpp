@@ -47,6 +47,14 @@ std::string ForTheFile(const std::string& text, bool debug) {
 
 std::unique_ptr<LogFile> LogFile::Open(const std::string& folder, bool debug, std::string& error) {
     const std::string path = (fs::path(folder) / FileName).string();
+    // Something else under the log's name (a folder of the player's, say) is neither rotated
+    // away nor written into: the game runs without its log file.
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(path, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        error = "cannot write the log file " + path + ": something that is not a file is there";
+        return nullptr;
+    }
     Rotate(path);
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (!file) {
@@ -67,12 +75,22 @@ LogFile::~LogFile() {
     std::fclose(m_file);
 }
 
+// Only the log's own files move: a folder or link under one of the old names stays where it is,
+// and the file that would replace it stays too.
 void LogFile::Rotate(const std::string& path) {
+    auto plainFile = [](const std::string& name) {
+        std::error_code ec;
+        return fs::is_regular_file(fs::symlink_status(name, ec));
+    };
+    auto absent = [](const std::string& name) {
+        std::error_code ec;
+        return !fs::exists(fs::symlink_status(name, ec));
+    };
+    auto older = [&path](int i) { return i == 0 ? path : path + "." + std::to_string(i); };
     std::error_code ec;
-    fs::remove(path + "." + std::to_string(Kept), ec);
-    for (int i = Kept - 1; i >= 1; --i)
-        fs::rename(path + "." + std::to_string(i), path + "." + std::to_string(i + 1), ec);
-    fs::rename(path, path + ".1", ec);
+    if (plainFile(older(Kept))) fs::remove(older(Kept), ec);
+    for (int i = Kept - 1; i >= 0; --i)
+        if (plainFile(older(i)) && absent(older(i + 1))) fs::rename(older(i), older(i + 1), ec);
 }
 
 void LogFile::Write(const Line& line) {

@@ -68,6 +68,34 @@ TEST_F(LogFileTest, RunsRotateAndKeepAFewFiles) {
     EXPECT_FALSE(fs::exists(base + ".4"));
 }
 
+// A folder under the log's name or one of its old names is the player's, not the log's: the log
+// refuses the first and rotates around the second, and neither loses what it holds.
+TEST_F(LogFileTest, FoldersUnderTheLogsNamesAreLeftAlone) {
+    const std::string base = (folder / LogFile::FileName).string();
+    for (const std::string& name : {base, base + ".2"}) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder);
+        fs::create_directories(name);
+        std::ofstream(name + "/kept.txt") << "mine";
+        std::string error;
+        for (int run = 1; run <= LogFile::Kept + 1; ++run) {
+            auto log = LogFile::Open(folder.string(), false, error);
+            if (name == base) {
+                EXPECT_FALSE(log);
+                EXPECT_NE(error.find(base), std::string::npos) << error;
+            } else {
+                ASSERT_TRUE(log) << error;
+                Engine::Log::Info("run " + std::to_string(run));
+            }
+        }
+        EXPECT_EQ(Read(name + "/kept.txt"), "mine");
+        EXPECT_TRUE(fs::is_directory(name));
+        if (name != base) {
+            EXPECT_NE(Read(base).find("run 4"), std::string::npos);
+        }
+    }
+}
+
 // The records of a load or save are whole JSON texts: only the debug level keeps them; below it the
 // line still tells which record and how long it was.
 TEST_F(LogFileTest, LongRecordsAreCutBelowTheDebugLevel) {
