@@ -15,7 +15,16 @@
 
 namespace Engine::UI {
 
+namespace {
+// The notes that exist, so that each keeps off the others' plates (the UI runs on one thread).
+std::vector<const ScreenNote*>& Notes() {
+    static std::vector<const ScreenNote*> notes;
+    return notes;
+}
+} // namespace
+
 ScreenNote::ScreenNote(Platform::FrameLoop& loop, float top) : m_top(top) {
+    Notes().push_back(this);
     loop.AddStep(Platform::FramePhase::RenderOverlay, [this](Platform::FrameContext& ctx) {
         m_world = &ctx.world;
         Draw(ctx.renderer);
@@ -30,7 +39,9 @@ ScreenNote::ScreenNote(Platform::FrameLoop& loop, float top) : m_top(top) {
     });
 }
 
-ScreenNote::~ScreenNote() = default;
+ScreenNote::~ScreenNote() {
+    std::erase(Notes(), this);
+}
 
 void ScreenNote::Show(std::string text) {
     m_text = std::move(text);
@@ -55,22 +66,37 @@ void ScreenNote::Draw(Render::Renderer& renderer) {
     }
     const float w = static_cast<float>(m_texture->Width()) / scale;
     const float h = static_cast<float>(m_texture->Height()) / scale;
+    std::vector<Scene::Rect> others;
+    for (const ScreenNote* note : Notes())
+        if (note != this && SDL_GetTicks64() < note->m_until) {
+            const Scene::Rect plate = note->ShownPlate();
+            if (plate.w > 0.0f && plate.h > 0.0f) others.push_back(plate);
+        }
     const float top = TopClearOf(
-        m_top, w, h, m_world ? UISystem::Of(*m_world).PressableRects() : std::vector<Scene::Rect>{});
+        m_top, w, h, m_world ? UISystem::Of(*m_world).PressableRects() : std::vector<Scene::Rect>{}, others);
     const Scene::Rect plate = PlateAt(top, w, h);
+    m_plate = plate;
     renderer.FillRect(plate, Plate);
     renderer.DrawTexture(*m_texture, nullptr, {plate.x + 16.0f, top, w, h});
 }
 
-float ScreenNote::TopClearOf(float top, float w, float h, const std::vector<Scene::Rect>& pressable) {
+float ScreenNote::TopClearOf(float top, float w, float h, const std::vector<Scene::Rect>& pressable,
+                             const std::vector<Scene::Rect>& notes) {
+    // Any part of another note counts for more than every control together: a note that reads
+    // through another is worse than one over a button (which still takes presses through it).
+    constexpr float NoteWeight = 1280.0f * 720.0f;
     const auto covered = [&](float t) {
         const Scene::Rect plate = PlateAt(t, w, h);
-        float area = 0.0f;
-        for (const Scene::Rect& r : pressable) {
+        auto overlap = [&plate](const Scene::Rect& r) {
             const float cw = std::min(plate.XMax(), r.XMax()) - std::max(plate.x, r.x);
             const float ch = std::min(plate.YMax(), r.YMax()) - std::max(plate.y, r.y);
-            if (cw > 0.0f && ch > 0.0f) area += cw * ch;
-        }
+            return cw > 0.0f && ch > 0.0f ? cw * ch : 0.0f;
+        };
+        float area = 0.0f;
+        for (const Scene::Rect& r : pressable)
+            area += overlap(r);
+        for (const Scene::Rect& r : notes)
+            if (const float a = overlap(r); a > 0.0f) area += NoteWeight + a;
         return area;
     };
     float best = top, bestArea = covered(top);

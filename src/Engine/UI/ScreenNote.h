@@ -6,7 +6,9 @@
 // nearly opaque plate reads over the bright house and the dark screens alike (about 15:1).
 // A note never hides a control: where its plate would cover buttons the UI's last pass found
 // pressable, it moves up or down to the nearest height covering the least of them (none where
-// any such height exists), never into the top band a game keeps for its head bar. It is no UI
+// any such height exists), never into the top band a game keeps for its head bar. Nor does it
+// lie on another note shown at the same time (the screenshot note and an action note): it moves
+// off the other's plate as it would off a control, before it would cover a control. It is no UI
 // element, so presses pass it by to whatever lies under it.
 #include <cstdint>
 #include <memory>
@@ -48,8 +50,13 @@ class ScreenNote {
     // The text shown now (empty when none).
     const std::string& Text() const { return m_text; }
 
-    // Where the text of a note w x h wanting `top` starts, kept clear of `pressable`.
-    static float TopClearOf(float top, float w, float h, const std::vector<Scene::Rect>& pressable);
+    // Where the plate was drawn last, while the note shows (empty otherwise).
+    Scene::Rect ShownPlate() const { return m_text.empty() ? Scene::Rect{} : m_plate; }
+
+    // Where the text of a note w x h wanting `top` starts, kept clear of the plates of `notes`
+    // first and of `pressable` next.
+    static float TopClearOf(float top, float w, float h, const std::vector<Scene::Rect>& pressable,
+                            const std::vector<Scene::Rect>& notes = {});
     static Scene::Rect PlateAt(float top, float w, float h) {
         return {(1280.0f - w) / 2.0f - 16.0f, top - 8.0f, w + 32.0f, h + 16.0f};
     }
@@ -63,6 +70,7 @@ class ScreenNote {
     std::unique_ptr<Render::Texture> m_texture;
     std::uint64_t m_until = 0;
     std::uint64_t m_serial = 0; // changes whenever the note appears or goes, for the redraw check
+    Scene::Rect m_plate{};
 };
 
 } // namespace Engine::UI

@@ -54,6 +54,29 @@ TEST(ScreenNotePlace, KeepsClearOfWhatCanBePressed) {
     }
 }
 
+// Two notes at once (the screenshot's and an action's): the second moves off the first's plate,
+// even where that means covering a control, and nearer heights come first.
+TEST(ScreenNotePlace, KeepsOffAnotherNotesPlate) {
+    const float w = 400.0f, h = 30.0f;
+    const Rect first = ScreenNote::PlateAt(104.0f, 500.0f, 30.0f);
+    struct Case {
+        std::string name;
+        float top;
+        std::vector<Rect> pressable;
+    };
+    const std::vector<Case> cases = {
+        {"wanting the same height", 104.0f, {}},
+        {"pushed up to it by a dialog's buttons", 600.0f, {{0, 150, 1280, 570}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float top = ScreenNote::TopClearOf(c.top, w, h, c.pressable, {first});
+        EXPECT_FALSE(Overlaps(ScreenNote::PlateAt(top, w, h), first)) << "at top " << top;
+        EXPECT_GE(top, ScreenNote::HighestTop);
+        EXPECT_LE(top, 160.0f) << "no further than it must";
+    }
+}
+
 class ScreenNoteOverUI : public UIFixture {};
 
 // What the UI counts as pressable: buttons that take presses now, not pictures, not buttons
@@ -105,12 +128,21 @@ TEST(ScreenNoteInLoop, TakesNoTaps) {
     int clicks = 0;
     screen.AddComponent<Engine::UI::Button>().onClick.AddListener([&] { ++clicks; });
 
+    // A second note wanting the same height, shown while the first is up, lies beside it.
+    auto second = std::make_unique<ScreenNote>(*loop, 600.0f);
+
     loop->RunFrame();
     note->Show("已上架");
     for (int i = 0; i < 4; ++i)
         loop->RunFrame();
     EXPECT_EQ(note->Text(), "已上架");
     EXPECT_EQ(clicks, 1);
+    second->Show("截图已保存: shot.png");
+    loop->RunFrame();
+    loop->RunFrame();
+    EXPECT_GT(second->ShownPlate().h, 0.0f);
+    EXPECT_FALSE(Overlaps(note->ShownPlate(), second->ShownPlate()));
+    second.reset();
     note.reset();
     loop.reset();
     world.reset();
