@@ -39,11 +39,26 @@ for po in "$root"/po/*.po; do
   msgfmt --check --output-file="$build/package/StreamingAssets/Languages/$(basename "${po%.po}").mo" "$po"
 done
 
+# The web play mode's page ships no bundle, only what start-up shows before the package is ready:
+# the scenes, the files they name, the window's icon and the sounds of a press (the consent's
+# buttons), as the project holds them.
+startup="$build/startup"
+rm -rf "$startup"
+{
+  ls "$root"/Assets/Game/Scene/*.qobj | sed "s|^$root/||"
+  grep -oh '"Assets/[^"]*\.[a-z]*"' "$root"/Assets/Game/Scene/*.qobj | tr -d '"'
+  printf '%s\n' Assets/Game/Icon/quillara.png Assets/Game/Sound/click.wav Assets/Game/Sound/confirm.wav
+} | sort -u | while read -r f; do
+  mkdir -p "$startup/$(dirname "$f")"
+  cp "$root/$f" "$startup/$f"
+done
+
 font_source=${QUILLARA_WEB_FONT_SOURCE:-/usr/share/fonts/truetype/wqy/wqy-microhei.ttc}
 /usr/bin/python3 "$root/tools/web/subset_font.py" --font "$font_source" --root "$root" --out "$build/quillara.ttf" >&2
 
 emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLARA_WEB_PREFIX="$prefix" \
-  -DQUILLARA_WEB_FONT="$build/quillara.ttf" -DQUILLARA_WEB_PACKAGE="$build/package/StreamingAssets" >/dev/null
+  -DQUILLARA_WEB_FONT="$build/quillara.ttf" -DQUILLARA_WEB_PACKAGE="$build/package/StreamingAssets" \
+  -DQUILLARA_WEB_STARTUP="$startup" >/dev/null
 cmake --build "$build" --target quillara_web quillara_floor_page quillara_floor_house_page -j "$jobs" >&2
 # The page's folder is what a host serves: the web play mode's package lies beside it.
 page="$build/apps/quillara-web"

@@ -28,6 +28,14 @@ StartupAssets::~StartupAssets() = default;
 
 std::unique_ptr<StartupAssets> StartupAssets::OpenBuildin(const std::string& buildinRoot,
                                                           std::string& error) {
+    // A page of the web play mode ships no package (its bundles all come from the host): the
+    // scenes and the pictures of the screens shown before the package is ready lie beside it as
+    // plain files, as the project holds them.
+    std::error_code ec;
+    const fs::path startupFiles = fs::path(buildinRoot) / StartupFilesFolder;
+    if (!fs::exists(fs::path(buildinRoot) / Common::Resource::StreamingAssetsDefine::RootFolderName, ec) &&
+        fs::is_directory(startupFiles / "Assets", ec))
+        return OpenProject(startupFiles.string(), error);
     Engine::Assets::PackageContext context;
     context.PackageName = Common::Resource::PackageResourceManager::PackageName;
     context.Mode = Engine::Assets::EPlayMode::OfflinePlayMode;

@@ -20,8 +20,12 @@ class StartupAssets {
   public:
     using Bytes = std::shared_ptr<const std::vector<std::uint8_t>>;
 
-    // The built-in package under buildinRoot (".../StreamingAssets"); none, with the reason, when
-    // its manifest cannot be read.
+    // The folder beside the built-in package's where an application without one keeps the
+    // start-up assets as plain files (StartupFiles/Assets/...).
+    static constexpr const char* StartupFilesFolder = "StartupFiles";
+
+    // The built-in package under buildinRoot (".../StreamingAssets"), or where there is none its
+    // StartupFilesFolder; none, with the reason, when neither can be read.
     static std::unique_ptr<StartupAssets> OpenBuildin(const std::string& buildinRoot, std::string& error);
     // Plain files of a project folder (the one holding Assets/).
     static std::unique_ptr<StartupAssets> OpenProject(const std::string& projectFolder, std::string& error);

@@ -26,8 +26,41 @@ for (let i = 2; i < process.argv.length; ++i) {
 const require = createRequire(path.resolve(opt.nodeModules || here, 'x.js'));
 const { chromium } = require('playwright-core');
 
+// Bundles the journeys have the host serve wrongly or slowly: file name pattern → how.
+//   crc: one byte changed; short: half of it, the answer then ended as if whole;
+//   slow: the whole of it, a tenth every 300 ms.
+const served = new Map();
+function serveBundle(req, res, file, size) {
+  const name = path.basename(file);
+  const how = [...served].find(([pattern]) => pattern.test(name));
+  if (!how) return false;
+  const body = fs.readFileSync(file);
+  if (how[1] === 'crc') {
+    body[body.length >> 1] ^= 0x01;
+    res.writeHead(200, { 'Content-Type': 'application/octet-stream', 'Content-Length': size }).end(body);
+  } else if (how[1] === 'short') {
+    res.writeHead(200, { 'Content-Type': 'application/octet-stream' });
+    res.end(body.subarray(0, body.length >> 1));
+  } else if (how[1] === 'slow') {
+    res.writeHead(200, { 'Content-Type': 'application/octet-stream', 'Content-Length': size });
+    const step = Math.ceil(body.length / 10);
+    let at = 0;
+    const next = () => {
+      res.write(body.subarray(at, at + step));
+      at += step;
+      if (at >= body.length) res.end();
+      else setTimeout(next, 300);
+    };
+    next();
+  } else {
+    return false;
+  }
+  return true;
+}
+
 const server = await startServer(opt.page, {
   mounts: { '/e2e': opt.e2e, '/web-tests': here },
+  hook: serveBundle,
 });
 const base = `http://127.0.0.1:${server.address().port}/`;
 const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--ignore-gpu-blocklist'];
@@ -63,7 +96,13 @@ async function openPage(context, dir, label) {
 // Runs one script in the page and waits for the game to end; the script's failure line is in the
 // console (the automation driver writes it to stderr).
 async function play(page, dir, script, extra = '') {
+  await begin(page, script, extra);
+  await finish(page, dir, script);
+}
+async function begin(page, script, extra = '') {
   await page.goto(`${base}index.html?script=${script}&screenshots=/shots${extra}`);
+}
+async function finish(page, dir, script) {
   await page.waitForFunction(() => window.Module && Module.quillaraExitCode !== undefined, null, { timeout: 240000 })
     .catch(() => { throw new Error(`${script} did not end; console:\n${page.quillaraLines.slice(-15).join('\n')}`); });
   const code = await page.evaluate(() => Module.quillaraExitCode);
@@ -89,6 +128,11 @@ async function keepScreenshots(page, dir) {
   await page.screenshot({ path: path.join(dir, 'page.png') });
 }
 
+// Waits until the running script has taken the named screenshot (its way of saying where it is).
+async function reached(page, shot) {
+  await page.waitForFunction((n) => { try { FS.stat('/shots/' + n + '.png'); return true; } catch (e) { return false; } },
+    shot, { timeout: 120000, polling: 50 });
+}
 const desktop = { viewport: { width: 1280, height: 720 }, locale: 'zh-CN' };
 
 await journey('floor_page', async (dir) => {
@@ -116,20 +160,67 @@ for (const script of ['first_launch', 'colonies_place', 'market_buy', 'week_pass
   });
 }
 
-// The web play mode: the package's version and manifest come from the page's own host, checked
-// as the desktop's host mode checks them; with the host out of reach start-up offers 重试.
+// The web play mode: the page carries no bundle. The package's version, manifest and every bundle
+// come from the page's own host, checked as the desktop's host mode checks them, while the loading
+// bar shows how far; a second visit takes the bundles from the browser's storage.
+const webPackage = path.join(opt.page, 'CDN/WebGL/v1.0');
+const manifestFile = fs.readdirSync(webPackage).find((n) => n.endsWith('.manifest'));
+const webBundles = JSON.parse(fs.readFileSync(path.join(webPackage, manifestFile), 'utf8')).Bundles.map((b) => b.FileName);
+
+function watchHost(page) {
+  const asked = [];
+  page.on('response', (r) => {
+    const where = new URL(r.url()).pathname;
+    if (where.includes('/CDN/WebGL/') || /\.(data|js)$/.test(where)) asked.push(r.status() + ' ' + where);
+  });
+  return asked;
+}
+
 await journey('web_mode', async (dir) => {
   const context = await browser.newContext(desktop);
   const page = await openPage(context, dir, 'web_mode');
-  const asked = [];
-  page.on('response', (r) => { if (r.url().includes('/CDN/WebGL/')) asked.push(r.status() + ' ' + new URL(r.url()).pathname); });
+  let asked = watchHost(page);
+  served.set(/^assets_game_sound_/, 'slow');
   try {
-    await play(page, dir, 'e2e/first_launch.qscript', '&play-mode=web');
+    await play(page, dir, 'web-tests/web_download.qscript', '&play-mode=web');
     if (!asked.some((a) => /^200 .*DefaultPackage\.version$/.test(a))) throw new Error('no version asked: ' + asked.join(', '));
     if (!asked.some((a) => /^200 .*\.manifest$/.test(a))) throw new Error('no manifest fetched: ' + asked.join(', '));
+    for (const b of webBundles)
+      if (!asked.includes('200 /CDN/WebGL/v1.0/' + b)) throw new Error(b + ' not downloaded: ' + asked.join(', '));
+    if (asked.some((a) => /package\.(data|js)$/.test(a))) throw new Error('the built-in package was loaded: ' + asked.join(', '));
     if (!page.quillaraLines.some((l) => l.includes('资源包初始化成功'))) throw new Error('the package did not initialise');
-  } finally { page.quillaraSave(); await context.close(); }
+    await page.waitForFunction(() => Module.quillaraPersisting() === 0, null, { timeout: 30000 });
+
+    // The next visit: the version is asked again, nothing else of the package is fetched.
+    fs.renameSync(path.join(dir, 'page.png'), path.join(dir, 'page_first_visit.png'));
+    served.clear();
+    asked.length = 0;
+    await play(page, dir, 'web-tests/main_menu_shown.qscript', '&play-mode=web');
+    const fetched = asked.filter((a) => a.includes('/CDN/WebGL/') && !/DefaultPackage\.version$/.test(a));
+    if (fetched.length) throw new Error('the second visit fetched again: ' + fetched.join(', '));
+    if (!asked.some((a) => /^200 .*DefaultPackage\.version$/.test(a))) throw new Error('no version asked: ' + asked.join(', '));
+  } finally { served.clear(); page.quillaraSave(); await context.close(); }
 });
+
+// A bundle served with a wrong CRC, or cut short: start-up stops with the reason and 重试, and
+// once the host serves it rightly 重试 reaches the game, fetching only that bundle again.
+for (const fault of ['crc', 'short']) {
+  await journey('web_mode_bad_bundle_' + fault, async (dir) => {
+    const context = await browser.newContext(desktop);
+    const page = await openPage(context, dir, 'web_mode_bad_bundle');
+    const asked = watchHost(page);
+    served.set(/^assets_game_ui_uiform_/, fault);
+    try {
+      await begin(page, 'web-tests/bad_bundle.qscript', '&play-mode=web');
+      await reached(page, 'bad_bundle');
+      const before = asked.length;
+      served.clear();
+      await finish(page, dir, 'web-tests/bad_bundle.qscript');
+      const again = asked.slice(before).filter((a) => a.endsWith('.bundle'));
+      if (again.length !== 1 || !/assets_game_ui_uiform_/.test(again[0])) throw new Error('重试 fetched: ' + again.join(', '));
+    } finally { served.clear(); page.quillaraSave(); await context.close(); }
+  });
+}
 
 await journey('web_mode_unreachable', async (dir) => {
   const context = await browser.newContext(desktop);
@@ -146,6 +237,35 @@ await journey('save_and_reload', async (dir) => {
   try {
     await play(page, dir, 'e2e/save_game.qscript');
     await page.waitForFunction(() => Module.quillaraPersisting() === 0, null, { timeout: 30000 });
+    fs.renameSync(path.join(dir, 'page.png'), path.join(dir, 'page_saved.png'));
+    await play(page, dir, 'e2e/restore_save.qscript');
+  } finally { page.quillaraSave(); await context.close(); }
+});
+
+// IndexedDB refuses every write from the page's start: the save is not reported as saved (nor the
+// page left without asking); once writes go through again the page's next copy keeps the folder,
+// the next save is reported as saved, and a reload starts from it.
+await journey('save_not_kept', async (dir) => {
+  const context = await browser.newContext(desktop);
+  await context.addInitScript(() => {
+    window.quillaraRefuseWrites = true;
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function (...args) {
+      if (!window.quillaraRefuseWrites) return put.apply(this, args);
+      this.transaction.abort();
+      throw new DOMException('the test refuses the write', 'QuotaExceededError');
+    };
+  });
+  const page = await openPage(context, dir, 'save_not_kept');
+  try {
+    await begin(page, 'web-tests/save_not_kept.qscript');
+    await reached(page, 'not_kept');
+    if (!(await page.evaluate(() => Module.quillaraCopyFailed()))) throw new Error('the page does not know the copy failed');
+    await page.evaluate(() => { window.quillaraRefuseWrites = false; });
+    await finish(page, dir, 'web-tests/save_not_kept.qscript');
+    await page.waitForFunction(() => Module.quillaraPersisting() === 0 && !Module.quillaraCopyFailed(), null, { timeout: 30000 });
+    if (!page.quillaraLines.some((l) => /the device did not keep the last copy .*QuotaExceededError/.test(l)))
+      throw new Error('the log does not say why the save failed');
     fs.renameSync(path.join(dir, 'page.png'), path.join(dir, 'page_saved.png'));
     await play(page, dir, 'e2e/restore_save.qscript');
   } finally { page.quillaraSave(); await context.close(); }
@@ -205,11 +325,6 @@ for (const [name, device] of [
   });
 }
 
-// Waits until the running script has taken the named screenshot (its way of saying where it is).
-async function reached(page, shot) {
-  await page.waitForFunction((n) => { try { FS.stat('/shots/' + n + '.png'); return true; } catch (e) { return false; } },
-    shot, { timeout: 120000, polling: 50 });
-}
 async function agreeByClick(page) {
   await reached(page, 'consent_up');
   const at = await page.evaluate(() => {

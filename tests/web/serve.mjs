@@ -4,6 +4,10 @@
 // are gzip-compressed when the browser accepts it, as a real host would send them, and carry
 // validators so that a second visit is answered from the browser's cache.
 //
+// A caller may answer some requests itself (the browser tests serve faulty bundles so): `hook`
+// is given the request, the response, the file asked for and its size, and returns true when it
+// has answered.
+//
 //   node serve.mjs ROOT [--port N] [--mount /prefix=DIR]...
 //
 // Prints "http://127.0.0.1:PORT/" once listening.
@@ -18,7 +22,7 @@ const types = {
   '.ttf': 'font/ttf', '.qscript': 'text/plain; charset=utf-8', '.txt': 'text/plain; charset=utf-8',
 };
 
-export function startServer(root, { port = 0, mounts = {} } = {}) {
+export function startServer(root, { port = 0, mounts = {}, hook = null } = {}) {
   const roots = Object.entries(mounts).sort((a, b) => b[0].length - a[0].length);
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://127.0.0.1');
@@ -42,6 +46,7 @@ export function startServer(root, { port = 0, mounts = {} } = {}) {
         res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
         return;
       }
+      if (hook && hook(req, res, file, st.size)) return;
       const etag = '"' + st.size.toString(16) + '-' + Math.floor(st.mtimeMs).toString(16) + '"';
       const headers = {
         'Content-Type': types[path.extname(file)] || 'application/octet-stream',

@@ -287,6 +287,29 @@ HttpResult PackageStorage::DownloadLocked(const BundleInfo& bundle, const Downlo
     return result;
 }
 
+std::unique_ptr<FileDownload> PackageStorage::StartDownload(const BundleInfo& bundle, bool fallback,
+                                                            HttpResult& done) {
+    done = {true, 0, {}, {}, EFailureKind::None};
+    if (!NeedsDownload(bundle)) return nullptr;
+    if (!m_ctx.Remote) {
+        done = {false, 0, "no remote services given", {}, EFailureKind::Other};
+        return nullptr;
+    }
+    if (!IsSafeFileName(bundle.FileName)) {
+        done = {false, 0, "refused file name '" + bundle.FileName + "'", {}, EFailureKind::BadManifest};
+        return nullptr;
+    }
+    const std::string mainUrl = m_ctx.Remote->GetRemoteMainURL(bundle.FileName);
+    const std::string url = fallback ? m_ctx.Remote->GetRemoteFallbackURL(bundle.FileName) : mainUrl;
+    if (fallback && url == mainUrl) {
+        done = {false, 0, "no fallback address for " + bundle.FileName, {}, EFailureKind::Other};
+        return nullptr;
+    }
+    return FileDownload::Start(url, Join(m_ctx.CacheFolder, bundle.FileName),
+                               {bundle.FileSize, bundle.FileCRC}, m_ctx.Limits.ForFile(bundle.FileSize),
+                               m_ctx.Cancel);
+}
+
 BundleLoadResult PackageStorage::OpenBundle(const BundleInfo& bundle, const std::string& path) {
     if (!m_ctx.Decryption) return BundleLoader::LoadFromFile(path, bundle.LoadCRC, 0);
     DecryptResult decrypted = m_ctx.Decryption->LoadAssetBundle({bundle.BundleName, path, bundle.LoadCRC});

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Engine/Assets/AssetHandle.h"
+#include "Engine/Assets/FileDownload.h"
 #include "Engine/Assets/HttpClient.h"
 #include "Engine/Assets/InitializeParameters.h"
 #include "Engine/Assets/PackageOperations.h"
@@ -47,6 +48,10 @@ class PackageStorage {
     // Whether the bundle has to come from the server (neither built in nor in the cache).
     bool NeedsDownload(const BundleInfo& bundle) const;
     HttpResult Download(const BundleInfo& bundle, const DownloadProgress& progress);
+    // Where downloads run between frames (FileDownload): the bundle's download from the main
+    // address, or from the fallback one; none, with the outcome in `done`, when the bundle needs no
+    // download, has no fallback address or may not be asked for.
+    std::unique_ptr<FileDownload> StartDownload(const BundleInfo& bundle, bool fallback, HttpResult& done);
 
     // Bytes done and bytes expected of the downloads that loads started and that are still running.
     std::pair<std::uint64_t, std::uint64_t> OnDemandProgress() const { return {m_demandDone, m_demandTotal}; }

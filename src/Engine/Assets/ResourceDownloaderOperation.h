@@ -2,7 +2,8 @@
 #pragma once
 // Downloads every bundle of the package's manifest that is neither built in nor cached, several at
 // once, and reports progress (files and bytes done of the total) on the main thread, so a loading
-// bar can follow it. Nothing starts before BeginDownload.
+// bar can follow it. Nothing starts before BeginDownload. Where downloads run between frames (a
+// browser's page, see FileDownload) the operation steps them itself, a few at a time.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "Engine/Assets/AsyncOperation.h"
+#include "Engine/Assets/FileDownload.h"
 #include "Engine/Assets/HttpClient.h"
 #include "Engine/Assets/PackageManifest.h"
 
@@ -37,6 +39,10 @@ class ResourceDownloaderOperation : public AsyncOperationBase {
     ProgressCallback OnDownloadProgressCallback;
     void BeginDownload();
 
+    // Of the first download that failed, for telling the player what went wrong.
+    EFailureKind FailureKind() const { return m_firstFailure.Failure; }
+    long StatusCode() const { return m_firstFailure.StatusCode; }
+
   protected:
     void InternalUpdate() override;
 
@@ -45,6 +51,17 @@ class ResourceDownloaderOperation : public AsyncOperationBase {
         explicit Shared(std::size_t n) : Bytes(n) {}
         std::vector<std::atomic<std::uint64_t>> Bytes;
     };
+
+    struct Running {
+        std::size_t Index;
+        std::unique_ptr<FileDownload> Download;
+        bool Fallback;
+    };
+    static constexpr std::size_t BetweenFramesAtOnce = 4;
+
+    void StepBetweenFrames();
+    void Settle(std::size_t index, const HttpResult& result);
+    void Report(int done);
 
     std::shared_ptr<PackageStorage> m_storage;
     WorkerPool& m_pool;
@@ -56,6 +73,11 @@ class ResourceDownloaderOperation : public AsyncOperationBase {
     int m_doneCount = 0;
     bool m_started = false;
     std::string m_firstError;
+    HttpResult m_firstFailure;
+    bool m_betweenFrames = false;
+    std::size_t m_next = 0; // the next bundle to start between frames
+    int m_settled = 0;
+    std::vector<Running> m_running;
 };
 
 } // namespace Engine::Assets

@@ -149,11 +149,17 @@ std::shared_ptr<ResourceDownloaderOperation> ResourcePackage::CreateResourceDown
             if (m_storage->NeedsDownload(b)) needed.push_back(b);
     auto op = std::make_shared<ResourceDownloaderOperation>(m_storage, m_system.Pool(), std::move(needed));
     m_system.Register(op);
+    m_downloader = op;
     return op;
 }
 
 std::pair<std::uint64_t, std::uint64_t> ResourcePackage::OnDemandDownloadProgress() const {
-    return m_storage ? m_storage->OnDemandProgress() : std::pair<std::uint64_t, std::uint64_t>{0, 0};
+    auto progress = m_storage ? m_storage->OnDemandProgress() : std::pair<std::uint64_t, std::uint64_t>{0, 0};
+    if (auto downloader = m_downloader.lock(); downloader && !downloader->IsDone()) {
+        progress.first += downloader->CurrentDownloadBytes();
+        progress.second += downloader->TotalDownloadBytes();
+    }
+    return progress;
 }
 
 std::string ResourcePackage::GetPackageVersion() const {

@@ -44,7 +44,8 @@ class ResourcePackage {
     std::shared_ptr<SceneHandle> LoadSceneAsync(const std::string& scenePath, bool additive = true,
                                                 bool suspendLoad = false, int priority = 0);
     std::shared_ptr<ResourceDownloaderOperation> CreateResourceDownloader();
-    // Bytes done and expected of the bundle downloads that asset loads started and that still run.
+    // Bytes done and expected of the bundle downloads that still run: those asset loads started and
+    // those of the last downloader created.
     std::pair<std::uint64_t, std::uint64_t> OnDemandDownloadProgress() const;
 
     // The version of the active manifest (empty before initialisation).
@@ -61,6 +62,7 @@ class ResourcePackage {
     EPlayMode m_mode = EPlayMode::OfflinePlayMode;
     EOperationStatus m_initStatus = EOperationStatus::None;
     std::shared_ptr<PackageStorage> m_storage;
+    std::weak_ptr<const ResourceDownloaderOperation> m_downloader;
     std::shared_ptr<const PackageManifest> m_manifest;
 };
 

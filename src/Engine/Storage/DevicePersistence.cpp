@@ -6,14 +6,42 @@
 #endif
 
 namespace Engine::Storage {
+namespace {
+
+// The page's one thread both starts the copies and hears how they ended.
+std::optional<std::string>& LastFailure() {
+    static std::optional<std::string> failure;
+    return failure;
+}
+
+} // namespace
 
 void PersistToDevice() {
 #ifdef __EMSCRIPTEN__
-    // The page copies the whole folder in one IndexedDB transaction (see the web page's shell).
+    // The page copies the whole folder in one IndexedDB transaction (see the web page's shell) and
+    // calls quillara_device_copy_ended when it is over.
     // clang-format off
     EM_ASM({ if (typeof Module.quillaraPersist === "function") Module.quillaraPersist(); });
     // clang-format on
 #endif
 }
 
+void DeviceCopyEnded(bool kept, const std::string& error) {
+    if (kept)
+        LastFailure().reset();
+    else
+        LastFailure() = error.empty() ? std::string("the device did not say why") : error;
+}
+
+std::optional<std::string> DeviceCopyFailure() {
+    return LastFailure();
+}
+
 } // namespace Engine::Storage
+
+#ifdef __EMSCRIPTEN__
+// Called by the page when a copy of the player's folder to IndexedDB has ended.
+extern "C" EMSCRIPTEN_KEEPALIVE void quillara_device_copy_ended(int kept, const char* error) {
+    Engine::Storage::DeviceCopyEnded(kept != 0, error ? error : "");
+}
+#endif

@@ -204,8 +204,16 @@ bool KeyValueFile::WriteAll(const std::vector<std::pair<const std::string*, cons
     Checkpoint(LargeLogBytes);
     bool ok = WriteRows(entries, removed);
     Disconnect();
-    if (ok) PersistToDevice();
-    return ok;
+    if (!ok) return false;
+    PersistToDevice();
+    // Written here, but the device lost its last copy: this one may not be kept either.
+    if (auto failure = DeviceCopyFailure()) {
+        m_error =
+            "the device did not keep the last copy of the files (" + *failure + ") (" + m_file.string() + ")";
+        m_mayHaveCompleted = true;
+        return false;
+    }
+    return true;
 }
 
 bool KeyValueFile::Save(const std::unordered_map<std::string, Value>& values,

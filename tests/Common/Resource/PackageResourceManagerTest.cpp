@@ -30,8 +30,9 @@ class PackageResourceManagerTest : public ::testing::Test {
         bool called = false;
         m.ToInitResources([&] { called = true; });
         PumpUntil(m, [&] {
-            return called || (m.Package() &&
-                              (m.Package()->InitializeStatus() == Engine::Assets::EOperationStatus::Failed));
+            return called || m.InitFailure() ||
+                   (m.Package() &&
+                    (m.Package()->InitializeStatus() == Engine::Assets::EOperationStatus::Failed));
         });
         for (int i = 0; i < 3; ++i)
             m.Update(); // a late callback would show up here
@@ -251,6 +252,92 @@ TEST_F(PackageResourceManagerTest, WebModeDownloadsPlainBundlesOrUsesBuiltinOnes
         for (const auto& r : server.Requests())
             bundleRequests += r.ends_with(".bundle");
         EXPECT_EQ(bundleRequests, withBuildin ? 0u : 4u) << ::testing::PrintToString(server.Requests());
+    }
+}
+
+// The web mode fetches every bundle before start-up goes on, the loading bar following the bytes;
+// the asset loads then ask the server nothing more.
+TEST_F(PackageResourceManagerTest, WebModeFetchesEveryBundleWhileInitialising) {
+    LoopbackAssetServer server(fx.Out);
+    std::atomic<bool> release{false};
+    server.SetHook([&](const std::string& path, httplib::Response& res) {
+        if (path.find("assets_game_art_") == std::string::npos) return false;
+        auto body = std::make_shared<std::string>(LoopbackAssetServer::ReadFile(fx.Out / path));
+        res.set_content_provider(body->size(), "application/octet-stream",
+                                 [body, &release](size_t offset, size_t, httplib::DataSink& sink) {
+                                     if (offset == 0) return sink.write(body->data(), 1000);
+                                     for (int i = 0; i < 10000 && !release; ++i)
+                                         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                     return sink.write(body->data() + offset, body->size() - offset);
+                                 });
+        return true;
+    });
+    PackageResourceManager m(OptionsFor(fx, PlayMode::Web, server.BaseUrl(), false));
+    bool called = false;
+    m.ToInitResources([&] { called = true; });
+    ASSERT_TRUE(
+        PumpUntil(m, [&] { return m.Package() && m.Package()->OnDemandDownloadProgress().first >= 1000; }));
+    const auto [done, total] = m.Package()->OnDemandDownloadProgress();
+    std::uint64_t all = 0;
+    for (const auto& b : m.Package()->Manifest()->Bundles)
+        all += b.FileSize;
+    EXPECT_EQ(total, all);
+    EXPECT_LT(done, total);
+    EXPECT_FALSE(called);
+    release = true;
+    ASSERT_TRUE(PumpUntil(m, [&] { return called; }));
+    EXPECT_EQ(FilesIn(Cache(), ".bundle"), 4u);
+    const auto asked = server.Requests().size();
+    LoadEveryAsset(m);
+    EXPECT_EQ(server.Requests().size(), asked) << ::testing::PrintToString(server.Requests());
+}
+
+// A bundle served wrongly stops the web mode's start-up with the reason and nothing of it cached;
+// the next initialisation (重试) fetches only what is still missing.
+TEST_F(PackageResourceManagerTest, WebModeBadBundleFailsStartUpAndRetryFetchesOnlyIt) {
+    enum Fault { Corrupted, Truncated, Missing };
+    struct Case {
+        Fault fault;
+        Engine::Assets::EFailureKind kind;
+        long status;
+    };
+    for (const Case& c : {Case{Corrupted, Engine::Assets::EFailureKind::BadFile, 200},
+                          Case{Truncated, Engine::Assets::EFailureKind::BadFile, 200},
+                          Case{Missing, Engine::Assets::EFailureKind::HttpError, 404}}) {
+        SCOPED_TRACE(c.fault);
+        fs::remove_all(fx.Root / "data");
+        LoopbackAssetServer server(fx.Out);
+        std::atomic<bool> faulty{true};
+        server.SetHook([&](const std::string& path, httplib::Response& res) {
+            if (!faulty || path.find("assets_game_art_") == std::string::npos) return false;
+            std::string body = LoopbackAssetServer::ReadFile(fx.Out / path);
+            if (c.fault == Corrupted) body[body.size() / 2] ^= 0x01;
+            if (c.fault == Truncated) body.resize(body.size() / 2);
+            if (c.fault == Missing) res.status = 404;
+            res.set_content(body, "application/octet-stream");
+            return true;
+        });
+        Engine::Log::Capture log;
+        PackageResourceManager m(OptionsFor(fx, PlayMode::Web, server.BaseUrl(), false));
+        EXPECT_FALSE(Init(m));
+        ASSERT_TRUE(m.InitFailure());
+        EXPECT_EQ(m.InitFailure()->Kind, c.kind) << m.InitFailure()->Detail;
+        EXPECT_EQ(m.InitFailure()->StatusCode, c.status);
+        EXPECT_TRUE(log.HasError("资源包初始化失败："));
+        EXPECT_FALSE(m.CanUseBuiltin());
+        EXPECT_EQ(FilesIn(Cache(), ".bundle"), 3u);
+        EXPECT_EQ(FilesIn(Cache(), ".part"), 0u);
+
+        faulty = false;
+        const auto before = server.Requests().size();
+        ASSERT_TRUE(Init(m));
+        EXPECT_FALSE(m.InitFailure());
+        std::vector<std::string> bundles;
+        for (std::size_t i = before; i < server.Requests().size(); ++i)
+            if (server.Requests()[i].ends_with(".bundle")) bundles.push_back(server.Requests()[i]);
+        ASSERT_EQ(bundles.size(), 1u) << ::testing::PrintToString(bundles);
+        EXPECT_NE(bundles[0].find("assets_game_art_"), std::string::npos);
+        LoadEveryAsset(m);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Storage/DevicePersistence.h"
 #include "Game/DataCenter/SerializeDataManager.h"
 #include "Game/Support/GameHarness.h"
 #include "Support/SqliteFaults.h"
@@ -200,6 +201,34 @@ TEST(SaveStoreStart, ASaveWhoseSyncFailedMayHaveCompleted) {
     ASSERT_EQ(game.Notices.size(), 1u);
     EXPECT_EQ(game.Notices[0].Title, "保存失败");
     EXPECT_EQ(game.Notices[0].Content, "保存可能没有完成,请再保存一次");
+}
+
+// On a page the files reach the device (IndexedDB) only after the save has returned: once a copy
+// there has failed, a save is not reported as kept, and the next one is once a copy succeeded.
+TEST(SaveStoreStart, ASaveTheDeviceMayNotKeepIsNotReportedAsSaved) {
+    TestSupport::GameHarness game;
+    struct DeviceBack {
+        ~DeviceBack() { Engine::Storage::DeviceCopyEnded(true, {}); }
+    } deviceBack;
+    game.DataCenter->SaveInfo("Counter", R"({"Value":1})");
+    Engine::Storage::DeviceCopyEnded(false, "QuotaExceededError: the browser refused the write");
+    {
+        Engine::Log::Capture log;
+        EXPECT_FALSE(game.DataCenter->Save());
+        EXPECT_TRUE(log.HasError("QuotaExceededError"));
+    }
+    game.Frame();
+    ASSERT_EQ(game.Notices.size(), 1u);
+    EXPECT_EQ(game.Notices[0].Title, "保存失败");
+    EXPECT_EQ(game.Notices[0].Content, "保存可能没有完成,请再保存一次");
+    EXPECT_EQ(game.OnDisk("Counter"), R"({"Value":1})"); // the page's own copy has it
+
+    Engine::Storage::DeviceCopyEnded(true, {});
+    game.Notices.clear();
+    EXPECT_TRUE(game.DataCenter->Save());
+    game.Frame();
+    ASSERT_EQ(game.Notices.size(), 1u);
+    EXPECT_EQ(game.Notices[0].Title, "保存成功");
 }
 
 } // namespace

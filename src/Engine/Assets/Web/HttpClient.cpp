@@ -15,6 +15,7 @@
 
 #include "Engine/Assets/Crc32.h"
 #include "Engine/Assets/SafeName.h"
+#include "Engine/Assets/Web/CheckedFile.h"
 #include "Engine/Storage/DevicePersistence.h"
 
 // Status: 0 when the request could not be made or the connection failed; the body (bytes as they
@@ -61,6 +62,47 @@ HttpResult Failed(EFailureKind kind, std::string error, long status = 0) {
     return r;
 }
 
+} // namespace
+
+namespace Web {
+
+bool MayLandOn(const std::string& asked, const std::string& landed) {
+    return landed == asked ||
+           (IsAllowedServerUrl(landed) && !(IsLoopbackServerUrl(landed) && !IsLoopbackServerUrl(asked)));
+}
+
+HttpResult StoreCheckedFile(const std::string& url, const std::string& body, const std::string& path,
+                            const FileCheck& expect, long status) {
+    Crc32 crc;
+    crc.Add(reinterpret_cast<const std::uint8_t*>(body.data()), body.size());
+    if (body.size() != expect.Size || crc.Value() != expect.Crc)
+        return Failed(EFailureKind::BadFile,
+                      "downloaded file does not match its manifest (size " + std::to_string(body.size()) +
+                          " of " + std::to_string(expect.Size) + "): " + url,
+                      status);
+    const std::string temp = path + ".part";
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f) return Failed(EFailureKind::Storage, "cannot create " + temp);
+    bool ok = std::fwrite(body.data(), 1, body.size(), f) == body.size();
+    ok = std::fclose(f) == 0 && ok;
+    std::error_code ec;
+    if (ok) std::filesystem::rename(temp, path, ec);
+    if (!ok || ec) {
+        std::filesystem::remove(temp, ec);
+        return Failed(EFailureKind::Storage, "cannot store " + path, status);
+    }
+    // The cached bundle is kept with the player's folder for the next visit.
+    Engine::Storage::PersistToDevice();
+    HttpResult done;
+    done.Ok = true;
+    done.StatusCode = status;
+    return done;
+}
+
+} // namespace Web
+
+namespace {
+
 struct Answer {
     HttpResult result;
     std::string body;
@@ -85,8 +127,7 @@ Answer Get(const std::string& url, std::uint64_t maxBytes) {
         return a;
     }
     // The browser follows redirects itself; where it landed must be an address we would follow to.
-    if (landed != url &&
-        (!IsAllowedServerUrl(landed) || (IsLoopbackServerUrl(landed) && !IsLoopbackServerUrl(url)))) {
+    if (!Web::MayLandOn(url, landed)) {
         a.result = Failed(EFailureKind::Redirect, "redirected to an address not followed: " + landed, status);
         return a;
     }
@@ -125,31 +166,8 @@ HttpResult HttpClient::GetFile(const std::string& url, const std::string& path, 
         if (a.result.Failure == EFailureKind::BadManifest) a.result.Failure = EFailureKind::BadFile;
         return a.result;
     }
-    Crc32 crc;
-    crc.Add(reinterpret_cast<const std::uint8_t*>(a.body.data()), a.body.size());
-    if (a.body.size() != expect.Size || crc.Value() != expect.Crc)
-        return Failed(EFailureKind::BadFile,
-                      "downloaded file does not match its manifest (size " + std::to_string(a.body.size()) +
-                          " of " + std::to_string(expect.Size) + "): " + url,
-                      a.result.StatusCode);
     if (progress) progress(a.body.size(), expect.Size);
-    const std::string temp = path + ".part";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return Failed(EFailureKind::Storage, "cannot create " + temp);
-    bool ok = std::fwrite(a.body.data(), 1, a.body.size(), f) == a.body.size();
-    ok = std::fclose(f) == 0 && ok;
-    std::error_code ec;
-    if (ok) std::filesystem::rename(temp, path, ec);
-    if (!ok || ec) {
-        std::filesystem::remove(temp, ec);
-        return Failed(EFailureKind::Storage, "cannot store " + path, a.result.StatusCode);
-    }
-    // The cached bundle is kept with the player's folder for the next visit.
-    Engine::Storage::PersistToDevice();
-    HttpResult done;
-    done.Ok = true;
-    done.StatusCode = a.result.StatusCode;
-    return done;
+    return Web::StoreCheckedFile(url, a.body, path, expect, a.result.StatusCode);
 }
 
 } // namespace Engine::Assets

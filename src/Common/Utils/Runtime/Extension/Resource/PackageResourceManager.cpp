@@ -98,7 +98,7 @@ void PackageResourceManager::ToInitResources(InitResourcesCompleteCallback callb
         std::string folder = RemoteFolder("WebGL");
         WebPlayModeParameters p{std::make_shared<GameQueryServices>(), nullptr,
                                 std::make_shared<RemoteServices>(folder, folder)};
-        m_routines.Start(this, InitRoutine(p, true, callback));
+        m_routines.Start(this, InitRoutine(p, true, callback, true));
         break;
     }
     default:
@@ -106,8 +106,12 @@ void PackageResourceManager::ToInitResources(InitResourcesCompleteCallback callb
     }
 }
 
+// In the web mode the bundles that are neither built in nor cached are all fetched here, while the
+// loading screen shows their progress: a page fetching each on the first load that needs it would
+// stall the game mid-screen, and a failed one would leave a screen without its pictures, where
+// here it stops start-up with the reason and 重试.
 Routine PackageResourceManager::InitRoutine(InitializeParameters parameters, bool reportOutcome,
-                                            InitResourcesCompleteCallback callback) {
+                                            InitResourcesCompleteCallback callback, bool downloadEverything) {
     auto op = package->InitializeAsync(std::move(parameters));
     while (!op->IsDone())
         co_await NextFrame{};
@@ -116,6 +120,18 @@ Routine PackageResourceManager::InitRoutine(InitializeParameters parameters, boo
             Engine::Log::Error("资源包初始化失败：" + op->Error());
             m_initFailure = ResourceFailure{op->FailureKind(), op->StatusCode(), op->Error()};
             co_return;
+        }
+        if (downloadEverything) {
+            auto downloader = package->CreateResourceDownloader();
+            downloader->BeginDownload();
+            while (!downloader->IsDone())
+                co_await NextFrame{};
+            if (downloader->Status() != EOperationStatus::Succeed) {
+                Engine::Log::Error("资源包初始化失败：" + downloader->Error());
+                m_initFailure =
+                    ResourceFailure{downloader->FailureKind(), downloader->StatusCode(), downloader->Error()};
+                co_return;
+            }
         }
         Engine::Log::Info("资源包初始化成功！");
     }

@@ -108,7 +108,8 @@ class PackageResourceManager : public Engine::Framework::Resource::IResourceMana
 
   private:
     Engine::Scene::Routine InitRoutine(Engine::Assets::InitializeParameters parameters, bool reportOutcome,
-                                       Engine::Framework::Resource::InitResourcesCompleteCallback callback);
+                                       Engine::Framework::Resource::InitResourcesCompleteCallback callback,
+                                       bool downloadEverything = false);
     Engine::Scene::Routine
     UpdateRoutine(Engine::Framework::Resource::UpdateResourcesCompleteCallback callback);
     void OnAssetLoaded(const std::shared_ptr<Engine::Assets::AssetHandle>& handle,
