@@ -246,6 +246,25 @@ void PackageStorage::RemoveStaleDownloads() {
     }
 }
 
+bool PackageStorage::RemoveUnlisted(const PackageManifest& manifest) {
+    if (m_ctx.CacheFolder.empty()) return false;
+    const std::string current = PackageManifest::ManifestFileName(m_ctx.PackageName, manifest.PackageVersion);
+    auto listed = [&](const std::string& name) {
+        if (name == current) return true;
+        return std::any_of(manifest.Bundles.begin(), manifest.Bundles.end(),
+                           [&](const BundleInfo& b) { return b.FileName == name; });
+    };
+    std::error_code ec;
+    bool removed = false;
+    for (const auto& entry : fs::directory_iterator(m_ctx.CacheFolder, ec)) {
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file(ec) || (ext != ".bundle" && ext != ".manifest")) continue;
+        if (listed(entry.path().filename().string())) continue;
+        removed = fs::remove(entry.path(), ec) || removed;
+    }
+    return removed;
+}
+
 std::shared_ptr<PackageStorage::BundleSlot> PackageStorage::Slot(const std::string& fileName) {
     std::lock_guard lock(m_mutex);
     auto& slot = m_slots[fileName];

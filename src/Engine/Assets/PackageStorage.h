@@ -53,6 +53,10 @@ class PackageStorage {
     // download, has no fallback address or may not be asked for.
     std::unique_ptr<FileDownload> StartDownload(const BundleInfo& bundle, bool fallback, HttpResult& done);
 
+    // Removes from the cache folder every bundle and manifest the manifest does not name (those of
+    // earlier versions); the saved version and downloads still running stay. Whether it removed any.
+    bool RemoveUnlisted(const PackageManifest& manifest);
+
     // Bytes done and bytes expected of the downloads that loads started and that are still running.
     std::pair<std::uint64_t, std::uint64_t> OnDemandProgress() const { return {m_demandDone, m_demandTotal}; }
 

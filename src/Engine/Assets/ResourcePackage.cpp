@@ -153,6 +153,10 @@ std::shared_ptr<ResourceDownloaderOperation> ResourcePackage::CreateResourceDown
     return op;
 }
 
+bool ResourcePackage::ClearUnusedCacheFiles() {
+    return m_storage && m_manifest && !m_manifest->Simulate && m_storage->RemoveUnlisted(*m_manifest);
+}
+
 std::pair<std::uint64_t, std::uint64_t> ResourcePackage::OnDemandDownloadProgress() const {
     auto progress = m_storage ? m_storage->OnDemandProgress() : std::pair<std::uint64_t, std::uint64_t>{0, 0};
     if (auto downloader = m_downloader.lock(); downloader && !downloader->IsDone()) {

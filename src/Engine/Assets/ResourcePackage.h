@@ -44,6 +44,9 @@ class ResourcePackage {
     std::shared_ptr<SceneHandle> LoadSceneAsync(const std::string& scenePath, bool additive = true,
                                                 bool suspendLoad = false, int priority = 0);
     std::shared_ptr<ResourceDownloaderOperation> CreateResourceDownloader();
+    // Drops the cached files of other versions than the current manifest's, on the calling thread;
+    // whether there were any.
+    bool ClearUnusedCacheFiles();
     // Bytes done and expected of the bundle downloads that still run: those asset loads started and
     // those of the last downloader created.
     std::pair<std::uint64_t, std::uint64_t> OnDemandDownloadProgress() const;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "Common/Resource/ResourceTestSupport.h"
@@ -272,6 +273,10 @@ TEST_F(PackageResourceManagerTest, WebModeFetchesEveryBundleWhileInitialising) {
                                  });
         return true;
     });
+    // What an earlier version left in the cache goes once the current bundles are all in.
+    fs::create_directories(Cache());
+    for (const char* stale : {"assets_game_art_0badc0de.bundle", "DefaultPackage_0ld.manifest"})
+        std::ofstream(Cache() / stale) << "left by an earlier version";
     PackageResourceManager m(OptionsFor(fx, PlayMode::Web, server.BaseUrl(), false));
     bool called = false;
     m.ToInitResources([&] { called = true; });
@@ -284,9 +289,11 @@ TEST_F(PackageResourceManagerTest, WebModeFetchesEveryBundleWhileInitialising) {
     EXPECT_EQ(total, all);
     EXPECT_LT(done, total);
     EXPECT_FALSE(called);
+    EXPECT_TRUE(fs::exists(Cache() / "assets_game_art_0badc0de.bundle"));
     release = true;
     ASSERT_TRUE(PumpUntil(m, [&] { return called; }));
     EXPECT_EQ(FilesIn(Cache(), ".bundle"), 4u);
+    EXPECT_EQ(FilesIn(Cache(), ".manifest"), 1u);
     const auto asked = server.Requests().size();
     LoadEveryAsset(m);
     EXPECT_EQ(server.Requests().size(), asked) << ::testing::PrintToString(server.Requests());

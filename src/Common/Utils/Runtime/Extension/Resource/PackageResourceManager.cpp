@@ -11,6 +11,7 @@
 #include "Engine/Assets/PackageBuilder.h"
 #include "Engine/Core/Async.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Storage/DevicePersistence.h"
 
 namespace Common::Resource {
 namespace fs = std::filesystem;
@@ -132,6 +133,8 @@ Routine PackageResourceManager::InitRoutine(InitializeParameters parameters, boo
                     ResourceFailure{downloader->FailureKind(), downloader->StatusCode(), downloader->Error()};
                 co_return;
             }
+            // The browser's storage would otherwise keep every earlier version's bundles for good.
+            if (package->ClearUnusedCacheFiles()) Engine::Storage::PersistToDevice();
         }
         Engine::Log::Info("资源包初始化成功！");
     }
