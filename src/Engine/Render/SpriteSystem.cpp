@@ -13,21 +13,30 @@ namespace Engine::Render {
 
 void SpriteSystem::Add(SpriteRenderer& sprite) {
     m_sprites.push_back(&sprite);
+    m_membersChanged = true;
 }
 
 void SpriteSystem::Remove(SpriteRenderer& sprite) {
     std::erase(m_sprites, &sprite);
+    m_membersChanged = true;
 }
 
 void SpriteSystem::Draw(Renderer& renderer, const Camera& camera) {
-    m_order.clear();
-    for (SpriteRenderer* s : m_sprites)
-        m_order.push_back({s->SortingOrder(), s->Object()->Position().z, s->Sequence(), s});
-    std::sort(m_order.begin(), m_order.end(), [](const Entry& a, const Entry& b) {
+    if (m_membersChanged) {
+        m_order.clear();
+        for (SpriteRenderer* s : m_sprites)
+            m_order.push_back({0, 0.0f, 0, s});
+        m_membersChanged = false;
+    }
+    for (Entry& e : m_order)
+        e = {e.sprite->SortingOrder(), e.sprite->Object()->Position().z, e.sprite->Sequence(), e.sprite};
+    const auto before = [](const Entry& a, const Entry& b) {
         if (a.order != b.order) return a.order < b.order;
         if (a.z != b.z) return a.z > b.z;
         return a.sequence < b.sequence;
-    });
+    };
+    if (!std::is_sorted(m_order.begin(), m_order.end(), before))
+        std::sort(m_order.begin(), m_order.end(), before);
     Rect cover;
     if (!renderer.Cover(cover)) {
         for (const Entry& e : m_order)

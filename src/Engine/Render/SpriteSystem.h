@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The live sprites of a world and their drawing. The sort works on a list kept between frames,
-// so a steady scene draws without allocating.
+// so a steady scene draws without allocating, and starts from the last frame's order: a scene
+// whose order did not change is only checked, not sorted again.
 #include <cstdint>
 #include <vector>
 
@@ -40,6 +41,7 @@ class SpriteSystem {
     };
     std::vector<SpriteRenderer*> m_sprites;
     std::vector<Entry> m_order;
+    bool m_membersChanged = true; // m_order no longer holds exactly the live sprites
     std::uint64_t m_sequence = 0;
 };
 

@@ -84,6 +84,23 @@ void ReadInside(SDL_Surface* surface, Texture::Region& opaque, Texture::Region& 
     SDL_GetRGBA(centre, surface->format, &colour[0], &colour[1], &colour[2], &colour[3]);
 }
 
+// A picture with alpha in another 32-bit layout than the renderer's first (a PNG decodes to RGBA
+// bytes, the GL and software renderers list ARGB first) as a copy in that one, or null when it
+// is in it already. SDL would keep the picture's own layout where the renderer takes it too: a
+// GL renderer then switches its shader between pictures of the two layouts, copy after copy, and
+// a software renderer converts every pixel it copies.
+SDL_Surface* InRendererFormat(SDL_Renderer* renderer, SDL_Surface* surface) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.num_texture_formats == 0) return nullptr;
+    const Uint32 wanted = info.texture_formats[0];
+    const SDL_PixelFormat* f = surface->format;
+    if (f->format == wanted || f->palette || f->BytesPerPixel != 4 || f->Amask == 0 ||
+        !SDL_ISPIXELFORMAT_ALPHA(wanted) || SDL_BYTESPERPIXEL(wanted) != 4 ||
+        SDL_ISPIXELFORMAT_FOURCC(wanted) || SDL_HasColorKey(surface) == SDL_TRUE)
+        return nullptr;
+    return SDL_ConvertSurfaceFormat(surface, wanted, 0);
+}
+
 } // namespace
 
 std::size_t Texture::ScaledCopyCount() const {
@@ -158,7 +175,13 @@ std::unique_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surfac
         if (error) *error = "no renderer or no image";
         return nullptr;
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Texture* t = nullptr;
+    if (SDL_Surface* converted = InRendererFormat(renderer, surface)) {
+        t = SDL_CreateTextureFromSurface(renderer, converted);
+        SDL_FreeSurface(converted);
+    } else {
+        t = SDL_CreateTextureFromSurface(renderer, surface);
+    }
     if (!t) {
         if (error) *error = SDL_GetError();
         return nullptr;

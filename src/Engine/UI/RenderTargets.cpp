@@ -15,10 +15,11 @@ std::unordered_map<SDL_Renderer*, std::uint64_t>& Generations() {
 std::uint64_t g_next = 1;
 } // namespace
 
+// Asked for by every picture drawn, every frame: a renderer seen before costs a lookup, no node.
 std::uint64_t RenderTargets::Generation(SDL_Renderer* renderer) {
-    auto [it, added] = Generations().emplace(renderer, 0);
-    if (added) it->second = g_next++;
-    return it->second;
+    auto& generations = Generations();
+    if (auto it = generations.find(renderer); it != generations.end()) return it->second;
+    return generations.emplace(renderer, g_next++).first->second;
 }
 
 void RenderTargets::Forget(SDL_Renderer* renderer) {

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 struct SDL_Renderer;
@@ -45,7 +46,21 @@ class ScaledPicture {
     // target is the part of the copy whose corner is (x, y). Of a nine-slice, only the pieces
     // whose bits are set in `pieces` (bit row * 3 + column) are drawn.
     static constexpr unsigned AllPieces = 0x1ff;
-    using Paint = std::function<void(int x, int y, unsigned pieces)>;
+    // Borrowed for the one call it is passed to: nothing is copied or allocated per draw.
+    class Paint {
+      public:
+        template <class F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, Paint>)
+            Paint(const F& f) // implicit: a lambda is passed as it is
+            : m_object(&f), m_call([](const void* o, int x, int y, unsigned pieces) {
+                  (*static_cast<const F*>(o))(x, y, pieces);
+              }) {}
+        void operator()(int x, int y, unsigned pieces) const { m_call(m_object, x, y, pieces); }
+
+      private:
+        const void* m_object;
+        void (*m_call)(const void*, int, int, unsigned);
+    };
     // A nine-slice's middle of one colour, where the copy puts it (copy pixels): such a copy keeps
     // only the four bands around it and fills the middle as it is drawn, a small part of a
     // window's memory and making. Its edges are where SDL puts the middle piece, so no piece of

@@ -32,14 +32,6 @@ bool Overlaps(const Rect& a, const Rect& b) {
     return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
 }
 
-std::vector<std::size_t> HierarchyPath(const Scene::GameObject& object) {
-    std::vector<std::size_t> path;
-    for (const Scene::GameObject* o = &object; o; o = o->Parent())
-        path.push_back(o->SiblingIndex());
-    std::reverse(path.begin(), path.end());
-    return path;
-}
-
 // The components of the nearest object, from `from` up, that implement I and are live.
 template <class I> Scene::GameObject* FindHandler(Scene::GameObject* from) {
     for (Scene::GameObject* o = from; o; o = o->Parent()) {
@@ -86,16 +78,33 @@ void UISystem::Unregister(Canvas& canvas) {
     std::erase(m_canvases, &canvas);
 }
 
+// Every pass: the roots' paths reuse last pass's storage, and the few roots are sorted in place
+// (stably, as they are found), so a steady screen allocates nothing here.
 void UISystem::CollectSortRoots(std::vector<SortRoot>& out) const {
-    out.clear();
+    std::size_t n = 0;
     for (Canvas* c : m_canvases) {
         if (!c->IsActiveAndEnabled() || !c->SortsOnItsOwn()) continue;
-        out.push_back({c, c->EffectiveSortingOrder(), HierarchyPath(*c->Object())});
+        if (n == out.size()) out.emplace_back();
+        SortRoot& root = out[n++];
+        root.canvas = c;
+        root.order = c->EffectiveSortingOrder();
+        root.path.clear();
+        for (const Scene::GameObject* o = c->Object(); o; o = o->Parent())
+            root.path.push_back(o->SiblingIndex());
+        std::reverse(root.path.begin(), root.path.end());
     }
-    std::stable_sort(out.begin(), out.end(), [](const SortRoot& a, const SortRoot& b) {
+    out.resize(n);
+    const auto before = [](const SortRoot& a, const SortRoot& b) {
         if (a.order != b.order) return a.order < b.order;
         return a.path < b.path;
-    });
+    };
+    if (n > 64) {
+        std::stable_sort(out.begin(), out.end(), before);
+        return;
+    }
+    for (std::size_t i = 1; i < n; ++i)
+        for (std::size_t j = i; j > 0 && before(out[j], out[j - 1]); --j)
+            std::swap(out[j], out[j - 1]);
 }
 
 void UISystem::Prepare() {
