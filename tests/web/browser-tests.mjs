@@ -271,6 +271,44 @@ await journey('save_not_kept', async (dir) => {
   } finally { page.quillaraSave(); await context.close(); }
 });
 
+// A save whose copy into IndexedDB is cut off before it commits (the tab closed in the middle of
+// it) leaves the save before it whole: all the folder's files go in one transaction, and the
+// reload starts from the last save that was kept, not from a mix of the two.
+await journey('save_cut_off', async (dir) => {
+  const context = await browser.newContext(desktop);
+  await context.addInitScript(() => {
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function (...args) {
+      const request = put.apply(this, args);
+      // Every file of the copy is queued by now; the transaction ends before any is written.
+      if (window.quillaraCutCopy && this.transaction.mode === 'readwrite') {
+        window.quillaraCutCopy = false;
+        const transaction = this.transaction;
+        queueMicrotask(() => { try { transaction.abort(); } catch (e) { /* over already */ } });
+        window.quillaraCopyCut = true;
+      }
+      return request;
+    };
+  });
+  const page = await openPage(context, dir, 'save_cut_off');
+  try {
+    await play(page, dir, 'e2e/save_game.qscript');
+    await page.waitForFunction(() => Module.quillaraPersisting() === 0 && !Module.quillaraCopyFailed(), null, { timeout: 30000 });
+    await begin(page, 'web-tests/save_again.qscript');
+    await page.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 60000 });
+    await page.evaluate(() => { window.quillaraCutCopy = true; });
+    await finish(page, dir, 'web-tests/save_again.qscript');
+    await page.waitForFunction(() => Module.quillaraPersisting() === 0, null, { timeout: 30000 });
+    if (!(await page.evaluate(() => window.quillaraCopyCut === true))) throw new Error('no copy was cut off');
+    if (!(await page.evaluate(() => Module.quillaraCopyFailed()))) throw new Error('the page does not know the copy failed');
+    fs.renameSync(path.join(dir, 'page.png'), path.join(dir, 'page_cut.png'));
+    // A new page, as after the tab was closed: week 7 is what the browser kept.
+    const again = await openPage(context, dir, 'save_cut_off_reopened');
+    await page.close();
+    try { await play(again, dir, 'e2e/restore_save.qscript'); } finally { again.quillaraSave(); }
+  } finally { page.quillaraSave(); await context.close(); }
+});
+
 // A second tab of the same game is told so and does not start; the first one plays on.
 await journey('second_tab', async (dir) => {
   const context = await browser.newContext(desktop);
