@@ -27,8 +27,8 @@ const require = createRequire(path.resolve(opt.nodeModules || here, 'x.js'));
 const { chromium } = require('playwright-core');
 
 // Bundles the journeys have the host serve wrongly or slowly: file name pattern → how.
-//   crc: one byte changed; short: half of it, the answer then ended as if whole;
-//   slow: the whole of it, a tenth every 300 ms.
+//   crc: one byte changed; short: half of it, the answer then ended as if whole; cut: half of
+//   it, then the connection dropped; missing: 404; slow: the whole of it, a tenth every 300 ms.
 const served = new Map();
 function serveBundle(req, res, file, size) {
   const name = path.basename(file);
@@ -41,6 +41,11 @@ function serveBundle(req, res, file, size) {
   } else if (how[1] === 'short') {
     res.writeHead(200, { 'Content-Type': 'application/octet-stream' });
     res.end(body.subarray(0, body.length >> 1));
+  } else if (how[1] === 'cut') {
+    res.writeHead(200, { 'Content-Type': 'application/octet-stream', 'Content-Length': size });
+    res.write(body.subarray(0, body.length >> 1), () => res.socket.destroy());
+  } else if (how[1] === 'missing') {
+    res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
   } else if (how[1] === 'slow') {
     res.writeHead(200, { 'Content-Type': 'application/octet-stream', 'Content-Length': size });
     const step = Math.ceil(body.length / 10);
@@ -58,8 +63,12 @@ function serveBundle(req, res, file, size) {
   return true;
 }
 
+// Scripts the journeys write for themselves.
+const ownScripts = path.join(opt.out, 'journey-scripts');
+fs.mkdirSync(ownScripts, { recursive: true });
+
 const server = await startServer(opt.page, {
-  mounts: { '/e2e': opt.e2e, '/web-tests': here },
+  mounts: { '/e2e': opt.e2e, '/web-tests': here, '/journey-scripts': ownScripts },
   hook: serveBundle,
 });
 const base = `http://127.0.0.1:${server.address().port}/`;
@@ -202,20 +211,29 @@ await journey('web_mode', async (dir) => {
   } finally { served.clear(); page.quillaraSave(); await context.close(); }
 });
 
-// A bundle served with a wrong CRC, or cut short: start-up stops with the reason and 重试, and
-// once the host serves it rightly 重试 reaches the game, fetching only that bundle again.
-for (const fault of ['crc', 'short']) {
+// A bundle served with a wrong CRC, cut short, broken off or not at all: start-up stops with the
+// reason and 重试 (bad_bundle.qscript with the reason the fault gives), and once the host serves
+// it rightly 重试 reaches the game, fetching only that bundle again.
+for (const [fault, reason] of [
+  ['crc', '下载的资源文件已损坏或不完整'],
+  ['short', '下载的资源文件已损坏或不完整'],
+  ['cut', '无法连接资源服务器'],
+  ['missing', '资源服务器上没有这个版本的资源（404）'],
+]) {
   await journey('web_mode_bad_bundle_' + fault, async (dir) => {
+    const script = `bad_bundle_${fault}.qscript`;
+    fs.writeFileSync(path.join(ownScripts, script), fs.readFileSync(path.join(here, 'bad_bundle.qscript'), 'utf8')
+      .replace('下载的资源文件已损坏或不完整', reason));
     const context = await browser.newContext(desktop);
     const page = await openPage(context, dir, 'web_mode_bad_bundle');
     const asked = watchHost(page);
     served.set(/^assets_game_ui_uiform_/, fault);
     try {
-      await begin(page, 'web-tests/bad_bundle.qscript', '&play-mode=web');
+      await begin(page, 'journey-scripts/' + script, '&play-mode=web');
       await reached(page, 'bad_bundle');
       const before = asked.length;
       served.clear();
-      await finish(page, dir, 'web-tests/bad_bundle.qscript');
+      await finish(page, dir, 'journey-scripts/' + script);
       const again = asked.slice(before).filter((a) => a.endsWith('.bundle'));
       if (again.length !== 1 || !/assets_game_ui_uiform_/.test(again[0])) throw new Error('重试 fetched: ' + again.join(', '));
     } finally { served.clear(); page.quillaraSave(); await context.close(); }
