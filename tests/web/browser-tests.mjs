@@ -282,8 +282,9 @@ await journey('save_not_kept', async (dir) => {
     await page.evaluate(() => { window.quillaraRefuseWrites = false; });
     await finish(page, dir, 'web-tests/save_not_kept.qscript');
     await page.waitForFunction(() => Module.quillaraPersisting() === 0 && !Module.quillaraCopyFailed(), null, { timeout: 30000 });
-    if (!page.quillaraLines.some((l) => /the device did not keep the last copy .*QuotaExceededError/.test(l)))
-      throw new Error('the log does not say why the save failed');
+    for (const said of [/the device did not keep the files written last: QuotaExceededError/,
+      /the device did not keep the last copy .*QuotaExceededError/, /the device keeps the files again/])
+      if (!page.quillaraLines.some((l) => said.test(l))) throw new Error('the log does not say ' + said);
     fs.renameSync(path.join(dir, 'page.png'), path.join(dir, 'page_saved.png'));
     await play(page, dir, 'e2e/restore_save.qscript');
   } finally { page.quillaraSave(); await context.close(); }

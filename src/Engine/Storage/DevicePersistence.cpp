@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Engine/Storage/DevicePersistence.h"
 
+#include "Engine/Core/Log.h"
+
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
@@ -26,11 +28,18 @@ void PersistToDevice() {
 #endif
 }
 
+// The log tells at once, where the game hears it at its next write: the copy ends after the save
+// that started it has been reported.
 void DeviceCopyEnded(bool kept, const std::string& error) {
-    if (kept)
-        LastFailure().reset();
-    else
-        LastFailure() = error.empty() ? std::string("the device did not say why") : error;
+    auto& failure = LastFailure();
+    if (kept) {
+        if (failure) Engine::Log::Info("the device keeps the files again");
+        failure.reset();
+        return;
+    }
+    const bool first = !failure;
+    failure = error.empty() ? std::string("the device did not say why") : error;
+    if (first) Engine::Log::Error("the device did not keep the files written last: " + *failure);
 }
 
 std::optional<std::string> DeviceCopyFailure() {

@@ -211,11 +211,16 @@ TEST(SaveStoreStart, ASaveTheDeviceMayNotKeepIsNotReportedAsSaved) {
         ~DeviceBack() { Engine::Storage::DeviceCopyEnded(true, {}); }
     } deviceBack;
     game.DataCenter->SaveInfo("Counter", R"({"Value":1})");
-    Engine::Storage::DeviceCopyEnded(false, "QuotaExceededError: the browser refused the write");
+    {
+        Engine::Log::Capture log;
+        Engine::Storage::DeviceCopyEnded(false, "QuotaExceededError: the browser refused the write");
+        EXPECT_TRUE(log.HasError("the device did not keep the files written last: QuotaExceededError"));
+    }
     {
         Engine::Log::Capture log;
         EXPECT_FALSE(game.DataCenter->Save());
-        EXPECT_TRUE(log.HasError("QuotaExceededError"));
+        EXPECT_TRUE(log.HasError(
+            "存档写入失败:the device did not keep the last copy of the files (QuotaExceededError"));
     }
     game.Frame();
     ASSERT_EQ(game.Notices.size(), 1u);
