@@ -43,7 +43,7 @@ void SpriteRenderer::OnDisable() {
     GetWorld()->Extension<SpriteSystem>().Remove(*this);
 }
 
-void SpriteRenderer::Draw(Renderer& renderer, const Camera& camera) {
+void SpriteRenderer::Draw(Renderer& renderer, const Camera& camera, const Engine::Scene::Vector3* position) {
     auto& textures = renderer.Textures();
     if (!m_resolved || (!m_sprite.empty() && m_cacheGeneration != textures.Generation())) {
         m_texture = m_sprite.empty() ? nullptr : textures.Get(m_sprite);
@@ -61,7 +61,7 @@ void SpriteRenderer::Draw(Renderer& renderer, const Camera& camera) {
     const float w = world.x * scale.x * ppu;
     const float h = world.y * scale.y * ppu;
     // Screen (y up) to canvas (y down); a negative scale mirrors the picture.
-    const Engine::Scene::Vector3 at = camera.WorldToScreenPoint(Object()->Position());
+    const Engine::Scene::Vector3 at = camera.WorldToScreenPoint(position ? *position : Object()->Position());
     const float canvasY = camera.ScreenSize().y - at.y;
     const float aw = std::fabs(w), ah = std::fabs(h);
     const float left = at.x - m_pivot.x * w - (w < 0 ? aw : 0.0f);

@@ -51,7 +51,9 @@ class SpriteRenderer : public Engine::Scene::ComponentT<SpriteRenderer> {
 
     // Used by the sprite system.
     std::uint64_t Sequence() const { return m_sequence; }
-    void Draw(Renderer& renderer, const Camera& camera);
+    // `position`: the object's world position when the caller has it already (the system takes it
+    // for sorting), so the parents' transforms are not walked twice a frame.
+    void Draw(Renderer& renderer, const Camera& camera, const Engine::Scene::Vector3* position = nullptr);
     // Adds everything Draw depends on (see DrawSignature).
     void AddToSignature(class DrawSignature& signature) const;
 

@@ -25,11 +25,13 @@ void SpriteSystem::Draw(Renderer& renderer, const Camera& camera) {
     if (m_membersChanged) {
         m_order.clear();
         for (SpriteRenderer* s : m_sprites)
-            m_order.push_back({0, 0.0f, 0, s});
+            m_order.push_back({0, 0.0f, 0, {}, s});
         m_membersChanged = false;
     }
-    for (Entry& e : m_order)
-        e = {e.sprite->SortingOrder(), e.sprite->Object()->Position().z, e.sprite->Sequence(), e.sprite};
+    for (Entry& e : m_order) {
+        const Scene::Vector3 at = e.sprite->Object()->Position();
+        e = {e.sprite->SortingOrder(), at.z, e.sprite->Sequence(), at, e.sprite};
+    }
     const auto before = [](const Entry& a, const Entry& b) {
         if (a.order != b.order) return a.order < b.order;
         if (a.z != b.z) return a.z > b.z;
@@ -40,14 +42,14 @@ void SpriteSystem::Draw(Renderer& renderer, const Camera& camera) {
     Rect cover;
     if (!renderer.Cover(cover)) {
         for (const Entry& e : m_order)
-            e.sprite->Draw(renderer, camera);
+            e.sprite->Draw(renderer, camera, &e.position);
         return;
     }
     // Around the cover in up to four bands; each band draws every sprite, clipped to it.
     for (const Rect& band : AroundCover(cover, renderer.Canvas())) {
         renderer.SetClip(&band);
         for (const Entry& e : m_order)
-            e.sprite->Draw(renderer, camera);
+            e.sprite->Draw(renderer, camera, &e.position);
     }
     renderer.SetClip(nullptr);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Scene/Rect.h"
+#include "Engine/Scene/Vector.h"
 
 namespace Engine::Render {
 
@@ -37,6 +38,7 @@ class SpriteSystem {
         int order;
         float z;
         std::uint64_t sequence;
+        Scene::Vector3 position;
         SpriteRenderer* sprite;
     };
     std::vector<SpriteRenderer*> m_sprites;
