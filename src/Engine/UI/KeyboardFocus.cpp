@@ -144,12 +144,15 @@ void KeyboardFocus::SetFocus(Selectable* control, bool show) {
 
 void KeyboardFocus::Refresh() {
     m_scope = m_source ? m_source() : Scope{};
-    std::vector<std::uint64_t> roots;
-    for (Scene::GameObject* r : m_scope.roots)
-        roots.push_back(r ? r->InstanceId() : 0);
-    if (roots == m_lastRoots) return;
+    // Asked every frame: the same screens compare in place, without a list made for them.
+    bool same = m_scope.roots.size() == m_lastRoots.size();
+    for (std::size_t i = 0; same && i < m_lastRoots.size(); ++i)
+        same = (m_scope.roots[i] ? m_scope.roots[i]->InstanceId() : 0) == m_lastRoots[i];
+    if (same) return;
     // A new screen on top: the focus starts again there, on the control the scope prefers.
-    m_lastRoots = std::move(roots);
+    m_lastRoots.clear();
+    for (Scene::GameObject* r : m_scope.roots)
+        m_lastRoots.push_back(r ? r->InstanceId() : 0);
     SetFocus(m_scope.preferred, true);
 }
 
