@@ -5,15 +5,26 @@
 // when the address names one, and made sure no other tab of the game is open.
 #include <emscripten.h>
 
+#include <cxxabi.h>
+
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "Engine/Automation/LaunchOptions.h"
+#include "Engine/Framework/Procedure/ProcedureBase.h"
+#include "Engine/Framework/Procedure/ProcedureManager.h"
+#include "Engine/Framework/UI/UIComponent.h"
 #include "Engine/Platform/FrameLoop.h"
+#include "Engine/Platform/StartupMark.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/GameFunction/GameFunctionManager.h"
+#include "Game/UI/UIForm/MainUIForm.h"
+#include "Game/UI/UILogic/UIExtension.h"
 #include "GameApplication.h"
 
 namespace {
@@ -35,10 +46,65 @@ struct FrameTimes {
 // showed, so that every frame's drawing is timed.
 bool g_drawEveryFrame = false;
 
+// The frames up to the first one that shows the main menu, as performance marks (the page's
+// measurements show them): which procedure each drew in, and when the menu first showed.
+std::string Demangled(const char* mangled) {
+    int status = 0;
+    char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && plain ? plain : mangled;
+    std::free(plain);
+    return name;
+}
+
+class StartupFrames {
+  public:
+    void AfterFrame(bool drawn, double ms) {
+        if (m_menuShown) return;
+        if (!drawn) {
+            ++m_undrawn;
+            return;
+        }
+        ++m_drawn;
+        auto* procedures = Game::Base::GameEntry::Procedure;
+        const auto* current = procedures ? procedures->CurrentProcedure() : nullptr;
+        const std::string name = current ? Demangled(typeid(*current).name()) : "none";
+        auto* ui = Game::Base::GameEntry::UI;
+        m_menuShown =
+            ui && ui->HasUIForm(Game::Extension::UIExtension::GetUIFormName<Game::UI::MainUIForm>());
+        // Frames that drew nothing (nothing changed) since the last mark are counted in it.
+        char took[64];
+        if (m_undrawn > 0)
+            std::snprintf(took, sizeof took, " (%.1f ms, after %d undrawn)", ms, m_undrawn);
+        else
+            std::snprintf(took, sizeof took, " (%.1f ms)", ms);
+        m_undrawn = 0;
+        const std::string mark = (m_menuShown ? std::string("quillara: first main-menu frame")
+                                              : "quillara: frame " + std::to_string(m_drawn) + " " + name) +
+                                 took;
+        Engine::Platform::MarkStartup(mark.c_str());
+    }
+
+    // Until the main menu first shows (at most the first seconds: a first visit waits on the
+    // consent) every animation frame runs a game frame: the start-up's frames load the package,
+    // open the menu's form and draw it, and at the game's pace of every second animation frame
+    // the menu would show a frame later. The frames take their real time, so nothing of the game
+    // goes faster.
+    bool Hurrying() const { return !m_menuShown && m_frames < HurriedFrames; }
+    void Counted() { ++m_frames; }
+
+  private:
+    static constexpr int HurriedFrames = 120;
+    int m_drawn = 0;
+    int m_undrawn = 0;
+    int m_frames = 0;
+    bool m_menuShown = false;
+} g_startupFrames;
+
 void Frame(void* arg) {
     auto& loop = *static_cast<Engine::Platform::FrameLoop*>(arg);
     static int interval = 0;
-    const int wanted = AnimationFramesPerGameFrame(loop.TargetFrameRate());
+    g_startupFrames.Counted();
+    const int wanted = g_startupFrames.Hurrying() ? 1 : AnimationFramesPerGameFrame(loop.TargetFrameRate());
     if (wanted != interval) {
         interval = wanted;
         emscripten_set_main_loop_timing(EM_TIMING_RAF, interval);
@@ -46,10 +112,13 @@ void Frame(void* arg) {
     const auto drawnBefore = loop.DrawnFrames();
     const double start = emscripten_get_now();
     loop.RunFrame();
-    if (loop.DrawnFrames() != drawnBefore) {
-        g_frameTimes.total += emscripten_get_now() - start;
+    const double took = emscripten_get_now() - start;
+    const bool drawn = loop.DrawnFrames() != drawnBefore;
+    if (drawn) {
+        g_frameTimes.total += took;
         ++g_frameTimes.count;
     }
+    g_startupFrames.AfterFrame(drawn, took);
     if (!loop.QuitRequested()) return;
     emscripten_cancel_main_loop();
     const int code = loop.ExitCode();
@@ -76,6 +145,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE double quillara_frame_ms() {
 }
 
 int main(int argc, char** argv) {
+    Engine::Platform::MarkStartup("quillara: main");
     std::vector<const char*> args;
     bool dataDir = false;
     for (int i = 0; i < argc; ++i) {

@@ -29,6 +29,7 @@
 #include "Engine/Platform/FrameLoop.h"
 #include "Engine/Platform/InstanceLock.h"
 #include "Engine/Platform/PlatformComponents.h"
+#include "Engine/Platform/StartupMark.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Scene/ComponentFactory.h"
 #include "Engine/Scene/TemplateLoader.h"
@@ -282,6 +283,7 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
     if (!logFile) Engine::Log::Error(logError);
     for (const std::string& note : folderNotes)
         Engine::Log::Info(note);
+    Engine::Platform::MarkStartup("quillara: data folder ready");
 
     auto resourceOptions = PackageOptions(options, folders->Cache, error);
     if (!resourceOptions) {
@@ -295,12 +297,14 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
         err << "quillara: " << error << "\n";
         return 1;
     }
+    Engine::Platform::MarkStartup("quillara: built-in package opened");
     // Offline and in the editor mode the start-up assets are the files the game reads throughout.
     const bool startupIsCurrent =
         resourceOptions->Mode == static_cast<int>(Common::Resource::PlayMode::Offline) ||
         resourceOptions->Mode == static_cast<int>(Common::Resource::PlayMode::EditorSimulate);
     GamePictures::Early earlyPictures;
     if (startupIsCurrent) earlyPictures = GamePictures::DecodeEarly(*startupAssets);
+    Engine::Platform::MarkStartup("quillara: first pictures under way");
     Engine::Platform::WindowOptions windowOptions;
     windowOptions.headless = options.Headless;
     // A hidden window takes no place from the preferences: it opens while they are read.
@@ -322,7 +326,9 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
                                   ". Use --headless to run "
                                   "without a display.",
                               false);
+    Engine::Platform::MarkStartup("quillara: window open");
     preferencesOpening.Wait();
+    Engine::Platform::MarkStartup("quillara: preferences read");
     if (preferences.IsOpen())
         UseLanguage(language, Engine::Framework::Language::LanguageService::Chosen(preferences));
     // A hidden window shows no icon.
@@ -364,6 +370,7 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
         AddFormGroups(framework.UI());
         Game::Extension::AppUtility::Attach(&framework, &preferences);
         GameSound::Open(framework, *startupAssets, startupIsCurrent, options.Headless, preferences);
+        Engine::Platform::MarkStartup("quillara: package and sound under way");
         // Every way out of this scope detaches the game from the framework and the preferences
         // before they go, so a second run in the same process starts from null services.
         struct ServicesReset {
@@ -400,6 +407,7 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
             err << "quillara: the launch scene could not be loaded from " << startupAssets->Source() << "\n";
             return 1;
         }
+        Engine::Platform::MarkStartup("quillara: launch scene loaded");
         // As late as can be before the first frame, whose labels need the font: fontconfig's
         // search runs on its thread until then (loading the scene measures no text).
         if (!FontCheck::Covers(error)) return StartupFailure(options, error, true);
@@ -409,6 +417,7 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
                           window->VideoDriver() + ", render driver " + window->RenderDriver() + ", font " +
                           FontCheck::FontFile() + ", log file " +
                           (logFile ? logFile->Path() : std::string("none")));
+        Engine::Platform::MarkStartup("quillara: font checked");
         const int code = runner ? runner(loop) : loop.Run();
         framework.Shutdown();
         if (!window->Headless() && !WindowMemory::Save(preferences, window->Placement()))

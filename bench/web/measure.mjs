@@ -3,7 +3,8 @@
 //   first_visit_bytes   bytes a first visit transfers (compressed as the server sends them), and
 //                       those of the next visit (answered from the browser's cache: headers only)
 //   menu_over_floor     navigation to the first main-menu frame of a returning player, against the
-//                       floor page (SDL, the font, one Chinese line) from navigation to its first frame
+//                       floor page (SDL, the font, one Chinese line) from navigation to its first frame;
+//                       below it where the time of both goes (the pages' start-up marks, medians)
 //   house_over_floor    a house frame's time against the floor page replaying that frame's draw
 //                       log (every copy, fill and clip of the frame, with its pictures as the game
 //                       made them: bare SDL doing the same drawing). The log is taken from a run of
@@ -50,6 +51,20 @@ const transferred = (page) => page.evaluate(() => {
   return performance.getEntriesByType('resource').reduce((sum, r) => sum + r.transferSize, nav ? nav.transferSize : 0);
 });
 
+// The start-up of the page just shown: its performance marks (shell.html, the program's own) and
+// when its files had come, in milliseconds from the navigation.
+const startupMoments = (page) => page.evaluate(() => {
+  const at = {};
+  for (const m of performance.getEntriesByType('mark'))
+    if (m.name.startsWith('quillara: ')) at[m.name.slice(10).replace(/ \(.*\)$/, '')] = m.startTime;
+  for (const r of performance.getEntriesByType('resource')) {
+    const file = new URL(r.name).pathname.split('/').pop();
+    if (/\.(js|wasm|data)$/.test(file)) at[file + ' fetched'] = r.responseEnd;
+  }
+  return at;
+});
+const startups = { game: [], floor: [] };
+
 async function floorVisit(page, query = '') {
   const file = query ? 'floor-house.html' : 'floor.html';
   const lines = [];
@@ -62,7 +77,9 @@ async function floorVisit(page, query = '') {
   page.off('console', listen);
   const line = lines.find((l) => want.test(l));
   if (!line) throw new Error('the floor page said: ' + lines.join(' | '));
-  return Number(want.exec(line)[1]);
+  const ms = Number(want.exec(line)[1]);
+  if (!query) startups.floor.push({ ...(await startupMoments(page)), 'first frame': ms });
+  return ms;
 }
 
 async function gameVisit(page, script, extra = '') {
@@ -73,6 +90,23 @@ async function gameVisit(page, script, extra = '') {
   return page.evaluate(() => Module.quillaraEndedAt);
 }
 
+// A returning player's visit up to the first frame that shows the main menu (the program marks
+// it; the script that checks the menu ends in that frame or the next).
+async function menuVisit(page) {
+  const ended = await gameVisit(page, 'main_menu_shown.qscript');
+  const at = { ...(await startupMoments(page)), 'script ended': ended };
+  startups.game.push(at);
+  return at['first main-menu frame'] ?? ended;
+}
+
+// The moments of every run, as medians in the order they come.
+function breakdown(runs) {
+  const names = [...new Set(runs.flatMap((r) => Object.keys(r)))];
+  return names.map((name) => [name, median(runs.filter((r) => name in r).map((r) => r[name]))])
+    .sort((a, b) => a[1] - b[1]).map(([name, ms]) => `    ${ms.toFixed(1).padStart(7)} ms  ${name}`).join('\n');
+}
+const msRange = (xs) => `${Math.min(...xs).toFixed(0)}-${Math.max(...xs).toFixed(0)} ms`;
+
 const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, locale: 'zh-CN' });
 const page = await context.newPage();
 
@@ -81,9 +115,12 @@ const firstBytes = await transferred(page);
 await gameVisit(page, 'main_menu_shown.qscript');
 const againBytes = await transferred(page);
 const menu = [], floor = [];
+// The floor page comes from the browser's cache too, as the game's files do by now.
+await floorVisit(page);
+startups.floor.length = 0;
 for (let i = 0; i < opt.runs; ++i) {
   floor.push(await floorVisit(page));
-  menu.push(await gameVisit(page, 'main_menu_shown.qscript'));
+  menu.push(await menuVisit(page));
 }
 
 // A file of the page's own file system, as bytes.
@@ -140,6 +177,10 @@ for (let i = 0; i < opt.runs; ++i) {
 const mb = (n) => (n / 1e6).toFixed(2) + ' MB';
 console.log(`first_visit_bytes   ${mb(firstBytes)} (goal under 8 MB); next visit ${(againBytes / 1e3).toFixed(1)} kB`);
 console.log(`menu_over_floor     ${(median(menu) / median(floor)).toFixed(2)}  (game ${median(menu).toFixed(0)} ms, floor ${median(floor).toFixed(0)} ms from navigation)`);
+console.log(`  runs: game ${msRange(menu)}, floor ${msRange(floor)}; ratios of each pair ` +
+  menu.map((m, i) => (m / floor[i]).toFixed(2)).join(' '));
+console.log('  game, from navigation:\n' + breakdown(startups.game));
+console.log('  floor page, from navigation:\n' + breakdown(startups.floor));
 console.log(`house_over_floor    ${(median(house) / median(floorHouse)).toFixed(2)}  (game ${median(house).toFixed(2)} ms, floor ${median(floorHouse).toFixed(2)} ms a frame; ${drawLog.copies} copies of ${drawLog.pictures} pictures)`);
 const spread = (xs) => xs.map((x) => x.toFixed(2)).join(' ');
 console.log(`house runs          game ${spread(house)} ms; floor ${spread(floorHouse)} ms; pictures in ${opt.artifacts}`);
