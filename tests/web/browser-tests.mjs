@@ -320,11 +320,19 @@ await journey('save_cut_off', async (dir) => {
     await page.waitForFunction(() => Module.quillaraPersisting() === 0, null, { timeout: 30000 });
     if (!(await page.evaluate(() => window.quillaraCopyCut === true))) throw new Error('no copy was cut off');
     if (!(await page.evaluate(() => Module.quillaraCopyFailed()))) throw new Error('the page does not know the copy failed');
+    // The save was reported as saved before its copy was lost: the game tells the player so.
+    if (!page.quillaraLines.some((l) => l.includes('存档可能没有保存到设备上')))
+      throw new Error('the game did not hear that its save was lost');
     fs.renameSync(path.join(dir, 'page.png'), path.join(dir, 'page_cut.png'));
     // A new page, as after the tab was closed: week 7 is what the browser kept.
     const again = await openPage(context, dir, 'save_cut_off_reopened');
     await page.close();
-    try { await play(again, dir, 'e2e/restore_save.qscript'); } finally { again.quillaraSave(); }
+    try {
+      // The closed tab's hold on the game is let go a moment after it closes.
+      await again.goto(base + 'floor.html');
+      await again.waitForFunction(async () => (await navigator.locks.query()).held.length === 0, null, { timeout: 30000 });
+      await play(again, dir, 'e2e/restore_save.qscript');
+    } finally { again.quillaraSave(); }
   } finally { page.quillaraSave(); await context.close(); }
 });
 

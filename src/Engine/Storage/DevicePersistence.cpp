@@ -7,6 +7,8 @@
 #include <emscripten.h>
 #endif
 
+#include <utility>
+
 namespace Engine::Storage {
 namespace {
 
@@ -14,6 +16,15 @@ namespace {
 std::optional<std::string>& LastFailure() {
     static std::optional<std::string> failure;
     return failure;
+}
+
+struct Lost {
+    const void* owner = nullptr;
+    CopyLostListener listener;
+};
+Lost& Listener() {
+    static Lost lost;
+    return lost;
 }
 
 } // namespace
@@ -28,8 +39,8 @@ void PersistToDevice() {
 #endif
 }
 
-// The log tells at once, where the game hears it at its next write: the copy ends after the save
-// that started it has been reported.
+// The log tells at once; the game hears it through the listener (a save it reported as saved is
+// told as lost) and at its next write.
 void DeviceCopyEnded(bool kept, const std::string& error) {
     auto& failure = LastFailure();
     if (kept) {
@@ -39,7 +50,17 @@ void DeviceCopyEnded(bool kept, const std::string& error) {
     }
     const bool first = !failure;
     failure = error.empty() ? std::string("the device did not say why") : error;
-    if (first) Engine::Log::Error("the device did not keep the files written last: " + *failure);
+    if (!first) return;
+    Engine::Log::Error("the device did not keep the files written last: " + *failure);
+    if (Listener().listener) Listener().listener(*failure);
+}
+
+void SetCopyLostListener(const void* owner, CopyLostListener listener) {
+    Listener() = {owner, std::move(listener)};
+}
+
+void ClearCopyLostListener(const void* owner) {
+    if (Listener().owner == owner) Listener() = {};
 }
 
 std::optional<std::string> DeviceCopyFailure() {

@@ -7,6 +7,7 @@
 // The device answers later (the browser's storage is asynchronous): the page tells the outcome of
 // each copy with DeviceCopyEnded. After a copy that failed, no write can be sure to be kept, so
 // the stores report every write as one that may not have completed, until a later copy succeeds.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,5 +19,12 @@ void PersistToDevice();
 void DeviceCopyEnded(bool kept, const std::string& error);
 // Why the last copy that ended failed; none when it succeeded (or none has ended yet).
 std::optional<std::string> DeviceCopyFailure();
+
+// Told when a copy fails after the last one had been kept (or before any ended): writes reported as
+// kept until then may not be. Not told again for the failures after it, until a copy is kept.
+// One listener at a time, the last owner's; an owner takes only its own away.
+using CopyLostListener = std::function<void(const std::string& why)>;
+void SetCopyLostListener(const void* owner, CopyLostListener listener);
+void ClearCopyLostListener(const void* owner);
 
 } // namespace Engine::Storage

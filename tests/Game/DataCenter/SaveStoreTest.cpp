@@ -236,4 +236,41 @@ TEST(SaveStoreStart, ASaveTheDeviceMayNotKeepIsNotReportedAsSaved) {
     EXPECT_EQ(game.Notices[0].Title, "保存成功");
 }
 
+// A save reported as saved whose copy to the device then fails: the player is told once, as when
+// a save fails; a failure with no save reported since, or a second failure in a row, says nothing.
+TEST(SaveStoreStart, ASaveTheDeviceLosesAfterItWasReportedIsToldOnce) {
+    TestSupport::GameHarness game;
+    struct DeviceBack {
+        ~DeviceBack() { Engine::Storage::DeviceCopyEnded(true, {}); }
+    } deviceBack;
+    Engine::Storage::DeviceCopyEnded(false, "nothing saved yet");
+    Engine::Storage::DeviceCopyEnded(true, {});
+    game.Frame();
+    EXPECT_TRUE(game.Notices.empty()) << "no save was reported";
+
+    game.DataCenter->SaveInfo("Counter", R"({"Value":1})");
+    EXPECT_TRUE(game.DataCenter->Save());
+    game.Frame();
+    game.Notices.clear();
+    {
+        Engine::Log::Capture log;
+        Engine::Storage::DeviceCopyEnded(false, "AbortError: the tab went away");
+        Engine::Storage::DeviceCopyEnded(false, "AbortError: again");
+        EXPECT_TRUE(log.HasError("AbortError: the tab went away"));
+    }
+    game.Frame();
+    ASSERT_EQ(game.Notices.size(), 1u);
+    EXPECT_EQ(game.Notices[0].Title, "保存失败");
+    EXPECT_EQ(game.Notices[0].Content, "保存可能没有完成,请再保存一次");
+
+    // Kept again, saved again and lost again: told again.
+    Engine::Storage::DeviceCopyEnded(true, {});
+    EXPECT_TRUE(game.DataCenter->Save());
+    game.Frame();
+    game.Notices.clear();
+    Engine::Storage::DeviceCopyEnded(false, "QuotaExceededError");
+    game.Frame();
+    EXPECT_EQ(game.Notices.size(), 1u);
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/TextKey.h"
 #include "Engine/Event/EventService.h"
+#include "Engine/Storage/DevicePersistence.h"
 #include "Engine/Storage/SettingStore.h"
 #include "Game/Base/GameEntry.h"
 #include "Game/Event/NoticePopupEventArgs.h"
@@ -11,6 +12,25 @@
 namespace Game::DataCenter {
 
 using Base::GameEntry;
+
+// Where the files reach the device's storage only after a save has returned (a browser's page),
+// a save already reported as saved can still be lost: the player is told then, as when a save
+// fails, instead of playing on believing it kept.
+SerializeDataManager::SerializeDataManager() {
+    Engine::Storage::SetCopyLostListener(this, [this](const std::string& why) {
+        if (!reportedKept) return;
+        reportedKept = false;
+        Engine::Log::Error("存档可能没有保存到设备上:" + why);
+        if (GameEntry::Event)
+            GameEntry::Event->Fire(this, Game::Event::NoticePopupEventArgs::Creat(
+                                             Engine::Core::TextKey("保存失败"),
+                                             Engine::Core::TextKey("保存可能没有完成,请再保存一次")));
+    });
+}
+
+SerializeDataManager::~SerializeDataManager() {
+    Engine::Storage::ClearCopyLostListener(this);
+}
 
 void SerializeDataManager::LoadData() {
     Engine::Storage::SettingStore* setting = GameEntry::Setting;
@@ -38,6 +58,7 @@ bool SerializeDataManager::SaveData() {
         return false;
     }
     Engine::Log::Info("存档已写入");
+    reportedKept = true;
     if (GameEntry::Event)
         GameEntry::Event->Fire(
             this, Game::Event::NoticePopupEventArgs::Creat(Engine::Core::TextKey("保存成功"),

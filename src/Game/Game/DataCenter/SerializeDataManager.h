@@ -16,6 +16,11 @@ namespace Game::DataCenter {
 
 class SerializeDataManager : public DataManagerBase {
   public:
+    SerializeDataManager();
+    ~SerializeDataManager() override;
+    SerializeDataManager(const SerializeDataManager&) = delete;
+    SerializeDataManager& operator=(const SerializeDataManager&) = delete;
+
     // Prefix of every key of the save.
     const std::string headerName = "Serialize";
     // Where unreadable texts are kept: a prefix without "Serialize" in the key, so the save
@@ -38,6 +43,8 @@ class SerializeDataManager : public DataManagerBase {
     void ReportSaveFailure(const Engine::Storage::SettingStore* setting);
 
     bool unread = false;
+    // A save was reported as saved, and the device has not lost a copy since (see the constructor).
+    bool reportedKept = false;
 };
 
 } // namespace Game::DataCenter
