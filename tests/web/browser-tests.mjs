@@ -336,26 +336,29 @@ await journey('save_cut_off', async (dir) => {
   } finally { page.quillaraSave(); await context.close(); }
 });
 
-// A second tab of the same game is told so and does not start; the first one plays on.
-await journey('second_tab', async (dir) => {
-  const context = await browser.newContext(desktop);
-  const first = await openPage(context, dir, 'first_tab');
-  const second = await openPage(context, dir, 'second_tab');
-  try {
-    await first.goto(base + 'index.html');
-    await first.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 60000 });
-    await second.goto(base + 'index.html');
-    await second.waitForFunction(() => window.Module && Module.quillaraAlreadyOpen === true, null, { timeout: 30000 });
-    const started = await second.evaluate(() => !!Module.calledRun);
-    if (started) throw new Error('the second tab started the game too');
-    const notice = await second.evaluate(() => document.getElementById('notice').textContent);
-    if (!/另一个标签页/.test(notice)) throw new Error('the second tab says: ' + notice);
-    await second.screenshot({ path: path.join(dir, 'second_tab.png') });
-    await second.close();
-    const stillRunning = await first.evaluate(() => Module.quillaraExitCode === undefined);
-    if (!stillRunning) throw new Error('the first tab stopped');
-  } finally { first.quillaraSave(); await context.close(); }
-});
+// A second tab of the same game is told so, in the browser's language, and does not start; the
+// first one plays on.
+for (const [name, locale, says] of [['second_tab', 'zh-CN', /另一个标签页/], ['second_tab_english', 'en-US', /already open in another tab/]]) {
+  await journey(name, async (dir) => {
+    const context = await browser.newContext({ ...desktop, locale });
+    const first = await openPage(context, dir, 'first_tab');
+    const second = await openPage(context, dir, 'second_tab');
+    try {
+      await first.goto(base + 'index.html');
+      await first.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 60000 });
+      await second.goto(base + 'index.html');
+      await second.waitForFunction(() => window.Module && Module.quillaraAlreadyOpen === true, null, { timeout: 30000 });
+      const started = await second.evaluate(() => !!Module.calledRun);
+      if (started) throw new Error('the second tab started the game too');
+      const notice = await second.evaluate(() => document.getElementById('notice').textContent);
+      if (!says.test(notice)) throw new Error('the second tab says: ' + notice);
+      await second.screenshot({ path: path.join(dir, 'second_tab.png') });
+      await second.close();
+      const stillRunning = await first.evaluate(() => Module.quillaraExitCode === undefined);
+      if (!stillRunning) throw new Error('the first tab stopped');
+    } finally { first.quillaraSave(); await context.close(); }
+  });
+}
 
 // Real input: a finger on a phone-sized, high-density screen, and the mouse on a computer, agree
 // to the consent where the page shows its button (the letterbox maps it from the 1280x720 canvas).
