@@ -192,17 +192,9 @@ EFailureKind KindOf(CURLcode code) {
     }
 }
 
-HttpResult Failed(EFailureKind kind, std::string error, long status = 0) {
-    HttpResult r;
-    r.Failure = kind;
-    r.Error = std::move(error);
-    r.StatusCode = status;
-    return r;
-}
-
 HttpResult Perform(const std::string& firstUrl, Transfer& t, const TransferLimits& limits) {
     if (!IsAllowedServerUrl(firstUrl))
-        return Failed(EFailureKind::Other, "refused address (HTTPS required): " + firstUrl);
+        return HttpResult::Failed(EFailureKind::Other, "refused address (HTTPS required): " + firstUrl);
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::seconds(std::max(1L, limits.TotalSeconds));
     std::string url = firstUrl;
@@ -212,9 +204,10 @@ HttpResult Perform(const std::string& firstUrl, Transfer& t, const TransferLimit
     for (int hop = 0;; ++hop) {
         const auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
-        if (remaining.count() <= 0) return Failed(EFailureKind::TooSlow, "time limit reached: " + url);
+        if (remaining.count() <= 0)
+            return HttpResult::Failed(EFailureKind::TooSlow, "time limit reached: " + url);
         CURL* c = Handle();
-        if (!c) return Failed(EFailureKind::Other, "cannot create a connection handle");
+        if (!c) return HttpResult::Failed(EFailureKind::Other, "cannot create a connection handle");
         char errorText[CURL_ERROR_SIZE] = {};
         t.curl = c;
         t.redirected = false;
@@ -233,10 +226,11 @@ HttpResult Perform(const std::string& firstUrl, Transfer& t, const TransferLimit
             curl_slist_free_all(pinned);
         }
         if (!t.refusedAddress.empty())
-            return Failed(EFailureKind::Redirect, "refused connection to " + t.refusedAddress + " (" +
-                                                      (t.mayReachLoopback ? "plain http to a remote host"
-                                                                          : "a remote host on this machine") +
-                                                      "): " + url);
+            return HttpResult::Failed(
+                EFailureKind::Redirect,
+                "refused connection to " + t.refusedAddress + " (" +
+                    (t.mayReachLoopback ? "plain http to a remote host" : "a remote host on this machine") +
+                    "): " + url);
         HttpResult result;
         curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &result.StatusCode);
         if (t.redirected || (code == CURLE_OK && IsRedirectStatus(result.StatusCode))) {
@@ -244,12 +238,15 @@ HttpResult Perform(const std::string& firstUrl, Transfer& t, const TransferLimit
             curl_easy_getinfo(c, CURLINFO_REDIRECT_URL, &location);
             const std::string target = location ? location : "";
             if (target.empty())
-                return Failed(EFailureKind::Redirect, "redirect without a target: " + url, result.StatusCode);
+                return HttpResult::Failed(EFailureKind::Redirect, "redirect without a target: " + url,
+                                          result.StatusCode);
             if (!IsAllowedRedirect(url, target))
-                return Failed(EFailureKind::Redirect,
-                              "redirected to a refused address " + target + ": " + url, result.StatusCode);
+                return HttpResult::Failed(EFailureKind::Redirect,
+                                          "redirected to a refused address " + target + ": " + url,
+                                          result.StatusCode);
             if (hop >= HttpClient::MaxRedirects)
-                return Failed(EFailureKind::Redirect, "too many redirects: " + firstUrl, result.StatusCode);
+                return HttpResult::Failed(EFailureKind::Redirect, "too many redirects: " + firstUrl,
+                                          result.StatusCode);
             url = target;
             continue;
         }
@@ -258,15 +255,17 @@ HttpResult Perform(const std::string& firstUrl, Transfer& t, const TransferLimit
             return result;
         }
         if (t.tooLarge)
-            return Failed(t.file ? EFailureKind::BadFile : EFailureKind::BadManifest,
-                          "answer larger than expected: " + url, result.StatusCode);
+            return HttpResult::Failed(t.file ? EFailureKind::BadFile : EFailureKind::BadManifest,
+                                      "answer larger than expected: " + url, result.StatusCode);
         if (t.writeFailed)
-            return Failed(EFailureKind::Storage, "cannot write the download of " + url, result.StatusCode);
+            return HttpResult::Failed(EFailureKind::Storage, "cannot write the download of " + url,
+                                      result.StatusCode);
         if (t.cancel && t.cancel->load())
-            return Failed(EFailureKind::Cancelled, "download cancelled: " + url, result.StatusCode);
-        return Failed(KindOf(code),
-                      std::string(errorText[0] ? errorText : curl_easy_strerror(code)) + ": " + url,
-                      result.StatusCode);
+            return HttpResult::Failed(EFailureKind::Cancelled, "download cancelled: " + url,
+                                      result.StatusCode);
+        return HttpResult::Failed(
+            KindOf(code), std::string(errorText[0] ? errorText : curl_easy_strerror(code)) + ": " + url,
+            result.StatusCode);
     }
 }
 
@@ -295,7 +294,7 @@ HttpResult HttpClient::GetFile(const std::string& url, const std::string& path, 
                                const TransferLimits& limits, const DownloadProgress& progress,
                                const std::atomic<bool>* cancel) {
     // A size of 0 would mean "unknown" to the transfer and let an endless answer fill the disk.
-    if (expect.Size == 0) return Failed(EFailureKind::BadFile, "no expected size for " + url);
+    if (expect.Size == 0) return HttpResult::Failed(EFailureKind::BadFile, "no expected size for " + url);
     const std::string temp = TempNameFor(path);
     HttpResult result;
     Transfer t;
@@ -304,7 +303,7 @@ HttpResult HttpClient::GetFile(const std::string& url, const std::string& path, 
     t.progress = &progress;
     t.file = std::fopen(temp.c_str(), "wb");
     if (!t.file) {
-        return Failed(EFailureKind::Storage, "cannot create " + temp);
+        return HttpResult::Failed(EFailureKind::Storage, "cannot create " + temp);
     }
     result = Perform(url, t, limits);
     // No fsync: a process crash cannot lose written data, and after a power cut a damaged cached
@@ -313,17 +312,18 @@ HttpResult HttpClient::GetFile(const std::string& url, const std::string& path, 
     flushed = std::fclose(t.file) == 0 && flushed;
     std::error_code ec;
     if (result.Ok && !flushed)
-        result = Failed(EFailureKind::Storage, "cannot write " + temp, result.StatusCode);
+        result = HttpResult::Failed(EFailureKind::Storage, "cannot write " + temp, result.StatusCode);
     if (result.Ok && (t.received != expect.Size || t.crc.Value() != expect.Crc))
-        result = Failed(EFailureKind::BadFile,
-                        "downloaded file does not match its manifest (size " + std::to_string(t.received) +
-                            " of " + std::to_string(expect.Size) + "): " + url,
-                        result.StatusCode);
+        result = HttpResult::Failed(EFailureKind::BadFile,
+                                    "downloaded file does not match its manifest (size " +
+                                        std::to_string(t.received) + " of " + std::to_string(expect.Size) +
+                                        "): " + url,
+                                    result.StatusCode);
     if (result.Ok) {
         std::filesystem::rename(temp, path, ec);
         if (ec)
-            result = Failed(EFailureKind::Storage, "cannot store " + path + ": " + ec.message(),
-                            result.StatusCode);
+            result = HttpResult::Failed(EFailureKind::Storage, "cannot store " + path + ": " + ec.message(),
+                                        result.StatusCode);
     }
     if (!result.Ok) std::filesystem::remove(temp, ec);
     return result;

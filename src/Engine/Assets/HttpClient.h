@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "Engine/Assets/FailureKind.h"
 
@@ -23,6 +24,14 @@ struct HttpResult {
     std::string Error;
     std::string Body; // GetText only
     EFailureKind Failure = EFailureKind::None;
+
+    static HttpResult Failed(EFailureKind kind, std::string error, long status = 0) {
+        HttpResult r;
+        r.Failure = kind;
+        r.Error = std::move(error);
+        r.StatusCode = status;
+        return r;
+    }
 };
 
 // How long a transfer may take. A server that sends slower than LowSpeedBytesPerSecond for

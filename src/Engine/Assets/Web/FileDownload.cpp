@@ -95,23 +95,15 @@ EM_JS(void, quillara_fetch_drop, (int id), {
 namespace Engine::Assets {
 namespace {
 
-HttpResult Failed(EFailureKind kind, std::string error, long status = 0) {
-    HttpResult r;
-    r.Failure = kind;
-    r.Error = std::move(error);
-    r.StatusCode = status;
-    return r;
-}
-
 class BrowserDownload final : public FileDownload {
   public:
     BrowserDownload(std::string url, std::string path, const FileCheck& expect, const TransferLimits& limits,
                     const std::atomic<bool>* cancel)
         : m_url(std::move(url)), m_path(std::move(path)), m_expect(expect), m_cancel(cancel) {
         if (!IsAllowedServerUrl(m_url))
-            End(Failed(EFailureKind::Other, "address not allowed: " + m_url));
+            End(HttpResult::Failed(EFailureKind::Other, "address not allowed: " + m_url));
         else if (m_expect.Size == 0)
-            End(Failed(EFailureKind::BadFile, "no expected size for " + m_url));
+            End(HttpResult::Failed(EFailureKind::BadFile, "no expected size for " + m_url));
         else
             m_id = quillara_fetch_start(m_url.c_str(), static_cast<double>(m_expect.Size),
                                         1000.0 * static_cast<double>(limits.TotalSeconds),
@@ -123,7 +115,8 @@ class BrowserDownload final : public FileDownload {
     }
 
     bool Poll(std::uint64_t& received) override {
-        if (!m_ended && m_cancel && *m_cancel) End(Failed(EFailureKind::Cancelled, "cancelled: " + m_url));
+        if (!m_ended && m_cancel && *m_cancel)
+            End(HttpResult::Failed(EFailureKind::Cancelled, "cancelled: " + m_url));
         if (!m_ended) {
             double got = 0;
             const int state = quillara_fetch_poll(m_id, &got);
@@ -154,19 +147,20 @@ class BrowserDownload final : public FileDownload {
         std::unique_ptr<char, decltype(&std::free)> ownUrl(finalUrl, &std::free);
         const std::string landed = finalUrl ? finalUrl : m_url;
         if (state == Broken)
-            return End(status
-                           ? Failed(EFailureKind::Unreachable, "the connection broke off: " + m_url, status)
-                           : Failed(EFailureKind::Unreachable, "could not reach " + m_url));
-        if (state == TooSlow) return End(Failed(EFailureKind::TooSlow, "too slow: " + m_url, status));
+            return End(status ? HttpResult::Failed(EFailureKind::Unreachable,
+                                                   "the connection broke off: " + m_url, status)
+                              : HttpResult::Failed(EFailureKind::Unreachable, "could not reach " + m_url));
+        if (state == TooSlow)
+            return End(HttpResult::Failed(EFailureKind::TooSlow, "too slow: " + m_url, status));
         if (!Web::MayLandOn(m_url, landed))
-            return End(
-                Failed(EFailureKind::Redirect, "redirected to an address not followed: " + landed, status));
+            return End(HttpResult::Failed(EFailureKind::Redirect,
+                                          "redirected to an address not followed: " + landed, status));
         if (status < 200 || status > 299)
-            return End(
-                Failed(EFailureKind::HttpError, "HTTP " + std::to_string(status) + " for " + m_url, status));
+            return End(HttpResult::Failed(EFailureKind::HttpError,
+                                          "HTTP " + std::to_string(status) + " for " + m_url, status));
         if (state == TooLarge)
-            return End(
-                Failed(EFailureKind::BadFile, "answer longer than its manifest says: " + m_url, status));
+            return End(HttpResult::Failed(EFailureKind::BadFile,
+                                          "answer longer than its manifest says: " + m_url, status));
         const std::string bytes(reinterpret_cast<const char*>(body), static_cast<std::size_t>(length));
         End(Web::StoreCheckedFile(m_url, bytes, m_path, m_expect, status));
     }

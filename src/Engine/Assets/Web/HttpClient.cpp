@@ -52,17 +52,7 @@ EM_JS(int, quillara_http_get,
 // clang-format on
 
 namespace Engine::Assets {
-namespace {
-
-HttpResult Failed(EFailureKind kind, std::string error, long status = 0) {
-    HttpResult r;
-    r.Failure = kind;
-    r.Error = std::move(error);
-    r.StatusCode = status;
-    return r;
-}
-
-} // namespace
+namespace {} // namespace
 
 namespace Web {
 
@@ -76,20 +66,21 @@ HttpResult StoreCheckedFile(const std::string& url, const std::string& body, con
     Crc32 crc;
     crc.Add(reinterpret_cast<const std::uint8_t*>(body.data()), body.size());
     if (body.size() != expect.Size || crc.Value() != expect.Crc)
-        return Failed(EFailureKind::BadFile,
-                      "downloaded file does not match its manifest (size " + std::to_string(body.size()) +
-                          " of " + std::to_string(expect.Size) + "): " + url,
-                      status);
+        return HttpResult::Failed(EFailureKind::BadFile,
+                                  "downloaded file does not match its manifest (size " +
+                                      std::to_string(body.size()) + " of " + std::to_string(expect.Size) +
+                                      "): " + url,
+                                  status);
     const std::string temp = path + ".part";
     std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return Failed(EFailureKind::Storage, "cannot create " + temp);
+    if (!f) return HttpResult::Failed(EFailureKind::Storage, "cannot create " + temp);
     bool ok = std::fwrite(body.data(), 1, body.size(), f) == body.size();
     ok = std::fclose(f) == 0 && ok;
     std::error_code ec;
     if (ok) std::filesystem::rename(temp, path, ec);
     if (!ok || ec) {
         std::filesystem::remove(temp, ec);
-        return Failed(EFailureKind::Storage, "cannot store " + path, status);
+        return HttpResult::Failed(EFailureKind::Storage, "cannot store " + path, status);
     }
     // The cached bundle is kept with the player's folder for the next visit.
     Engine::Storage::PersistToDevice();
@@ -111,7 +102,7 @@ struct Answer {
 Answer Get(const std::string& url, std::uint64_t maxBytes) {
     Answer a;
     if (!IsAllowedServerUrl(url)) {
-        a.result = Failed(EFailureKind::Other, "address not allowed: " + url);
+        a.result = HttpResult::Failed(EFailureKind::Other, "address not allowed: " + url);
         return a;
     }
     unsigned char* body = nullptr;
@@ -123,20 +114,22 @@ Answer Get(const std::string& url, std::uint64_t maxBytes) {
     std::unique_ptr<char, decltype(&std::free)> ownUrl(finalUrl, &std::free);
     const std::string landed = finalUrl ? finalUrl : url;
     if (status == 0) {
-        a.result = Failed(EFailureKind::Unreachable, "could not reach " + url);
+        a.result = HttpResult::Failed(EFailureKind::Unreachable, "could not reach " + url);
         return a;
     }
     // The browser follows redirects itself; where it landed must be an address we would follow to.
     if (!Web::MayLandOn(url, landed)) {
-        a.result = Failed(EFailureKind::Redirect, "redirected to an address not followed: " + landed, status);
+        a.result = HttpResult::Failed(EFailureKind::Redirect,
+                                      "redirected to an address not followed: " + landed, status);
         return a;
     }
     if (status < 200 || status > 299) {
-        a.result = Failed(EFailureKind::HttpError, "HTTP " + std::to_string(status) + " for " + url, status);
+        a.result = HttpResult::Failed(EFailureKind::HttpError,
+                                      "HTTP " + std::to_string(status) + " for " + url, status);
         return a;
     }
     if (length < 0) {
-        a.result = Failed(EFailureKind::BadManifest, "answer too large: " + url, status);
+        a.result = HttpResult::Failed(EFailureKind::BadManifest, "answer too large: " + url, status);
         return a;
     }
     a.body.assign(reinterpret_cast<const char*>(body), static_cast<std::size_t>(length));
@@ -149,7 +142,7 @@ Answer Get(const std::string& url, std::uint64_t maxBytes) {
 
 HttpResult HttpClient::GetText(const std::string& url, const TransferLimits&, std::size_t maxBytes,
                                const std::atomic<bool>* cancel) {
-    if (cancel && *cancel) return Failed(EFailureKind::Cancelled, "cancelled: " + url);
+    if (cancel && *cancel) return HttpResult::Failed(EFailureKind::Cancelled, "cancelled: " + url);
     Answer a = Get(url, maxBytes);
     if (a.result.Ok) a.result.Body = std::move(a.body);
     return a.result;
@@ -158,8 +151,8 @@ HttpResult HttpClient::GetText(const std::string& url, const TransferLimits&, st
 HttpResult HttpClient::GetFile(const std::string& url, const std::string& path, const FileCheck& expect,
                                const TransferLimits&, const DownloadProgress& progress,
                                const std::atomic<bool>* cancel) {
-    if (expect.Size == 0) return Failed(EFailureKind::BadFile, "no expected size for " + url);
-    if (cancel && *cancel) return Failed(EFailureKind::Cancelled, "cancelled: " + url);
+    if (expect.Size == 0) return HttpResult::Failed(EFailureKind::BadFile, "no expected size for " + url);
+    if (cancel && *cancel) return HttpResult::Failed(EFailureKind::Cancelled, "cancelled: " + url);
     // An answer longer than the manifest says is refused as it comes, not written.
     Answer a = Get(url, expect.Size);
     if (!a.result.Ok) {
