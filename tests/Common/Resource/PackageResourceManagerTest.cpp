@@ -200,12 +200,13 @@ TEST_F(PackageResourceManagerTest, DamagedCachedBundleFailsOnceThenIsFetchedAgai
     EXPECT_TRUE(rec.Records[1].Succeeded) << rec.Records[1].Error;
 }
 
-TEST_F(PackageResourceManagerTest, RunningDownloadsReportTheirBytesForALoadingBar) {
-    LoopbackAssetServer server(fx.Out);
-    std::atomic<bool> release{false};
-    server.SetHook([&](const std::string& path, httplib::Response& res) {
+// The art bundles are served their first 1000 bytes at once and the rest only once `release`
+// holds (or ten seconds have passed), so a test sees downloads under way.
+void HoldArtBundlesBack(LoopbackAssetServer& server, const std::filesystem::path& out,
+                        const std::atomic<bool>& release) {
+    server.SetHook([out, &release](const std::string& path, httplib::Response& res) {
         if (path.find("assets_game_art_") == std::string::npos) return false;
-        auto body = std::make_shared<std::string>(LoopbackAssetServer::ReadFile(fx.Out / path));
+        auto body = std::make_shared<std::string>(LoopbackAssetServer::ReadFile(out / path));
         res.set_content_provider(body->size(), "application/octet-stream",
                                  [body, &release](size_t offset, size_t, httplib::DataSink& sink) {
                                      if (offset == 0) return sink.write(body->data(), 1000);
@@ -215,6 +216,12 @@ TEST_F(PackageResourceManagerTest, RunningDownloadsReportTheirBytesForALoadingBa
                                  });
         return true;
     });
+}
+
+TEST_F(PackageResourceManagerTest, RunningDownloadsReportTheirBytesForALoadingBar) {
+    LoopbackAssetServer server(fx.Out);
+    std::atomic<bool> release{false};
+    HoldArtBundlesBack(server, fx.Out, release);
     PackageResourceManager m(OptionsFor(fx, PlayMode::Host, server.BaseUrl()));
     ASSERT_TRUE(Init(m));
     std::uint64_t size = m.Package()->Manifest()->FindBundle("assets_game_art")->FileSize;
@@ -261,18 +268,7 @@ TEST_F(PackageResourceManagerTest, WebModeDownloadsPlainBundlesOrUsesBuiltinOnes
 TEST_F(PackageResourceManagerTest, WebModeFetchesEveryBundleWhileInitialising) {
     LoopbackAssetServer server(fx.Out);
     std::atomic<bool> release{false};
-    server.SetHook([&](const std::string& path, httplib::Response& res) {
-        if (path.find("assets_game_art_") == std::string::npos) return false;
-        auto body = std::make_shared<std::string>(LoopbackAssetServer::ReadFile(fx.Out / path));
-        res.set_content_provider(body->size(), "application/octet-stream",
-                                 [body, &release](size_t offset, size_t, httplib::DataSink& sink) {
-                                     if (offset == 0) return sink.write(body->data(), 1000);
-                                     for (int i = 0; i < 10000 && !release; ++i)
-                                         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                                     return sink.write(body->data() + offset, body->size() - offset);
-                                 });
-        return true;
-    });
+    HoldArtBundlesBack(server, fx.Out, release);
     // What an earlier version left in the cache goes once the current bundles are all in.
     fs::create_directories(Cache());
     for (const char* stale : {"assets_game_art_0badc0de.bundle", "DefaultPackage_0ld.manifest"})
