@@ -15,6 +15,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/RenderTargets.h"
 #include "Engine/UI/UIFrameHooks.h"
+#include "Support/HeadlessLoop.h"
 
 namespace {
 
@@ -23,15 +24,10 @@ using namespace Engine::UI;
 // The UI in the real frame loop, headless: an injected tap (screen coordinates, y up) clicks the
 // button under it, and the canvases are drawn into the loop's screenshot.
 TEST(UIFrameHooks, InjectedTapClicksAndCanvasesDrawAfterTheWorld) {
-    std::string error;
-    Engine::Platform::WindowOptions options;
-    options.headless = true;
-    auto window = Engine::Platform::Window::Create(options, &error);
-    ASSERT_NE(window, nullptr) << error;
-    auto world = std::make_unique<Engine::Scene::World>();
-    Engine::Platform::LoopOptions loopOptions;
-    loopOptions.headless = true;
-    auto loop = std::make_unique<Engine::Platform::FrameLoop>(*window, *world, loopOptions);
+    Tests::HeadlessLoop headless;
+    ASSERT_NO_FATAL_FAILURE(headless.OpenHeadlessLoop());
+    auto& loop = headless.loop;
+    auto& world = headless.world;
     int frame = 0;
     loop->AddStep(Engine::Platform::FramePhase::Input, [&](Engine::Platform::FrameContext& ctx) {
         if (frame == 1) ctx.input.InjectTouchDown({150, 720 - 150});
@@ -66,9 +62,6 @@ TEST(UIFrameHooks, InjectedTapClicksAndCanvasesDrawAfterTheWorld) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(label.RasterizeCount(), 1u);
     EXPECT_TRUE(std::filesystem::exists(shot));
-    loop.reset();
-    world.reset();
-    window.reset();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/ScreenNote.h"
 #include "Engine/UI/UIFrameHooks.h"
+#include "Support/HeadlessLoop.h"
 #include "UIFixture.h"
 
 namespace UITest {
@@ -102,14 +103,10 @@ TEST_F(ScreenNoteOverUI, PressableAreTheControlsThatTakePresses) {
 // In the real frame loop: a note over a screen that takes presses everywhere (so no height is
 // clear) lets a tap on it through to the button under it.
 TEST(ScreenNoteInLoop, TakesNoTaps) {
-    Engine::Platform::WindowOptions options;
-    options.headless = true;
-    auto window = Engine::Platform::Window::Create(options);
-    ASSERT_NE(window, nullptr);
-    auto world = std::make_unique<Engine::Scene::World>();
-    Engine::Platform::LoopOptions loopOptions;
-    loopOptions.headless = true;
-    auto loop = std::make_unique<Engine::Platform::FrameLoop>(*window, *world, loopOptions);
+    Tests::HeadlessLoop headless;
+    ASSERT_NO_FATAL_FAILURE(headless.OpenHeadlessLoop());
+    auto& loop = headless.loop;
+    auto& world = headless.world;
     int frame = 0;
     loop->AddStep(Engine::Platform::FramePhase::Input, [&](Engine::Platform::FrameContext& ctx) {
         if (frame == 2) ctx.input.InjectTouchDown({640, 720 - 612}); // y up: the note's middle
@@ -144,9 +141,6 @@ TEST(ScreenNoteInLoop, TakesNoTaps) {
     EXPECT_FALSE(Overlaps(note->ShownPlate(), second->ShownPlate()));
     second.reset();
     note.reset();
-    loop.reset();
-    world.reset();
-    window.reset();
 }
 
 } // namespace
