@@ -8,10 +8,9 @@ namespace Engine::Assets {
 namespace {
 
 HttpResult NotBuiltIn(const std::string& url) {
-    HttpResult result;
-    result.Error = "downloads are not built into this game (built with QUILLARA_NETWORK off): " + url;
-    result.Failure = EFailureKind::Other;
-    return result;
+    return HttpResult::Failed(EFailureKind::Other,
+                              "downloads are not built into this game (built with QUILLARA_NETWORK off): " +
+                                  url);
 }
 
 } // namespace

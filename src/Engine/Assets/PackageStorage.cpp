@@ -291,10 +291,16 @@ HttpResult PackageStorage::Download(const BundleInfo& bundle, const DownloadProg
     return DownloadLocked(bundle, progress);
 }
 
-HttpResult PackageStorage::DownloadLocked(const BundleInfo& bundle, const DownloadProgress& progress) {
-    if (!m_ctx.Remote) return {false, 0, "no remote services given", {}, EFailureKind::Other};
+// Why the bundle cannot be downloaded at all (no remote services, a file name that is refused).
+std::optional<HttpResult> PackageStorage::RefusedDownload(const BundleInfo& bundle) const {
+    if (!m_ctx.Remote) return HttpResult::Failed(EFailureKind::Other, "no remote services given");
     if (!IsSafeFileName(bundle.FileName))
-        return {false, 0, "refused file name '" + bundle.FileName + "'", {}, EFailureKind::BadManifest};
+        return HttpResult::Failed(EFailureKind::BadManifest, "refused file name '" + bundle.FileName + "'");
+    return std::nullopt;
+}
+
+HttpResult PackageStorage::DownloadLocked(const BundleInfo& bundle, const DownloadProgress& progress) {
+    if (auto refused = RefusedDownload(bundle)) return *refused;
     const std::string path = Join(m_ctx.CacheFolder, bundle.FileName);
     const FileCheck expect{bundle.FileSize, bundle.FileCRC};
     std::string mainUrl = m_ctx.Remote->GetRemoteMainURL(bundle.FileName);
@@ -310,18 +316,14 @@ std::unique_ptr<FileDownload> PackageStorage::StartDownload(const BundleInfo& bu
                                                             HttpResult& done) {
     done = {true, 0, {}, {}, EFailureKind::None};
     if (!NeedsDownload(bundle)) return nullptr;
-    if (!m_ctx.Remote) {
-        done = {false, 0, "no remote services given", {}, EFailureKind::Other};
-        return nullptr;
-    }
-    if (!IsSafeFileName(bundle.FileName)) {
-        done = {false, 0, "refused file name '" + bundle.FileName + "'", {}, EFailureKind::BadManifest};
+    if (auto refused = RefusedDownload(bundle)) {
+        done = *refused;
         return nullptr;
     }
     const std::string mainUrl = m_ctx.Remote->GetRemoteMainURL(bundle.FileName);
     const std::string url = fallback ? m_ctx.Remote->GetRemoteFallbackURL(bundle.FileName) : mainUrl;
     if (fallback && url == mainUrl) {
-        done = {false, 0, "no fallback address for " + bundle.FileName, {}, EFailureKind::Other};
+        done = HttpResult::Failed(EFailureKind::Other, "no fallback address for " + bundle.FileName);
         return nullptr;
     }
     return FileDownload::Start(url, Join(m_ctx.CacheFolder, bundle.FileName),

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "Engine/Assets/AssetHandle.h"
@@ -70,6 +71,7 @@ class PackageStorage {
     BundleLoadResult AcquireBundle(const BundleInfo& bundle);
     BundleLoadResult OpenBundle(const BundleInfo& bundle, const std::string& path);
     bool IsBuildin(const BundleInfo& bundle) const;
+    std::optional<HttpResult> RefusedDownload(const BundleInfo& bundle) const;
     HttpResult DownloadLocked(const BundleInfo& bundle, const DownloadProgress& progress);
     HttpResult RemoteText(const std::string& fileName, bool appendTimeTicks, int timeoutSeconds,
                           std::size_t maxBytes);
