@@ -52,13 +52,10 @@ EM_JS(int, quillara_http_get,
 // clang-format on
 
 namespace Engine::Assets {
-namespace {} // namespace
-
 namespace Web {
 
 bool MayLandOn(const std::string& asked, const std::string& landed) {
-    return landed == asked ||
-           (IsAllowedServerUrl(landed) && !(IsLoopbackServerUrl(landed) && !IsLoopbackServerUrl(asked)));
+    return landed == asked || IsAllowedRedirect(asked, landed);
 }
 
 HttpResult StoreCheckedFile(const std::string& url, const std::string& body, const std::string& path,
