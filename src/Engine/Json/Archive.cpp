@@ -58,11 +58,6 @@ void Archive::AddPath(std::string_view member) {
     m_path.insert(0, "." + std::string(member));
 }
 
-bool Archive::AddIndex(std::size_t index) {
-    m_path.insert(0, "[" + std::to_string(index) + "]");
-    return false;
-}
-
 bool Archive::AddKey(std::string_view key) {
     m_path.insert(0, "." + std::string(key));
     return false;

@@ -472,7 +472,6 @@ class Archive {
     bool Mismatch(NodeId n, std::string_view expected);
     bool Reject(std::string reason);
     void AddPath(std::string_view member);
-    bool AddIndex(std::size_t index);
     bool AddKey(std::string_view key);
     // Notes the element being read as skipped and clears the failure it raised.
     void Skip();
