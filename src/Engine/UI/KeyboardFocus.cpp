@@ -27,10 +27,6 @@ using Input::Key;
 
 constexpr float SameRow = 12.0f; // canvas units: centres closer than this read as one row
 
-Vector2 Centre(const Rect& r) {
-    return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
-}
-
 bool Inside(const Rect& r, Vector2 p) {
     return p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h;
 }
@@ -44,7 +40,7 @@ Rect RectOf(const Selectable& s) {
 bool InView(const Selectable& s) {
     const Rect r = RectOf(s);
     if (!(r.w > 0 && r.h > 0)) return false;
-    const Vector2 c = Centre(r);
+    const Vector2 c = r.Center();
     if (!Inside({0, 0, CanvasWidth, CanvasHeight}, c)) return false;
     for (const Scene::GameObject* o = s.Object()->Parent(); o; o = o->Parent())
         if (o->GetComponent<RectMask>()) {
@@ -115,7 +111,7 @@ std::vector<Selectable*> KeyboardFocus::Candidates() {
             if (root) Collect(*root, out);
     }
     std::stable_sort(out.begin(), out.end(), [](const Selectable* a, const Selectable* b) {
-        const Vector2 ca = Centre(RectOf(*a)), cb = Centre(RectOf(*b));
+        const Vector2 ca = RectOf(*a).Center(), cb = RectOf(*b).Center();
         if (std::fabs(ca.y - cb.y) >= SameRow) return ca.y < cb.y;
         return ca.x < cb.x;
     });
@@ -176,12 +172,12 @@ void KeyboardFocus::Move(int dx, int dy, bool mayScroll) {
         if (!controls.empty()) SetFocus(controls.front());
         return;
     }
-    const Vector2 c = Centre(RectOf(*from));
+    const Vector2 c = RectOf(*from).Center();
     Selectable* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
     for (Selectable* s : controls) {
         if (s == from) continue;
-        const Vector2 d = Centre(RectOf(*s)) - c;
+        const Vector2 d = RectOf(*s).Center() - c;
         const float along = d.x * static_cast<float>(dx) + d.y * static_cast<float>(dy);
         const float across = std::fabs(d.x * static_cast<float>(dy) - d.y * static_cast<float>(dx));
         if (along <= 1.0f) continue;
