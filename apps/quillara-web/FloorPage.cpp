@@ -105,6 +105,7 @@ void Start() {
 #ifdef QUILLARA_FLOOR_HOUSE
 // The draw log is fetched from the page's host, then its pictures one after another.
 std::string g_log;
+std::vector<std::string> g_pictureFiles; // of the log, named once it is read
 std::size_t g_nextPicture = 0;
 
 void FetchFailed(const char* file) {
@@ -112,8 +113,8 @@ void FetchFailed(const char* file) {
 }
 
 void PictureFetched(const char*) {
-    if (++g_nextPicture < g_page->replay.PictureCount()) {
-        const std::string file = g_page->replay.PictureFiles(g_log)[g_nextPicture];
+    if (++g_nextPicture < g_pictureFiles.size()) {
+        const std::string& file = g_pictureFiles[g_nextPicture];
         emscripten_async_wget(file.c_str(), file.c_str(), PictureFetched, FetchFailed);
         return;
     }
@@ -139,11 +140,12 @@ void LogFetched(const char* file) {
         return;
     }
     g_nextPicture = 0;
-    if (g_page->replay.PictureCount() == 0) {
+    g_pictureFiles = g_page->replay.PictureFiles(g_log);
+    if (g_pictureFiles.empty()) {
         PictureFetched("");
         return;
     }
-    const std::string first = g_page->replay.PictureFiles(g_log)[0];
+    const std::string& first = g_pictureFiles[0];
     emscripten_async_wget(first.c_str(), first.c_str(), PictureFetched, FetchFailed);
 }
 #endif
