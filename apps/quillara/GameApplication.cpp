@@ -329,8 +329,11 @@ int GameApplication::Run(const Engine::Automation::LaunchOptions& options, std::
     Engine::Platform::MarkStartup("quillara: window open");
     preferencesOpening.Wait();
     Engine::Platform::MarkStartup("quillara: preferences read");
+    // Mostly the language already in use: its catalogue is not read a second time.
     if (preferences.IsOpen())
-        UseLanguage(language, Engine::Framework::Language::LanguageService::Chosen(preferences));
+        if (const std::string chosen = Engine::Framework::Language::LanguageService::Chosen(preferences);
+            chosen != language.Code())
+            UseLanguage(language, chosen);
     // A hidden window shows no icon.
     if (!window->Headless()) UseWindowIcon(*window, *startupAssets);
     RegisterComponents();
