@@ -182,6 +182,7 @@ template <class T> class UIItemManager : public Engine::Scene::Component {
                 std::min(count, static_cast<std::size_t>((top + ViewHeight()) / stride) + 1 + RowsBeyondView);
             if (first > last) first = last;
         }
+        if (Unchanged(group, count, first, last, rowHeight)) return;
         // Objects keep the row they show while it stays in the window; the others are bound anew.
         std::vector<T*> made(last - first, nullptr);
         std::vector<bool> rebind(made.size(), true);
@@ -229,6 +230,18 @@ template <class T> class UIItemManager : public Engine::Scene::Component {
             v.reveal = [this](std::size_t row) { Reveal(row); };
             group->virtualRows = std::move(v);
         }
+    }
+
+    // The rows in the window are the ones last given, each showing its row with fresh details, and
+    // the layout group knows them: a still list's frame has nothing to do.
+    bool Unchanged(const Engine::UI::VerticalLayoutGroup* group, std::size_t count, std::size_t first,
+                   std::size_t last, float rowHeight) const {
+        if (first != m_first || m_made.size() != last - first) return false;
+        for (std::size_t k = 0; k < m_bound.size(); ++k)
+            if (!m_bound[k].valid || m_bound[k].rebind || m_bound[k].row != first + k) return false;
+        if (!group) return true;
+        const auto& v = group->virtualRows;
+        return v && v->count == count && v->first == first && v->rowHeight == rowHeight;
     }
 
     // Scrolls so that the row is in the middle of the view (as far as the list lets it).
